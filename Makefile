@@ -1,0 +1,38 @@
+# The two set-up commands: `make run` (build and play) and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps run game test bench fuzz format tidy clean
+
+deps:
+	@tools/install-deps.sh
+
+game: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target tessivane
+
+run: game
+	./build/release/src/tessivane $(ARGS)
+
+test: deps
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS)
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	tools/run-benchmarks.sh build/bench
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+format:
+	git ls-files -co --exclude-standard -- '*.cpp' '*.hpp' | xargs clang-format -i
+
+tidy:
+	cmake --preset test
+	git ls-files -- 'src/*.cpp' | xargs clang-tidy -p build/test --quiet
+
+clean:
+	rm -rf build
