@@ -1,16 +1,22 @@
 # One static library per layer, its sources found by folder.
 #
-#   tessivane_layer(NAME name DIRS dir... [DEPS target...] [SYSTEM_DEPS target...])
+#   tessivane_layer(NAME name [DIRS dir...] [FLAT_DIRS dir...] [DEPS target...]
+#                   [SYSTEM_DEPS target...])
 #
 # A layer links only the layers below it (ARCHITECTURE.md section 2), so a
 # header included from a higher folder fails to link, and a half-finished
 # file in one layer does not stop the layers below it from building.
 function(tessivane_layer)
-  cmake_parse_arguments(L "" "NAME" "DIRS;DEPS;SYSTEM_DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "NAME" "DIRS;FLAT_DIRS;DEPS;SYSTEM_DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  # FLAT_DIRS: only the folder itself, not its subfolders (their own layers).
+  foreach(dir IN LISTS L_FLAT_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
   if(sources)
