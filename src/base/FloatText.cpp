@@ -2,8 +2,9 @@
 
 #include "base/Culture.hpp"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tessivane {
@@ -21,9 +22,11 @@ Decimal RoundToPrecision(float value) {
     // A float widened to double is exact, and "%.*e" with enough digits prints
     // its exact decimal expansion (a float has at most 112 significant digits),
     // so the rounding below sees the true value, not a pre-rounded one.
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%.120e", std::fabs(static_cast<double>(value)));
-    const std::string text(buffer);
+    std::array<char, 160> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                      std::fabs(static_cast<double>(value)), std::chars_format::scientific, 120);
+    const std::string text(buffer.data(), written.ptr);
     const std::size_t ePos = text.find('e');
     std::string mantissa;
     for (std::size_t i = 0; i < ePos; ++i) {
@@ -73,10 +76,12 @@ std::string Scientific(const Decimal& d, const std::string& separator) {
     if (d.digits.size() > 1) {
         text += separator + d.digits.substr(1);
     }
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
-                  std::abs(d.exponent));
-    return text + exponent;
+    const int magnitude = std::abs(d.exponent);
+    text += d.exponent < 0 ? "E-" : "E+";
+    if (magnitude < 10) {
+        text += '0';
+    }
+    return text + std::to_string(magnitude);
 }
 
 } // namespace

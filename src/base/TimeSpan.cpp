@@ -5,7 +5,6 @@
 #include "base/OverflowException.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 namespace tessivane {
 namespace {
@@ -23,6 +22,14 @@ std::int64_t TicksFromParts(std::int64_t days, std::int64_t hours, std::int64_t 
                                           "TimeSpan overflowed because the duration is too long.");
     }
     return totalMilliseconds * TimeSpan::TicksPerMillisecond;
+}
+
+void AppendPadded(std::string& text, std::uint64_t value, std::size_t width) {
+    const std::string digits = std::to_string(value);
+    if (digits.size() < width) {
+        text.append(width - digits.size(), '0');
+    }
+    text += digits;
 }
 
 } // namespace
@@ -102,17 +109,17 @@ std::string TimeSpan::ToString() const {
     const auto fraction = magnitude % TicksPerSecond;
 
     std::string text = negative ? "-" : "";
-    char buffer[32];
     if (days != 0) {
-        std::snprintf(buffer, sizeof buffer, "%llu.", static_cast<unsigned long long>(days));
-        text += buffer;
+        text += std::to_string(days) + ".";
     }
-    std::snprintf(buffer, sizeof buffer, "%02u:%02u:%02u", static_cast<unsigned>(hours),
-                  static_cast<unsigned>(minutes), static_cast<unsigned>(seconds));
-    text += buffer;
+    AppendPadded(text, hours, 2);
+    text += ':';
+    AppendPadded(text, minutes, 2);
+    text += ':';
+    AppendPadded(text, seconds, 2);
     if (fraction != 0) {
-        std::snprintf(buffer, sizeof buffer, ".%07u", static_cast<unsigned>(fraction));
-        text += buffer;
+        text += '.';
+        AppendPadded(text, fraction, 7);
     }
     return text;
 }
