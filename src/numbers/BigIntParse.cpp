@@ -1,0 +1,65 @@
+#include "numbers/BigIntParse.hpp"
+
+#include "base/ArgumentOutOfRangeException.hpp"
+
+#include <algorithm>
+
+namespace tessivane {
+namespace {
+
+[[noreturn]] void CutsTooMuch(const BigIntParseReference& definition, std::size_t digits) {
+    throw ArgumentOutOfRangeException(
+        "Definitions", "The notation unit \"" + definition.Unit.value_or("") + "\" (Digit " +
+                           std::to_string(definition.Digit) + ", DigitsToShow " +
+                           std::to_string(definition.DigitsToShow) +
+                           ") needs more digits than a value of " + std::to_string(digits) +
+                           " digits has; every unit needs Digit >= 1 and DigitsToShow <= Digit.");
+}
+
+} // namespace
+
+std::string BigIntParse::GetMoreCloseUnit(BigIntParseReference& definition,
+                                          std::int32_t digits) const {
+    for (auto it = Definitions.rbegin(); it != Definitions.rend(); ++it) {
+        if (it->Digit <= digits) {
+            definition = *it;
+            return it->Unit.value_or("");
+        }
+    }
+    definition = BigIntParseReference();
+    return {};
+}
+
+std::string BigIntParse::Parse(const BigInt& number) const {
+    std::string digits = number.ToString();
+    std::erase(digits, '-');
+    const std::string sign = number.IsNegative() ? "-" : "";
+    if (Definitions.empty()) {
+        return sign + digits;
+    }
+
+    const auto n = static_cast<std::int64_t>(digits.size());
+    BigIntParseReference definition;
+    const std::string unit = GetMoreCloseUnit(definition, static_cast<std::int32_t>(n));
+    if (unit.empty()) {
+        return sign + digits;
+    }
+
+    const std::int64_t whole = std::max<std::int64_t>(1, n - definition.Digit + 1);
+    const std::int64_t shown = std::max<std::int64_t>(whole, definition.DigitsToShow);
+    if (shown > n) {
+        CutsTooMuch(definition, digits.size());
+    }
+    std::string text = sign;
+    text.reserve(sign.size() + static_cast<std::size_t>(shown) + 1 + unit.size());
+    text.append(digits, 0, static_cast<std::size_t>(whole));
+    if (whole < definition.DigitsToShow) {
+        text += '.';
+        text.append(digits, static_cast<std::size_t>(whole),
+                    static_cast<std::size_t>(definition.DigitsToShow - whole));
+    }
+    text += unit;
+    return text;
+}
+
+} // namespace tessivane
