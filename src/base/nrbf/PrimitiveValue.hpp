@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace tessivane::nrbf {
@@ -45,6 +46,16 @@ using PrimitiveValue =
     std::variant<bool, std::uint8_t, CharValue, DecimalValue, double, std::int16_t, std::int32_t,
                  std::int64_t, std::int8_t, float, TimeSpanValue, DateTimeValue, std::uint16_t,
                  std::uint32_t, std::uint64_t>;
+
+template <typename T, typename Variant>
+struct IsAlternativeOf;
+template <typename T, typename... Ts>
+struct IsAlternativeOf<T, std::variant<Ts...>>
+    : std::bool_constant<(std::is_same_v<T, Ts> || ...)> {};
+
+// True for the C++ types that PrimitiveValue holds.
+template <typename T>
+concept IsPrimitiveAlternative = IsAlternativeOf<T, PrimitiveValue>::value;
 
 // The wire code of a value's type.
 PrimitiveType TypeOf(const PrimitiveValue& value) noexcept;

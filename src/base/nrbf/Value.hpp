@@ -27,9 +27,13 @@ public:
     Value() = default;
     Value(std::nullptr_t) {} // NOLINT(google-explicit-constructor): null reads naturally
     Value(PrimitiveValue primitive) : m_storage(std::move(primitive)) {} // NOLINT
-    Value(std::shared_ptr<StringObject> object);                         // NOLINT
-    Value(std::shared_ptr<ClassObject> object);                          // NOLINT
-    Value(std::shared_ptr<ArrayObject> object);                          // NOLINT
+    // Any of the primitive alternatives directly: Value(std::int32_t{5}), Value(true).
+    template <typename T>
+    requires IsPrimitiveAlternative<std::decay_t<T>> Value(T primitive)
+        : m_storage(PrimitiveValue(std::move(primitive))) {} // NOLINT
+    Value(std::shared_ptr<StringObject> object);             // NOLINT
+    Value(std::shared_ptr<ClassObject> object);              // NOLINT
+    Value(std::shared_ptr<ArrayObject> object);              // NOLINT
 
     // A new string object (each call makes a distinct object).
     static Value String(std::string text);
