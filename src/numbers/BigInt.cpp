@@ -1,0 +1,845 @@
+#include "numbers/BigInt.hpp"
+
+#include "base/ArgumentNullException.hpp"
+#include "base/ArgumentOutOfRangeException.hpp"
+#include "base/DivideByZeroException.hpp"
+#include "base/IndexOutOfRangeException.hpp"
+#include "base/InvalidCastException.hpp"
+#include "base/OverflowException.hpp"
+#include "numbers/BigIntWords.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <ostream>
+
+namespace tessivane {
+
+namespace words = bigint_words;
+
+namespace {
+
+const char* const StorageTypeName = "DigitsArray";
+
+void RequirePresent(const BigInt& value, const char* name) {
+    if (value.IsNull()) {
+        throw ArgumentNullException(name);
+    }
+}
+
+void RequireNonNegative(const BigInt& value, const char* name) {
+    if (value.IsNegative()) {
+        throw ArgumentOutOfRangeException(name, "The value must not be negative.");
+    }
+}
+
+// Sign-extended reading of a storage: words at or above m_dataUsed read as
+// the sign word. m_dataUsed never exceeds Count (FromStorage checks it).
+struct View {
+    const uint32_t* data;
+    int32_t used;
+    uint32_t sign;
+
+    explicit View(const DigitsArray& digits)
+        : data(digits.m_data.data()), used(std::clamp(digits.m_dataUsed, 0, digits.Count())),
+          sign(digits.SignWord()) {}
+    uint32_t operator[](int64_t index) const {
+        return index < used ? data[static_cast<std::size_t>(index)] : sign;
+    }
+};
+
+std::size_t Size(int32_t count) {
+    return static_cast<std::size_t>(count);
+}
+
+// The magnitude of a value as Abs gives it: the value itself when it is
+// non-negative, otherwise its negation (kept alive in `holder`).
+struct Magnitude {
+    BigInt holder;
+    const DigitsArray* digits;
+
+    explicit Magnitude(const BigInt& value) : holder(BigInt::Null()), digits(nullptr) {
+        if (value.IsNegative()) {
+            holder = BigInt::Negate(value);
+            digits = &holder.GetDigitsArray();
+        } else {
+            digits = &value.GetDigitsArray();
+        }
+    }
+    // A storage that uses no words (only a stored record can say so) reads
+    // as one zero word.
+    const uint32_t* Words() const { return RawUsed() == 0 ? &ZeroWord : digits->m_data.data(); }
+    int32_t Used() const { return std::max(RawUsed(), 1); }
+    int32_t RawUsed() const { return std::clamp(digits->m_dataUsed, 0, digits->Count()); }
+    static constexpr uint32_t ZeroWord = 0;
+    // Used words with zero words above the value trimmed (at least one).
+    int32_t Significant() const { return words::SignificantLength(Words(), Used()); }
+};
+
+// Three-way comparison exactly as the ordering operators define it: sign,
+// then used word count, then words from the top.
+int CompareStorage(const DigitsArray& a, const DigitsArray& b) {
+    const bool aNegative = a.IsNegative();
+    if (aNegative != b.IsNegative()) {
+        return aNegative ? -1 : 1;
+    }
+    if (a.m_dataUsed != b.m_dataUsed) {
+        const bool aLonger = a.m_dataUsed > b.m_dataUsed;
+        return (aLonger != aNegative) ? 1 : -1;
+    }
+    const View va(a);
+    const View vb(b);
+    for (int32_t i = a.m_dataUsed - 1; i >= 0; --i) {
+        if (va[i] != vb[i]) {
+            return va[i] < vb[i] ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+DigitsArray ZeroStorage(int32_t words) {
+    return DigitsArray(words - 1);
+}
+
+// Storage of `count` words holding the first `count` words of `source`.
+DigitsArray StorageOf(const std::vector<uint32_t>& source, int32_t count) {
+    DigitsArray digits = ZeroStorage(count);
+    std::copy_n(source.begin(), std::min<std::size_t>(source.size(), Size(count)),
+                digits.m_data.begin());
+    return digits;
+}
+
+template <typename Op>
+BigInt Bitwise(const BigInt& leftSide, const BigInt& rightSide, Op op) {
+    RequirePresent(leftSide, "leftSide");
+    RequirePresent(rightSide, "rightSide");
+    const DigitsArray& a = leftSide.GetDigitsArray();
+    const DigitsArray& b = rightSide.GetDigitsArray();
+    const int32_t size = std::max(a.m_dataUsed, b.m_dataUsed);
+    DigitsArray result(size, size);
+    const View va(a);
+    const View vb(b);
+    // The word above the used ones is combined too, so that the sign of the
+    // stored result is the sign of the two's complement result.
+    for (int32_t i = 0; i < result.Count(); ++i) {
+        result.m_data[Size(i)] = op(va[i], vb[i]);
+    }
+    return BigInt(std::move(result));
+}
+
+// --- text ---
+
+constexpr std::string_view Alphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+bool IsTrimmedSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string UpperTrimmed(std::string_view digits) {
+    std::size_t begin = 0;
+    std::size_t end = digits.size();
+    while (begin < end && IsTrimmedSpace(digits[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsTrimmedSpace(digits[end - 1])) {
+        --end;
+    }
+    std::string text(digits.substr(begin, end - begin));
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
+}
+
+// Digit values of the text after the optional sign; refuses bad characters
+// and digits not below the radix.
+std::vector<uint32_t> DigitValues(std::string_view text, int32_t radix) {
+    std::vector<uint32_t> values;
+    values.reserve(text.size());
+    for (const char c : text) {
+        int32_t value = -1;
+        if (c >= '0' && c <= '9') {
+            value = c - '0';
+        } else if (c >= 'A' && c <= 'Z') {
+            value = c - 'A' + 10;
+        }
+        if (value < 0 || value >= radix) {
+            throw ArgumentOutOfRangeException("digits");
+        }
+        values.push_back(static_cast<uint32_t>(value));
+    }
+    return values;
+}
+
+// The storage that the digit-by-digit sum leaves: the last step adds the
+// leading digit's term to the sum of the lower digits, so the result has the
+// larger of their used word counts plus one asked for; a negative text is
+// then negated.
+DigitsArray ParsedStorage(const std::vector<uint32_t>& values, int32_t radix, bool negative) {
+    if (values.empty()) {
+        // Only a sign: the negation of zero is a fresh zero.
+        DigitsArray zero(3);
+        zero.ResetDataUsed();
+        return zero;
+    }
+    const std::vector<uint32_t> low =
+        words::FromDigits(values.data() + 1, values.size() - 1, static_cast<uint32_t>(radix));
+    std::vector<uint32_t> leadTerm = words::Power(static_cast<uint32_t>(radix), values.size() - 1);
+    words::MultiplySmall(leadTerm, values[0]);
+    const int32_t lowUsed = words::SignificantLength(low.data(), static_cast<int32_t>(low.size()));
+    const int32_t leadUsed =
+        words::SignificantLength(leadTerm.data(), static_cast<int32_t>(leadTerm.size()));
+    std::vector<uint32_t> total = low;
+    words::AddInto(total, leadTerm);
+    const int32_t totalUsed =
+        words::SignificantLength(total.data(), static_cast<int32_t>(total.size()));
+
+    DigitsArray result;
+    if (!negative) {
+        result = StorageOf(total, std::max(lowUsed, leadUsed) + 2);
+    } else if (words::IsZero(total)) {
+        result = DigitsArray(3);
+    } else {
+        result = StorageOf(total, totalUsed + 2);
+        words::NegateInPlace(result.m_data);
+    }
+    result.ResetDataUsed();
+    return result;
+}
+
+// Magnitude words of a value (trimmed), for conversion to text.
+std::vector<uint32_t> MagnitudeWords(const BigInt& value) {
+    const Magnitude magnitude(value);
+    return {magnitude.Words(), magnitude.Words() + magnitude.Significant()};
+}
+
+template <uint32_t ChunkBase, int ChunkDigits>
+void AppendChunksFixed(std::vector<uint32_t>& mag, std::string& reversed, uint32_t radix) {
+    while (!words::IsZero(mag)) {
+        uint32_t chunk = words::DivideSmallFixed<ChunkBase>(mag);
+        const bool last = words::IsZero(mag);
+        for (int i = 0; i < ChunkDigits && (!last || chunk != 0); ++i) {
+            reversed.push_back(Alphabet[chunk % radix]);
+            chunk /= radix;
+        }
+    }
+}
+
+void AppendChunks(std::vector<uint32_t>& mag, std::string& reversed, uint32_t radix) {
+    uint32_t chunkBase = radix;
+    int chunkDigits = 1;
+    while (static_cast<uint64_t>(chunkBase) * radix <= std::numeric_limits<uint32_t>::max()) {
+        chunkBase *= radix;
+        ++chunkDigits;
+    }
+    while (!words::IsZero(mag)) {
+        uint32_t chunk = words::DivideSmall(mag, chunkBase);
+        const bool last = words::IsZero(mag);
+        for (int i = 0; i < chunkDigits && (!last || chunk != 0); ++i) {
+            reversed.push_back(Alphabet[chunk % radix]);
+            chunk /= radix;
+        }
+    }
+}
+
+template <typename T>
+T ParseDecimal(const std::string& text, const char* typeName) {
+    T result{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw OverflowException(std::string("Value was either too large or too small for ") +
+                                typeName + ".");
+    }
+    return result;
+}
+
+template <typename Narrow, typename Wide>
+Wide ParseNarrow(const BigInt& value, const char* typeName) {
+    RequirePresent(value, "value");
+    const Wide wide = ParseDecimal<Wide>(value.ToString(10), typeName);
+    if constexpr (!std::is_same_v<Narrow, Wide>) {
+        if (wide < std::numeric_limits<Narrow>::min() ||
+            wide > std::numeric_limits<Narrow>::max()) {
+            throw OverflowException(std::string("Value was either too large or too small for ") +
+                                    typeName + ".");
+        }
+    }
+    return wide;
+}
+
+// --- division ---
+
+// Quotient and remainder of non-negative magnitudes by long division, with
+// the storage the one-word and the long division give their results.
+void DivideSingleWord(const Magnitude& dividend, uint32_t divisor, BigInt& quotient,
+                      BigInt& remainder) {
+    const int32_t used = dividend.Significant();
+    std::vector<uint32_t> q(dividend.Words(), dividend.Words() + used);
+    const uint32_t top = q[Size(used - 1)];
+    const uint32_t rest = words::DivideSmall(q, divisor);
+    const int32_t quotientWords = used - 1 + (top >= divisor ? 1 : 0);
+
+    DigitsArray remainderDigits = ZeroStorage(dividend.digits->Count() + 1);
+    remainderDigits.m_data[0] = rest;
+    remainderDigits.ResetDataUsed();
+    DigitsArray quotientDigits = StorageOf(q, quotientWords + 2);
+    remainder = BigInt(std::move(remainderDigits));
+    quotient = BigInt(std::move(quotientDigits));
+}
+
+void DivideLong(const Magnitude& dividend, const Magnitude& divisor, BigInt& quotient,
+                BigInt& remainder) {
+    const int32_t nu = dividend.Significant();
+    const int32_t nv = divisor.Significant();
+    std::vector<uint32_t> q(Size(std::max(nu - nv + 1, 1)), 0u);
+    std::vector<uint32_t> r(Size(nv), 0u);
+    if (nu < nv) {
+        std::copy_n(dividend.Words(), nu, r.begin());
+    } else if (nv == 1) {
+        std::copy_n(dividend.Words(), nu, q.begin());
+        r[0] = words::DivideSmall(q, divisor.Words()[0]);
+    } else {
+        words::DivideLong(dividend.Words(), nu, divisor.Words(), nv, q.data(), r.data());
+    }
+    const int32_t remainderUsed = words::SignificantLength(r.data(), nv);
+    quotient = BigInt(StorageOf(q, dividend.digits->Count() + 2));
+    remainder = BigInt(StorageOf(r, remainderUsed + 1));
+}
+
+// The four-operand division on magnitudes: a zero dividend gives two fresh
+// zeros, a one-word divisor takes the one-word route.
+void DivideMagnitudes(const Magnitude& dividend, const Magnitude& divisor, BigInt& quotient,
+                      BigInt& remainder) {
+    if (dividend.digits->IsZero()) {
+        quotient = BigInt();
+        remainder = BigInt();
+        return;
+    }
+    if (divisor.digits->m_dataUsed == 1) {
+        if (divisor.Words()[0] == 0) {
+            throw DivideByZeroException();
+        }
+        DivideSingleWord(dividend, divisor.Words()[0], quotient, remainder);
+    } else {
+        if (divisor.digits->IsZero() || words::IsZero(divisor.Words(), divisor.Used())) {
+            throw DivideByZeroException();
+        }
+        DivideLong(dividend, divisor, quotient, remainder);
+    }
+}
+
+} // namespace
+
+// --- construction ---
+
+std::shared_ptr<const BigInt::Value> BigInt::MakeValue(DigitsArray digits,
+                                                       std::optional<std::string> stringWrapper) {
+    return std::make_shared<const Value>(Value{std::move(digits), std::move(stringWrapper)});
+}
+
+std::shared_ptr<const BigInt::Value> BigInt::MakeSigned(int64_t number) {
+    DigitsArray digits(3, 0);
+    const bool negative = number < 0;
+    while (number != 0 && digits.m_dataUsed < digits.Count()) {
+        digits.m_data[Size(digits.m_dataUsed)] = static_cast<uint32_t>(number);
+        number >>= DigitsArray::DataSizeBits;
+        ++digits.m_dataUsed;
+    }
+    digits.ResetDataUsed();
+    return MakeValue(std::move(digits), std::string(negative ? "-1" : "0"));
+}
+
+std::shared_ptr<const BigInt::Value> BigInt::MakeUnsigned(uint64_t number) {
+    DigitsArray digits(3, 0);
+    while (number != 0 && digits.m_dataUsed < digits.Count()) {
+        digits.m_data[Size(digits.m_dataUsed)] = static_cast<uint32_t>(number);
+        number >>= DigitsArray::DataSizeBits;
+        ++digits.m_dataUsed;
+    }
+    digits.ResetDataUsed();
+    return MakeValue(std::move(digits), std::string("0"));
+}
+
+BigInt::BigInt() : m_value(MakeValue(DigitsArray(1, 1), std::string("0"))) {}
+
+BigInt::BigInt(std::string_view digits, int32_t radix) : BigInt(FromText(digits, radix)) {}
+
+BigInt::BigInt(const std::vector<uint8_t>& array)
+    : BigInt(FromBytes(&array, 0,
+                       static_cast<int32_t>(std::min<std::size_t>(
+                           array.size(), std::numeric_limits<int32_t>::max())))) {}
+
+BigInt::BigInt(const std::vector<uint8_t>& array, int32_t length)
+    : BigInt(FromBytes(&array, 0, length)) {}
+
+BigInt::BigInt(const std::vector<uint8_t>& array, int32_t offset, int32_t length)
+    : BigInt(FromBytes(&array, offset, length)) {}
+
+BigInt::BigInt(DigitsArray digits) {
+    if (digits.m_data.empty()) {
+        throw ArgumentException("The storage holds no words.", "digits");
+    }
+    digits.ResetDataUsed();
+    m_value = MakeValue(std::move(digits), std::string(StorageTypeName));
+}
+
+BigInt BigInt::FromText(const std::optional<std::string_view>& digits, int32_t radix) {
+    const std::string_view given = digits.value_or(std::string_view());
+    std::string text = UpperTrimmed(given.empty() ? std::string_view("0") : given);
+    if (text.empty()) {
+        throw IndexOutOfRangeException();
+    }
+    const bool negative = text[0] == '-';
+    const std::vector<uint32_t> values =
+        DigitValues(std::string_view(text).substr(negative ? 1 : 0), radix);
+    DigitsArray storage = ParsedStorage(values, radix, negative);
+    return BigInt(MakeValue(std::move(storage), std::move(text)));
+}
+
+BigInt BigInt::FromBytes(const std::vector<uint8_t>* array, int32_t offset, int32_t length) {
+    if (array == nullptr) {
+        throw ArgumentNullException("array");
+    }
+    const int64_t size = static_cast<int64_t>(array->size());
+    if (offset < 0 || offset > size || length > size) {
+        throw ArgumentOutOfRangeException("offset");
+    }
+    if (length < 0 || length > size - offset) {
+        throw ArgumentOutOfRangeException("length");
+    }
+    const auto byteAt = [&](int32_t i) { return static_cast<uint32_t>((*array)[Size(i)]); };
+    const int32_t leftOver = length & 3;
+    const int32_t estSize = length / 4 + (leftOver != 0 ? 1 : 0);
+    DigitsArray digits(estSize + 1, 0);
+    for (int32_t i = offset + length - 1; i - offset >= 3; i -= 4) {
+        digits.m_data[Size(digits.m_dataUsed)] =
+            (byteAt(i - 3) << 24) | (byteAt(i - 2) << 16) | (byteAt(i - 1) << 8) | byteAt(i);
+        ++digits.m_dataUsed;
+    }
+    uint32_t accumulator = 0;
+    for (int32_t i = 0; i < leftOver; ++i) {
+        accumulator = (accumulator << 8) | byteAt(offset + i);
+    }
+    digits.m_data[Size(digits.m_dataUsed)] = accumulator;
+    digits.ResetDataUsed();
+    return BigInt(MakeValue(std::move(digits), std::nullopt));
+}
+
+BigInt BigInt::FromStorage(DigitsArray digits, std::optional<std::string> stringWrapper) {
+    if (digits.m_data.empty()) {
+        throw ArgumentOutOfRangeException("m_data", "The stored word array is empty.");
+    }
+    if (digits.m_dataUsed < 0 || digits.m_dataUsed > digits.Count()) {
+        throw ArgumentOutOfRangeException(
+            "m_dataUsed", "The stored m_dataUsed " + std::to_string(digits.m_dataUsed) +
+                              " lies outside 0.." + std::to_string(digits.Count()) + ".");
+    }
+    return BigInt(MakeValue(std::move(digits), std::move(stringWrapper)));
+}
+
+// --- properties ---
+
+const BigInt::Value& BigInt::Get() const {
+    if (m_value == nullptr) {
+        throw ArgumentNullException("this");
+    }
+    return *m_value;
+}
+
+bool BigInt::IsNegative() const {
+    return Get().m_digits.IsNegative();
+}
+bool BigInt::IsZero() const {
+    return Get().m_digits.IsZero();
+}
+const DigitsArray& BigInt::GetDigitsArray() const {
+    return Get().m_digits;
+}
+const std::optional<std::string>& BigInt::GetStringWrapper() const {
+    return Get().m_StringWrapper;
+}
+
+// --- arithmetic ---
+
+BigInt BigInt::Add(const BigInt& leftSide, const BigInt& rightSide) {
+    RequirePresent(leftSide, "leftSide");
+    RequirePresent(rightSide, "rightSide");
+    const View a(leftSide.GetDigitsArray());
+    const View b(rightSide.GetDigitsArray());
+    const int32_t size =
+        std::max(leftSide.GetDigitsArray().m_dataUsed, rightSide.GetDigitsArray().m_dataUsed) + 1;
+    DigitsArray result(size);
+    uint64_t carry = 0;
+    for (int32_t i = 0; i < result.Count(); ++i) {
+        const uint64_t sum = static_cast<uint64_t>(a[i]) + b[i] + carry;
+        result.m_data[Size(i)] = static_cast<uint32_t>(sum);
+        carry = sum >> DigitsArray::DataSizeBits;
+    }
+    return BigInt(std::move(result));
+}
+
+BigInt BigInt::Subtract(const BigInt& leftSide, const BigInt& rightSide) {
+    RequirePresent(leftSide, "leftSide");
+    RequirePresent(rightSide, "rightSide");
+    const View a(leftSide.GetDigitsArray());
+    const View b(rightSide.GetDigitsArray());
+    const int32_t size =
+        std::max(leftSide.GetDigitsArray().m_dataUsed, rightSide.GetDigitsArray().m_dataUsed) + 1;
+    DigitsArray result(size);
+    int64_t borrow = 0;
+    for (int32_t i = 0; i < result.Count(); ++i) {
+        const int64_t diff = static_cast<int64_t>(a[i]) - static_cast<int64_t>(b[i]) - borrow;
+        result.m_data[Size(i)] = static_cast<uint32_t>(diff);
+        borrow = diff < 0 ? 1 : 0;
+    }
+    return BigInt(std::move(result));
+}
+
+BigInt BigInt::Increment(const BigInt& leftSide) {
+    RequirePresent(leftSide, "leftSide");
+    return Add(leftSide, BigInt(1));
+}
+
+BigInt BigInt::Decrement(const BigInt& leftSide) {
+    RequirePresent(leftSide, "leftSide");
+    return Subtract(leftSide, BigInt(1));
+}
+
+BigInt BigInt::Negate(const BigInt& leftSide) {
+    RequirePresent(leftSide, "leftSide");
+    const DigitsArray& operand = leftSide.GetDigitsArray();
+    if (operand.IsZero()) {
+        return BigInt(0);
+    }
+    const View view(operand);
+    DigitsArray result(operand.m_dataUsed + 1, operand.m_dataUsed + 1);
+    for (int32_t i = 0; i < result.Count(); ++i) {
+        result.m_data[Size(i)] = ~view[i];
+    }
+    words::IncrementInPlace(result.m_data);
+    return BigInt(std::move(result));
+}
+
+BigInt BigInt::Abs(const BigInt& leftSide) {
+    RequirePresent(leftSide, "leftSide");
+    return leftSide.IsNegative() ? Negate(leftSide) : leftSide;
+}
+
+BigInt BigInt::Multiply(const BigInt& leftSide, const BigInt& rightSide) {
+    RequirePresent(leftSide, "leftSide");
+    RequirePresent(rightSide, "rightSide");
+    const bool negative = leftSide.IsNegative() != rightSide.IsNegative();
+    const Magnitude a(leftSide);
+    const Magnitude b(rightSide);
+    const int32_t size = a.digits->m_dataUsed + b.digits->m_dataUsed;
+    DigitsArray result(size, size);
+    words::Multiply(a.Words(), a.Used(), b.Words(), b.Used(), result.m_data.data());
+    BigInt product(std::move(result));
+    return negative ? Negate(product) : product;
+}
+
+BigInt BigInt::Divide(const BigInt& leftSide, const BigInt& rightSide) {
+    RequirePresent(leftSide, "leftSide");
+    RequirePresent(rightSide, "rightSide");
+    if (rightSide.IsZero()) {
+        throw DivideByZeroException();
+    }
+    const bool negative = leftSide.IsNegative() != rightSide.IsNegative();
+    const Magnitude a(leftSide);
+    const Magnitude b(rightSide);
+    if (CompareStorage(*a.digits, *b.digits) < 0) {
+        return BigInt(0);
+    }
+    BigInt quotient;
+    BigInt remainder;
+    DivideMagnitudes(a, b, quotient, remainder);
+    return negative ? Negate(quotient) : quotient;
+}
+
+BigInt BigInt::Modulus(const BigInt& leftSide, const BigInt& rightSide) {
+    RequirePresent(leftSide, "leftSide");
+    RequirePresent(rightSide, "rightSide");
+    if (rightSide.IsZero()) {
+        throw DivideByZeroException();
+    }
+    const bool negative = leftSide.IsNegative();
+    const BigInt dividend = Abs(leftSide);
+    const Magnitude a(dividend);
+    const Magnitude b(rightSide);
+    if (CompareStorage(*a.digits, *b.digits) < 0) {
+        return negative ? Negate(dividend) : dividend;
+    }
+    BigInt quotient;
+    BigInt remainder;
+    DivideMagnitudes(a, b, quotient, remainder);
+    return negative ? Negate(remainder) : remainder;
+}
+
+void BigInt::Divide(const BigInt& leftSide, const BigInt& rightSide, BigInt& quotient,
+                    BigInt& remainder) {
+    RequirePresent(leftSide, "leftSide");
+    RequirePresent(rightSide, "rightSide");
+    RequireNonNegative(leftSide, "leftSide");
+    RequireNonNegative(rightSide, "rightSide");
+    DivideMagnitudes(Magnitude(leftSide), Magnitude(rightSide), quotient, remainder);
+}
+
+void BigInt::SingleDivide(const BigInt& leftSide, const BigInt& rightSide, BigInt& quotient,
+                          BigInt& remainder) {
+    RequirePresent(leftSide, "leftSide");
+    RequirePresent(rightSide, "rightSide");
+    const uint32_t divisor = View(rightSide.GetDigitsArray())[0];
+    if (rightSide.IsZero() || divisor == 0) {
+        throw DivideByZeroException();
+    }
+    RequireNonNegative(leftSide, "leftSide");
+    RequireNonNegative(rightSide, "rightSide");
+    DivideSingleWord(Magnitude(leftSide), divisor, quotient, remainder);
+}
+
+void BigInt::MultiDivide(const BigInt& leftSide, const BigInt& rightSide, BigInt& quotient,
+                         BigInt& remainder) {
+    RequirePresent(leftSide, "leftSide");
+    RequirePresent(rightSide, "rightSide");
+    const Magnitude divisor(rightSide);
+    if (rightSide.IsZero() || words::IsZero(divisor.Words(), divisor.Used())) {
+        throw DivideByZeroException();
+    }
+    RequireNonNegative(leftSide, "leftSide");
+    RequireNonNegative(rightSide, "rightSide");
+    DivideLong(Magnitude(leftSide), divisor, quotient, remainder);
+}
+
+// --- bits ---
+
+BigInt BigInt::BitwiseAnd(const BigInt& leftSide, const BigInt& rightSide) {
+    return Bitwise(leftSide, rightSide, [](uint32_t a, uint32_t b) { return a & b; });
+}
+
+BigInt BigInt::BitwiseOr(const BigInt& leftSide, const BigInt& rightSide) {
+    return Bitwise(leftSide, rightSide, [](uint32_t a, uint32_t b) { return a | b; });
+}
+
+BigInt BigInt::Xor(const BigInt& leftSide, const BigInt& rightSide) {
+    return Bitwise(leftSide, rightSide, [](uint32_t a, uint32_t b) { return a ^ b; });
+}
+
+BigInt BigInt::OnesComplement(const BigInt& leftSide) {
+    RequirePresent(leftSide, "leftSide");
+    const DigitsArray& operand = leftSide.GetDigitsArray();
+    const View view(operand);
+    DigitsArray result(operand.Count());
+    for (int32_t i = 0; i < result.Count(); ++i) {
+        result.m_data[Size(i)] = ~view[i];
+    }
+    return BigInt(std::move(result));
+}
+
+BigInt BigInt::LeftShift(const BigInt& leftSide, int32_t shiftCount) {
+    RequirePresent(leftSide, "leftSide");
+    const DigitsArray& operand = leftSide.GetDigitsArray();
+    // The operand's storage is copied (one word longer) and shifted whole;
+    // it grows by the words the shifted value needs beyond it, keeping the
+    // value's sign in its top word.
+    const int32_t copyCount = operand.Count() + 1;
+    const View view(operand);
+    if (shiftCount <= 0 || operand.IsZero()) {
+        DigitsArray copy = ZeroStorage(copyCount);
+        for (int32_t i = 0; i < copyCount; ++i) {
+            copy.m_data[Size(i)] = view[i];
+        }
+        return BigInt(std::move(copy));
+    }
+    const int64_t wordShift = shiftCount / DigitsArray::DataSizeBits;
+    const int bitShift = shiftCount % DigitsArray::DataSizeBits;
+    std::vector<uint32_t> shifted(Size(copyCount) + static_cast<std::size_t>(wordShift) + 1, 0u);
+    for (int64_t i = 0; i < copyCount + 1; ++i) {
+        const uint64_t pair = (static_cast<uint64_t>(view[i]) << 32) | (i > 0 ? view[i - 1] : 0u);
+        shifted[static_cast<std::size_t>(i + wordShift)] =
+            static_cast<uint32_t>(pair >> (DigitsArray::DataSizeBits - bitShift));
+    }
+    const int32_t needed = words::TwosComplementLength(shifted, view.sign);
+    const int32_t count = std::max(copyCount, needed);
+    DigitsArray result = StorageOf(shifted, count);
+    return BigInt(std::move(result));
+}
+
+BigInt BigInt::RightShift(const BigInt& leftSide, int32_t shiftCount) {
+    RequirePresent(leftSide, "leftSide");
+    const DigitsArray& operand = leftSide.GetDigitsArray();
+    const int32_t copyCount = operand.Count() + 1;
+    const View view(operand);
+    const int64_t wordShift = shiftCount > 0 ? shiftCount / DigitsArray::DataSizeBits : 0;
+    const int bitShift = shiftCount > 0 ? shiftCount % DigitsArray::DataSizeBits : 0;
+    DigitsArray result = ZeroStorage(copyCount);
+    for (int32_t i = 0; i < copyCount; ++i) {
+        const uint64_t pair =
+            (static_cast<uint64_t>(view[i + wordShift + 1]) << 32) | view[i + wordShift];
+        result.m_data[Size(i)] = static_cast<uint32_t>(pair >> bitShift);
+    }
+    return BigInt(std::move(result));
+}
+
+// --- comparison ---
+
+bool operator==(const BigInt& l, const BigInt& r) {
+    if (l.SameObject(r)) {
+        return true;
+    }
+    if (l.IsNull() || r.IsNull()) {
+        return false;
+    }
+    if (l.IsNegative() != r.IsNegative()) {
+        return false;
+    }
+    return l.Equals(r);
+}
+
+bool operator<(const BigInt& l, const BigInt& r) {
+    RequirePresent(l, "leftSide");
+    RequirePresent(r, "rightSide");
+    return CompareStorage(l.GetDigitsArray(), r.GetDigitsArray()) < 0;
+}
+
+bool operator>(const BigInt& l, const BigInt& r) {
+    RequirePresent(l, "leftSide");
+    RequirePresent(r, "rightSide");
+    return CompareStorage(l.GetDigitsArray(), r.GetDigitsArray()) > 0;
+}
+
+int32_t BigInt::Compare(const BigInt& leftSide, const BigInt& rightSide) {
+    if (leftSide.SameObject(rightSide)) {
+        return 0;
+    }
+    RequirePresent(leftSide, "leftSide");
+    RequirePresent(rightSide, "rightSide");
+    return CompareStorage(leftSide.GetDigitsArray(), rightSide.GetDigitsArray());
+}
+
+bool BigInt::Equals(const BigInt& other) const {
+    if (other.IsNull()) {
+        return false;
+    }
+    if (SameObject(other)) {
+        return true;
+    }
+    const DigitsArray& a = GetDigitsArray();
+    const DigitsArray& b = other.GetDigitsArray();
+    if (a.m_dataUsed != b.m_dataUsed) {
+        return false;
+    }
+    const View va(a);
+    const View vb(b);
+    for (int32_t i = 0; i < a.m_dataUsed; ++i) {
+        if (va[i] != vb[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BigInt::EqualsObject(const std::any& obj) const {
+    if (!obj.has_value()) {
+        return false;
+    }
+    const BigInt* other = std::any_cast<BigInt>(&obj);
+    if (other == nullptr) {
+        throw InvalidCastException();
+    }
+    return Equals(*other);
+}
+
+int32_t BigInt::GetHashCode() const {
+    const DigitsArray& digits = GetDigitsArray();
+    const View view(digits);
+    uint32_t hash = 2166136261u;
+    for (int32_t i = 0; i < digits.m_dataUsed; ++i) {
+        hash = (hash ^ view[i]) * 16777619u;
+    }
+    return static_cast<int32_t>(hash);
+}
+
+// --- conversion out ---
+
+std::string BigInt::ToString(int32_t radix) const {
+    const Value& value = Get();
+    if (radix < 2 || radix > 36) {
+        throw ArgumentOutOfRangeException("radix");
+    }
+    if (value.m_digits.IsZero()) {
+        return "0";
+    }
+    const bool negative = value.m_digits.IsNegative();
+    std::vector<uint32_t> mag = MagnitudeWords(*this);
+    std::string reversed;
+    reversed.reserve(Size(static_cast<int32_t>(mag.size())) * 33);
+    if (radix == 10) {
+        AppendChunksFixed<1000000000u, 9>(mag, reversed, 10);
+    } else {
+        AppendChunks(mag, reversed, static_cast<uint32_t>(radix));
+    }
+    if (reversed.empty()) {
+        reversed.push_back('0');
+    }
+    if (radix == 10 && negative) {
+        reversed.push_back('-');
+    }
+    return {reversed.rbegin(), reversed.rend()};
+}
+
+std::string BigInt::ToHexString() const {
+    const DigitsArray& digits = GetDigitsArray();
+    const View view(digits);
+    if (digits.m_dataUsed <= 0) {
+        throw IndexOutOfRangeException();
+    }
+    std::string text;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%X", view[digits.m_dataUsed - 1]);
+    text += buffer;
+    for (int32_t i = digits.m_dataUsed - 2; i >= 0; --i) {
+        std::snprintf(buffer, sizeof buffer, "%08X", view[i]);
+        text += buffer;
+    }
+    return text;
+}
+
+int32_t BigInt::ToInt16(const BigInt& value) {
+    return static_cast<int32_t>(ParseNarrow<int16_t, int64_t>(value, "an Int16"));
+}
+uint32_t BigInt::ToUInt16(const BigInt& value) {
+    return static_cast<uint32_t>(ParseNarrow<uint16_t, uint64_t>(value, "a UInt16"));
+}
+int32_t BigInt::ToInt32(const BigInt& value) {
+    return static_cast<int32_t>(ParseNarrow<int32_t, int64_t>(value, "an Int32"));
+}
+uint32_t BigInt::ToUInt32(const BigInt& value) {
+    return static_cast<uint32_t>(ParseNarrow<uint32_t, uint64_t>(value, "a UInt32"));
+}
+int64_t BigInt::ToInt64(const BigInt& value) {
+    return ParseNarrow<int64_t, int64_t>(value, "an Int64");
+}
+uint64_t BigInt::ToUInt64(const BigInt& value) {
+    return ParseNarrow<uint64_t, uint64_t>(value, "a UInt64");
+}
+
+// --- engine serialisation hooks ---
+
+void BigInt::OnAfterDeserialize() {
+    const Value& value = Get();
+    std::string text = value.m_StringWrapper.value_or("");
+    if (text.empty()) {
+        text = "0";
+    }
+    const BigInt parsed(text, 10);
+    m_value = MakeValue(parsed.GetDigitsArray(), std::move(text));
+}
+
+void PrintTo(const BigInt& value, std::ostream* os) {
+    *os << (value.IsNull() ? std::string("null") : value.ToString(10));
+}
+
+} // namespace tessivane
