@@ -1,0 +1,179 @@
+#pragma once
+
+// TextManager: writes the numbers and labels of the main screen and the
+// menus from the live game state, and formats money for everyone else.
+//
+// It holds no game state of its own: every text is computed, at the moment
+// it is written, from GameData::dataInstance() or from the arguments. Most
+// texts are rewritten every frame by the controller's refresh, so each
+// operation is cheap and writes only its own texts. A text reference left
+// unset (nullptr) is skipped, so a partial scene still runs.
+//
+// References marked "by name" below are looked up in Awake by the scene
+// object's name when the scene builder has not set them; all others are
+// set by the scene builder.
+
+#include "engine/Color.hpp"
+#include "engine/Component.hpp"
+#include "engine/Routine.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessivane {
+
+class BigInt;
+class IBigIntParse;
+class TimeSpan;
+class Text;
+
+class TextManager : public Component {
+public:
+    // --- formatting -------------------------------------------------------
+    const IBigIntParse* _textToParse = nullptr; // the short money notation
+
+    // --- transient texts --------------------------------------------------
+    std::vector<Text*> _colorPalleteText; // one hint per colour index; each has a CanvasGroup
+    float _fadeOutTime = 1.0f;            // seconds over which the warning line fades
+    Text* warningTextBox = nullptr;
+    Text* _whenColorUnlock = nullptr; // the hint last shown
+
+    // --- balance and shop -------------------------------------------------
+    Text* cashTextBox = nullptr;      // by name "CashTextBox"
+    Text* resetCurrencyBox = nullptr; // by name "ResetCurrencyBox"
+    Text* ticketTextBox = nullptr;
+    Text* textPriceOne = nullptr; // coin packs of the diamond shop
+    Text* textPriceTwo = nullptr;
+    Text* textPriceThree = nullptr;
+    Text* profitBarText = nullptr; // by name "ProfitBarText"
+    Text* _rollCount = nullptr;
+
+    // --- upgrade menu (money) ---------------------------------------------
+    Text* floorLevel = nullptr;   // by name "FloorLevelTextBox"
+    Text* floorFormula = nullptr; // by name "FloorFormula"
+    Text* manualLevel = nullptr;  // by names "ManualLevel", "ManualFormula", "ManualDescription"
+    Text* manualFormula = nullptr;
+    Text* manualDescription = nullptr;
+    Text* manualNext = nullptr;
+    Text* autoLevel = nullptr; // by names "AutoLevel", "AutoFormula", "AutoDescription"
+    Text* autoFormula = nullptr;
+    Text* autoDescription = nullptr;
+    Text* autoNext = nullptr;
+    Text* marketingLevel = nullptr; // by names "Marketing{Level,Formula,Description}"
+    Text* marketingFormula = nullptr;
+    Text* marketingDescription = nullptr;
+    Text* marketingNext = nullptr;
+    Text* offlineIncomeLevel = nullptr; // by names "OfflineIncome{Level,Formula,Description}"
+    Text* offlineIncomeFormula = nullptr;
+    Text* offlineIncomeDescription = nullptr;
+    Text* offlineNext = nullptr;
+
+    // --- upgrade menu (diamonds), all by name ("ManualResetLevel", ...) ---
+    Text* manualResetLevel = nullptr;
+    Text* manualResetFormula = nullptr;
+    Text* manualResetDescription = nullptr;
+    Text* manualResetNextLevel = nullptr;
+    Text* autoResetLevel = nullptr;
+    Text* autoResetFormula = nullptr;
+    Text* autoResetDescription = nullptr;
+    Text* autoResetNextLevel = nullptr;
+    Text* discountResetLevel = nullptr;
+    Text* discountResetFormula = nullptr;
+    Text* discountResetDescription = nullptr;
+    Text* discountResetNextLevel = nullptr;
+    Text* boxPriceResetLevel = nullptr;
+    Text* boxPriceResetFormula = nullptr;
+    Text* boxPriceResetDescription = nullptr;
+    Text* boxPriceResetNextLevel = nullptr;
+
+    // --- profile ----------------------------------------------------------
+    Text* profileName = nullptr;
+    Text* profileCompany = nullptr;
+    Text* productName = nullptr;
+    Text* productionText = nullptr;
+
+    // --- reset window -----------------------------------------------------
+    Text* newPrice = nullptr;
+    Text* newDiamonds = nullptr;
+    Text* rankBonusValue = nullptr;
+    Text* whichRankBonus = nullptr;
+    Text* whichColorBonus = nullptr;
+    Text* whichFloorBonus = nullptr;
+
+    // --- statistics panel -------------------------------------------------
+    Text* allTimeCash = nullptr;
+    Text* totalReset = nullptr;
+    Text* bestResetCash = nullptr;
+    Text* bestResetName = nullptr;
+    Text* lastResetCash = nullptr;
+    Text* lastResetName = nullptr;
+    Text* thisProductTime = nullptr;
+    Text* allTimePlayed = nullptr;
+    Text* thisProductTimeNameBox = nullptr;
+    Text* thisResetCash = nullptr;
+    Text* thisResetName = nullptr;
+    Text* allTimeResetCurrency = nullptr;
+
+    // --- settings ---------------------------------------------------------
+    Text* SettingsVersionText = nullptr;
+
+    // Looks up the named texts and writes the version label.
+    void Awake() override;
+
+    // --- formatting for other components ----------------------------------
+    std::string CashFormatting(const BigInt& value) const; // short notation
+    static std::string CashFormatting(std::int32_t value); // plain decimal
+    static std::string CashFormatting(float value);        // general float form
+    // "hh:mm:ss" from the hour (0-23), minute and second components.
+    static std::string DurationText(const TimeSpan& span);
+
+    // --- names and balance ------------------------------------------------
+    void CheckAllNames();
+    void CashText(const BigInt& toStr);
+    void CheckText();
+    void CheckResetCurrency();
+    void RollCountUpdate();
+
+    // --- upgrade menu -----------------------------------------------------
+    void LevelTextUpdate();
+    void PriceUpdate(const BigInt& manual, const BigInt& autoPrice, const BigInt& marketing,
+                     const BigInt& offlineIncome, const BigInt& floor);
+    void DiamondPriceUpdate(const BigInt& manualReset, std::int32_t autoReset,
+                            std::int32_t boxPriceReset, std::int32_t discountReset);
+    // The arguments are the callers' diamond prices; the texts do not show them.
+    void ResetDescriptionUpdate(std::int32_t manualReset = 0, std::int32_t autoReset = 0,
+                                std::int32_t boxPriceReset = 0, std::int32_t discountReset = 0);
+    void ProfitTextChange();
+
+    // --- reset window -----------------------------------------------------
+    void ResetTextUpdate();
+    void NewFloorTextUpdate(const std::string& floorName);
+    void NewColorTextUpdate(const std::string& colorName);
+    void RankBonusTextUpdate(const std::string& valueText, const std::string& nameText);
+
+    // --- statistics -------------------------------------------------------
+    void StatisticsUpdate();
+
+    // --- colours ----------------------------------------------------------
+    void ChangeTextColor(Color color);
+    void ChangeProductionTextColor(Color color);
+
+    // --- transient texts --------------------------------------------------
+    // Shows `message` at full opacity; 5 s later it fades out over _fadeOutTime.
+    void WarningText(const std::string& message);
+    // Shows the hint of colour `index` for 3 s.
+    void ColorUnlockText(std::int32_t index);
+
+private:
+    Routine FadeOutText(float seconds, Text* text);
+    Routine FadeText(Text* text);
+    void LookUpNamedTexts();
+    void WriteManualResetRow() const;
+    void WriteAutoResetRow() const;
+    void WriteBoxPriceResetRow() const;
+    void WriteDiscountResetRow() const;
+};
+
+} // namespace tessivane
