@@ -1,0 +1,115 @@
+#include "engine/Debug.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace tessivane {
+
+namespace {
+
+struct LogState {
+    bool echo = true;
+    bool capturing = false;
+    std::vector<LogLine> captured;
+    std::filesystem::path filePath;
+    std::ofstream file;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+std::string Format(LogLevel level, std::string_view message) {
+    std::string line;
+    line.reserve(message.size() + 12);
+    line += '[';
+    line += LogLevelName(level);
+    line += "] ";
+    line += message;
+    return line;
+}
+
+} // namespace
+
+void Debug::Log(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+
+void Debug::Write(LogLevel level, std::string_view message) {
+    LogState& state = State();
+    const std::string line = Format(level, message);
+    if (state.echo) {
+        std::cerr << line << '\n';
+    }
+    if (state.file.is_open()) {
+        state.file << line << '\n';
+        state.file.flush();
+    }
+    if (state.capturing) {
+        state.captured.push_back({level, std::string(message)});
+    }
+}
+
+void Debug::SetEchoToStandardError(bool echo) {
+    State().echo = echo;
+}
+
+void Debug::SetLogFile(const std::filesystem::path& path) {
+    LogState& state = State();
+    state.file.close();
+    state.filePath.clear();
+    if (path.empty()) {
+        return;
+    }
+    state.file.open(path, std::ios::app);
+    if (!state.file.is_open()) {
+        std::cerr << "[warning] cannot open the log file " << path.string() << '\n';
+        return;
+    }
+    state.filePath = path;
+}
+
+std::filesystem::path Debug::logFile() {
+    return State().filePath;
+}
+
+void Debug::StartCapture() {
+    State().capturing = true;
+}
+void Debug::StopCapture() {
+    State().capturing = false;
+}
+const std::vector<LogLine>& Debug::CapturedLines() {
+    return State().captured;
+}
+void Debug::ClearCapture() {
+    State().captured.clear();
+}
+
+bool Debug::Captured(LogLevel level, std::string_view fragment) {
+    for (const LogLine& line : State().captured) {
+        if (line.level == level && line.text.find(fragment) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Debug::Reset() {
+    LogState& state = State();
+    state.file.close();
+    state.filePath.clear();
+    state.echo = true;
+    state.capturing = false;
+    state.captured.clear();
+}
+
+} // namespace tessivane

@@ -1,0 +1,126 @@
+#include "engine/Texture2D.hpp"
+
+#include "base/ArgumentOutOfRangeException.hpp"
+
+#include <array>
+#include <string>
+
+namespace tessivane {
+
+namespace {
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1U) : c >> 1U;
+            }
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc = table[(crc ^ data[i]) & 0xFFU] ^ (crc >> 8U);
+    }
+    return ~crc;
+}
+
+void PutBig32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<std::uint8_t>(value >> static_cast<unsigned>(shift)));
+    }
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5],
+              const std::vector<std::uint8_t>& data) {
+    PutBig32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    PutBig32(out, Crc32(out.data() + typeAt, data.size() + 4));
+}
+
+// A zlib stream of stored (uncompressed) deflate blocks.
+std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw) {
+    constexpr std::size_t kBlock = 65535;
+    std::vector<std::uint8_t> out{0x78, 0x01};
+    std::size_t at = 0;
+    do {
+        const std::size_t length = std::min(kBlock, raw.size() - at);
+        const bool last = at + length == raw.size();
+        out.push_back(last ? 1 : 0);
+        out.push_back(static_cast<std::uint8_t>(length & 0xFFU));
+        out.push_back(static_cast<std::uint8_t>(length >> 8U));
+        out.push_back(static_cast<std::uint8_t>(~length & 0xFFU));
+        out.push_back(static_cast<std::uint8_t>((~length >> 8U) & 0xFFU));
+        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                   raw.begin() + static_cast<std::ptrdiff_t>(at + length));
+        at += length;
+    } while (at < raw.size());
+    std::uint32_t a = 1;
+    std::uint32_t b = 0;
+    for (const std::uint8_t byte : raw) {
+        a = (a + byte) % 65521U;
+        b = (b + a) % 65521U;
+    }
+    PutBig32(out, (b << 16U) | a);
+    return out;
+}
+
+} // namespace
+
+Texture2D::Texture2D(int width, int height, Color32 fill) : m_width(width), m_height(height) {
+    if (width < 0 || height < 0) {
+        throw ArgumentOutOfRangeException(width < 0 ? "width" : "height",
+                                          "A texture size cannot be negative.");
+    }
+    m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+}
+
+std::size_t Texture2D::Index(int x, int y) const {
+    if (x < 0 || x >= m_width) {
+        throw ArgumentOutOfRangeException("x", "Pixel " + std::to_string(x) +
+                                                   " is outside the texture.");
+    }
+    if (y < 0 || y >= m_height) {
+        throw ArgumentOutOfRangeException("y", "Pixel " + std::to_string(y) +
+                                                   " is outside the texture.");
+    }
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+           static_cast<std::size_t>(x);
+}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+    return m_pixels[Index(x, y)];
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 colour) {
+    m_pixels[Index(x, y)] = colour;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    std::vector<std::uint8_t> header;
+    PutBig32(header, static_cast<std::uint32_t>(m_width));
+    PutBig32(header, static_cast<std::uint32_t>(m_height));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, no filter, no interlace
+    PutChunk(png, "IHDR", header);
+
+    std::vector<std::uint8_t> raw;
+    raw.reserve(static_cast<std::size_t>(m_height) * (static_cast<std::size_t>(m_width) * 4 + 1));
+    for (int y = 0; y < m_height; ++y) {
+        raw.push_back(0); // filter: none
+        for (int x = 0; x < m_width; ++x) {
+            const Color32 p = m_pixels[Index(x, y)];
+            raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
+        }
+    }
+    PutChunk(png, "IDAT", ZlibStored(raw));
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
+} // namespace tessivane

@@ -1,0 +1,36 @@
+#pragma once
+
+// Texture2D: an RGBA picture in memory (a captured screen, a cover image),
+// rows from the top, with its PNG encoding.
+
+#include "engine/Color32.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tessivane {
+
+class Texture2D {
+public:
+    Texture2D() = default;
+    Texture2D(int width, int height, Color32 fill = {});
+
+    int width() const noexcept { return m_width; }
+    int height() const noexcept { return m_height; }
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 colour);
+    const std::vector<Color32>& pixels() const noexcept { return m_pixels; }
+
+    // A complete PNG file (8-bit RGBA, stored deflate blocks).
+    std::vector<std::uint8_t> EncodeToPNG() const;
+
+private:
+    std::size_t Index(int x, int y) const;
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Color32> m_pixels;
+};
+
+} // namespace tessivane
