@@ -3,6 +3,7 @@
 #include "base/ArgumentOutOfRangeException.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tessivane {
 namespace {
@@ -20,10 +21,10 @@ namespace {
 
 std::string BigIntParse::GetMoreCloseUnit(BigIntParseReference& definition,
                                           std::int32_t digits) const {
-    for (auto it = Definitions.rbegin(); it != Definitions.rend(); ++it) {
-        if (it->Digit <= digits) {
-            definition = *it;
-            return it->Unit.value_or("");
+    for (const BigIntParseReference& candidate : Definitions | std::views::reverse) {
+        if (candidate.Digit <= digits) {
+            definition = candidate;
+            return candidate.Unit.value_or("");
         }
     }
     definition = BigIntParseReference();
