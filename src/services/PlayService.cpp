@@ -1,0 +1,59 @@
+#include "services/PlayService.hpp"
+
+#include "engine/Debug.hpp"
+#include "engine/PlayerPrefs.hpp"
+#include "state/LocalSaveStore.hpp"
+#include "state/SaveRecordText.hpp"
+
+#include <exception>
+#include <string>
+
+namespace tessivane {
+
+void PlayService::SaveToDisk(const GameData& gd) {
+    LocalSaveStore local(Store());
+    if (!m_loadedText.empty()) {
+        local.MarkReadable(m_loadedText);
+    }
+    const std::string text = SaveRecordText::Encode(gd, codeModuleName);
+    // Only the first save of a session keeps the record it replaces: the
+    // backups then reach back over the last few sessions, not minutes.
+    local.Store(text, /*backUpPrevious=*/!m_backedUpThisSession);
+    m_backedUpThisSession = true;
+    m_loadedText = text;
+    if (!local.Flush()) {
+        Debug::LogWarning("The local save could not be written to the settings store.");
+    }
+}
+
+void PlayService::LoadFromDisk() {
+    LocalSaveStore local(Store());
+    const std::string text = local.CurrentText();
+    if (SaveRecordText::IsBlank(text)) {
+        InstallFresh();
+        return;
+    }
+    try {
+        GameData::SetDataToDataInstance(SaveRecordText::Decode(text));
+        m_loadedText = text;
+        return;
+    } catch (const std::exception& error) {
+        const std::string kept = local.KeepUnreadable(text);
+        const bool durable = local.Flush();
+        Debug::LogWarning("The local save could not be read (" + std::string(error.what()) +
+                          "); it was kept under \"" + kept + "\"" +
+                          (durable ? "" : " (not yet written to disk)") +
+                          " and the game starts fresh.");
+    }
+    InstallFresh();
+}
+
+ISettingsStore& PlayService::Store() const {
+    return m_store != nullptr ? *m_store : PlayerPrefs::store();
+}
+
+void PlayService::InstallFresh() {
+    GameData::SetDataToDataInstance(GameData(), std::string(GameData::NoNameYet));
+}
+
+} // namespace tessivane

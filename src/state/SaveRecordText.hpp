@@ -1,0 +1,31 @@
+#pragma once
+
+// SaveRecordText: the save record as the local store keeps it, the standard
+// Base64 text of the record's bytes.
+//
+// Decoding accepts white space around and inside the text, as the
+// platform's own decoder does, and is strict about everything else.
+
+#include "state/GameData.hpp"
+#include "state/SaveRecordSchema.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace tessivane {
+
+class SaveRecordText {
+public:
+    SaveRecordText() = delete;
+
+    static std::string Encode(const GameData& data,
+                              std::string_view moduleName = SaveRecordSchema::DefaultModuleName);
+    // Throws FormatException (not Base64), nrbf::FormatError (not a
+    // well-formed stream) or SaveRecordError (not a GameData record).
+    static GameData Decode(std::string_view text);
+
+    // Empty or only white space: no record at all.
+    static bool IsBlank(std::string_view text);
+};
+
+} // namespace tessivane
