@@ -1,0 +1,482 @@
+// BigInt against GMP on seeded random operands of 1 to 64 words.
+//
+// Every result is checked twice: its value against GMP, and its whole
+// storage (stored words, m_dataUsed, side text) against a model of the
+// storage rules written here from the values alone: how many words each
+// kind of result asks for, and the canonical used count of a value.
+
+#include "numbers/BigInt.hpp"
+
+#include <algorithm>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tessivane {
+namespace {
+
+using Words = std::vector<uint32_t>;
+
+struct Storage {
+    Words words;
+    int32_t used = 0;
+    std::optional<std::string> text;
+
+    bool operator==(const Storage&) const = default;
+};
+
+void PrintTo(const Storage& storage, std::ostream* os) {
+    *os << "used " << storage.used << " text "
+        << (storage.text ? "\"" + *storage.text + "\"" : std::string("null")) << " words";
+    for (const uint32_t w : storage.words) {
+        *os << ' ' << std::hex << w << std::dec;
+    }
+}
+
+// --- the model ---
+
+// Number of 32-bit words of |v| (0 for zero).
+std::size_t WordCount(const mpz_class& v) {
+    return v == 0 ? 0 : (mpz_sizeinbase(v.get_mpz_t(), 2) + 31) / 32;
+}
+
+// The canonical m_dataUsed of a value: non-negative values use their words
+// (at least one); negative values use the words of -v-1 (at least one) plus
+// one all-ones word.
+int32_t CanonicalUsed(const mpz_class& v) {
+    if (v >= 0) {
+        return static_cast<int32_t>(std::max<std::size_t>(WordCount(v), 1));
+    }
+    const mpz_class complement = -v - 1;
+    return static_cast<int32_t>(std::max<std::size_t>(WordCount(complement), 1) + 1);
+}
+
+// Fewest words that hold v in two's complement.
+int32_t TwosComplementWords(const mpz_class& v) {
+    const mpz_class m = v >= 0 ? mpz_class(v) : mpz_class(-v - 1);
+    const std::size_t bits = m == 0 ? 0 : mpz_sizeinbase(m.get_mpz_t(), 2);
+    return static_cast<int32_t>(bits / 32 + 1);
+}
+
+Words TwosComplement(const mpz_class& v, std::size_t count) {
+    mpz_class u = v;
+    if (u < 0) {
+        mpz_class modulus;
+        mpz_ui_pow_ui(modulus.get_mpz_t(), 2, 32 * count);
+        u += modulus;
+    }
+    Words words(count, 0u);
+    std::size_t written = 0;
+    mpz_export(words.data(), &written, -1, sizeof(uint32_t), 0, 0, u.get_mpz_t());
+    EXPECT_LE(written, count) << "model value does not fit its storage";
+    return words;
+}
+
+Storage Model(const mpz_class& v, int32_t storedWords,
+              std::optional<std::string> text = std::string("DigitsArray")) {
+    return {TwosComplement(v, static_cast<std::size_t>(storedWords)), CanonicalUsed(v),
+            std::move(text)};
+}
+
+// The fresh zero of the signed 64-bit constructor.
+Storage FreshZero() {
+    return {{0, 0, 0, 0}, 1, std::string("0")};
+}
+
+Storage Actual(const BigInt& value) {
+    return {value.GetDigitsArray().m_data, value.GetDigitsArray().m_dataUsed,
+            value.GetStringWrapper()};
+}
+
+// The value a storage denotes: its used words, sign-extended.
+mpz_class ValueOf(const BigInt& value) {
+    const DigitsArray& digits = value.GetDigitsArray();
+    mpz_class result;
+    mpz_import(result.get_mpz_t(), static_cast<std::size_t>(digits.m_dataUsed), -1,
+               sizeof(uint32_t), 0, 0, digits.m_data.data());
+    if (digits.IsNegative()) {
+        mpz_class modulus;
+        mpz_ui_pow_ui(modulus.get_mpz_t(), 2, 32 * static_cast<unsigned long>(digits.m_dataUsed));
+        result -= modulus;
+    }
+    return result;
+}
+
+int32_t CountOf(const BigInt& value) {
+    return value.GetDigitsArray().Count();
+}
+int32_t UsedOf(const BigInt& value) {
+    return value.GetDigitsArray().m_dataUsed;
+}
+
+// Words of the magnitude storage that Abs gives: the operand's own for a
+// non-negative value, the negation's (used + 2 words) otherwise.
+int32_t MagnitudeCount(const BigInt& value, const mpz_class& v) {
+    return v >= 0 ? CountOf(value) : UsedOf(value) + 2;
+}
+int32_t MagnitudeUsed(const BigInt& value, const mpz_class& v) {
+    return v >= 0 ? UsedOf(value) : CanonicalUsed(-v);
+}
+
+// --- operands ---
+
+class Operands {
+public:
+    explicit Operands(uint64_t seed) : m_random(seed) {}
+
+    uint32_t Word() {
+        switch (m_random() % 8) {
+        case 0:
+            return 0;
+        case 1:
+            return 0xFFFFFFFFu;
+        case 2:
+            return 0x80000000u;
+        case 3:
+            return 0x7FFFFFFFu;
+        case 4:
+            return 1;
+        default:
+            return static_cast<uint32_t>(m_random());
+        }
+    }
+
+    mpz_class Magnitude(std::size_t words) {
+        Words w(words);
+        for (uint32_t& x : w) {
+            x = Word();
+        }
+        mpz_class v;
+        mpz_import(v.get_mpz_t(), w.size(), -1, sizeof(uint32_t), 0, 0, w.data());
+        return v;
+    }
+
+    std::size_t Size(std::size_t maxWords = 64) {
+        // Mostly short operands, with the long ones well represented.
+        return m_random() % 3 == 0 ? 1 + m_random() % maxWords : 1 + m_random() % 4;
+    }
+
+    // A value with its BigInt, made in one of several ways so that the
+    // operands' storage sizes vary as they do in use.
+    std::pair<BigInt, mpz_class> Next(bool allowNegative = true, std::size_t maxWords = 64) {
+        mpz_class v = Magnitude(Size(maxWords));
+        std::vector<uint8_t> bytes;
+        if (v != 0) {
+            bytes.resize((mpz_sizeinbase(v.get_mpz_t(), 2) + 7) / 8);
+            std::size_t written = 0;
+            mpz_export(bytes.data(), &written, 1, 1, 0, 0, v.get_mpz_t());
+            bytes.resize(written);
+        }
+        BigInt b = BigInt(bytes);
+        switch (m_random() % 4) {
+        case 0:
+            break;
+        case 1:
+            b = BigInt(v.get_str(10));
+            break;
+        case 2:
+            b = b + BigInt(0);
+            break;
+        default:
+            b = b * BigInt(1);
+            break;
+        }
+        if (allowNegative && m_random() % 2 == 0) {
+            v = -v;
+            b = m_random() % 2 == 0 ? -b : BigInt(0) - b;
+        }
+        return {b, v};
+    }
+
+    int Below(int n) { return static_cast<int>(m_random() % static_cast<uint64_t>(n)); }
+
+private:
+    std::mt19937_64 m_random;
+};
+
+constexpr int Rounds = 1500;
+
+#define EXPECT_STORAGE(actual, expected, context)                                                  \
+    do {                                                                                           \
+        const Storage a_ = Actual(actual);                                                         \
+        const Storage e_ = (expected);                                                             \
+        EXPECT_EQ(a_, e_) << context;                                                              \
+        if (a_ != e_) {                                                                            \
+            return;                                                                                \
+        }                                                                                          \
+    } while (0)
+
+std::string Context(const char* op, const mpz_class& a, const mpz_class& b) {
+    return std::string(op) + " of " + a.get_str(16) + " and " + b.get_str(16);
+}
+
+TEST(BigIntDifferentialTest, OperandsDenoteTheirValues) {
+    Operands operands(1);
+    for (int i = 0; i < Rounds; ++i) {
+        const auto [b, v] = operands.Next();
+        ASSERT_EQ(ValueOf(b), v);
+        ASSERT_EQ(UsedOf(b), CanonicalUsed(v)) << v.get_str(16);
+    }
+}
+
+TEST(BigIntDifferentialTest, AddSubtractNegate) {
+    Operands operands(2);
+    for (int i = 0; i < Rounds; ++i) {
+        const auto [a, va] = operands.Next();
+        const auto [b, vb] = operands.Next();
+        const int32_t sumWords = std::max(UsedOf(a), UsedOf(b)) + 2;
+        EXPECT_STORAGE(a + b, Model(va + vb, sumWords), Context("+", va, vb));
+        EXPECT_STORAGE(a - b, Model(va - vb, sumWords), Context("-", va, vb));
+        EXPECT_STORAGE(BigInt::Increment(a), Model(va + 1, UsedOf(a) + 2), Context("++", va, 1));
+        EXPECT_STORAGE(BigInt::Decrement(a), Model(va - 1, UsedOf(a) + 2), Context("--", va, 1));
+        EXPECT_STORAGE(-a, va == 0 ? FreshZero() : Model(-va, UsedOf(a) + 2),
+                       Context("negate", va, 0));
+        const BigInt abs = BigInt::Abs(a);
+        if (va >= 0) {
+            EXPECT_TRUE(abs.SameObject(a));
+        } else {
+            EXPECT_STORAGE(abs, Model(-va, UsedOf(a) + 2), Context("abs", va, 0));
+        }
+    }
+}
+
+TEST(BigIntDifferentialTest, Multiply) {
+    Operands operands(3);
+    for (int i = 0; i < Rounds; ++i) {
+        const auto [a, va] = operands.Next();
+        const auto [b, vb] = operands.Next();
+        const mpz_class product = va * vb;
+        const int32_t words = MagnitudeUsed(a, va) + MagnitudeUsed(b, vb) + 1;
+        Storage expected;
+        if ((va < 0) != (vb < 0)) {
+            expected = product == 0 ? FreshZero() : Model(product, CanonicalUsed(-product) + 2);
+        } else {
+            expected = Model(product, words);
+        }
+        EXPECT_STORAGE(a * b, expected, Context("*", va, vb));
+    }
+}
+
+// Storage of the quotient and remainder of magnitudes |a| / |b| (|a| >= |b|).
+struct DivisionModel {
+    Storage quotient;
+    Storage remainder;
+};
+
+DivisionModel ModelDivision(const BigInt& a, const mpz_class& va, const mpz_class& vb) {
+    const mpz_class ma = abs(va);
+    const mpz_class mb = abs(vb);
+    const mpz_class q = ma / mb;
+    const mpz_class r = ma % mb;
+    const int32_t dividendCount = MagnitudeCount(a, va);
+    if (WordCount(mb) == 1) {
+        const int32_t used = CanonicalUsed(ma);
+        const mpz_class top = ma >> (32 * (used - 1));
+        const int32_t quotientWords = used - 1 + (top >= mb ? 1 : 0);
+        return {Model(q, quotientWords + 2), Model(r, dividendCount + 1)};
+    }
+    return {Model(q, dividendCount + 2), Model(r, CanonicalUsed(r) + 1)};
+}
+
+TEST(BigIntDifferentialTest, DivideAndModulus) {
+    Operands operands(4);
+    for (int i = 0; i < 2 * Rounds; ++i) {
+        auto [a, va] = operands.Next();
+        auto [b, vb] = operands.Next();
+        if (vb == 0) {
+            continue;
+        }
+        if (operands.Below(4) == 0) {
+            // Divisor close to the dividend: quotients of one word and
+            // remainders near the divisor exercise the estimate's corrections.
+            mpz_class half;
+            mpz_fdiv_q_2exp(half.get_mpz_t(), vb.get_mpz_t(), 1);
+            a = a * b + (b >> 1);
+            va = va * vb + half;
+            ASSERT_EQ(ValueOf(a), va);
+        }
+        const mpz_class q = va / vb; // GMP's C++ division truncates, as ours does
+        const mpz_class r = va % vb;
+        const BigInt quotient = a / b;
+        const BigInt remainder = a % b;
+        ASSERT_EQ(ValueOf(quotient), q) << Context("/", va, vb);
+        ASSERT_EQ(ValueOf(remainder), r) << Context("%", va, vb);
+        const bool smaller = abs(va) < abs(vb);
+        if (smaller) {
+            EXPECT_STORAGE(quotient, FreshZero(), Context("/", va, vb));
+            if (va >= 0) {
+                EXPECT_TRUE(remainder.SameObject(a));
+            } else {
+                EXPECT_STORAGE(remainder, Model(va, CanonicalUsed(-va) + 2), Context("%", va, vb));
+            }
+            continue;
+        }
+        const DivisionModel model = ModelDivision(a, va, vb);
+        const bool negativeQuotient = (va < 0) != (vb < 0);
+        EXPECT_STORAGE(quotient,
+                       negativeQuotient ? Model(q, CanonicalUsed(-q) + 2) : model.quotient,
+                       Context("/", va, vb));
+        Storage expectedRemainder = model.remainder;
+        if (va < 0) {
+            expectedRemainder = r == 0 ? FreshZero() : Model(r, CanonicalUsed(-r) + 2);
+        }
+        EXPECT_STORAGE(remainder, expectedRemainder, Context("%", va, vb));
+
+        if (va >= 0 && vb > 0) {
+            BigInt q4;
+            BigInt r4;
+            BigInt::Divide(a, b, q4, r4);
+            EXPECT_STORAGE(q4, model.quotient, Context("Divide", va, vb));
+            EXPECT_STORAGE(r4, model.remainder, Context("Divide", va, vb));
+        }
+    }
+}
+
+// Long divisions whose first quotient estimate is one too large even after
+// its correction, so the divisor must be added back (words low first).
+TEST(BigIntDifferentialTest, DivisionsThatAddTheDivisorBack) {
+    struct Case {
+        Words dividend;
+        Words divisor;
+    };
+    const std::vector<Case> cases = {
+        {{3, 0, 0x80000000u, 0x7FFFFFFFu}, {1, 0, 0x80000000u}},
+        {{0, 0, 0x80000000u, 0x7FFFFFFEu}, {0, 0xFFFFFFFFu, 0x80000000u}},
+        {{0, 0, 0x80000000u, 0x7FFFFFFFu}, {1, 0, 0x80000000u}},
+        {{0, 0xFFFE, 0, 0x8000}, {0xFFFF, 0x8000}},
+        {{0, 0, 0x8000u, 0x7FFFu}, {1, 0, 0x8000u}},
+    };
+    for (const Case& c : cases) {
+        mpz_class u;
+        mpz_class v;
+        mpz_import(u.get_mpz_t(), c.dividend.size(), -1, 4, 0, 0, c.dividend.data());
+        mpz_import(v.get_mpz_t(), c.divisor.size(), -1, 4, 0, 0, c.divisor.data());
+        const BigInt a(u.get_str(10));
+        const BigInt b(v.get_str(10));
+        EXPECT_EQ(ValueOf(a / b), u / v) << Context("/", u, v);
+        EXPECT_EQ(ValueOf(a % b), u % v) << Context("%", u, v);
+    }
+}
+
+TEST(BigIntDifferentialTest, Comparisons) {
+    Operands operands(5);
+    for (int i = 0; i < 2 * Rounds; ++i) {
+        auto [a, va] = operands.Next();
+        auto [b, vb] = operands.Next();
+        if (operands.Below(4) == 0) {
+            b = BigInt(va.get_str(10)); // equal values from different storage
+            vb = va;
+        }
+        const int expected = cmp(va, vb) > 0 ? 1 : (cmp(va, vb) < 0 ? -1 : 0);
+        const std::string context = Context("compare", va, vb);
+        EXPECT_EQ(BigInt::Compare(a, b), expected) << context;
+        EXPECT_EQ(a.CompareTo(b), expected) << context;
+        EXPECT_EQ(a < b, expected < 0) << context;
+        EXPECT_EQ(a > b, expected > 0) << context;
+        EXPECT_EQ(a <= b, expected <= 0) << context;
+        EXPECT_EQ(a >= b, expected >= 0) << context;
+        EXPECT_EQ(a == b, expected == 0) << context;
+        EXPECT_EQ(a != b, expected != 0) << context;
+        EXPECT_EQ(a.Equals(b), expected == 0) << context;
+        if (expected == 0) {
+            EXPECT_EQ(a.GetHashCode(), b.GetHashCode()) << context;
+        }
+    }
+}
+
+TEST(BigIntDifferentialTest, BitwiseOperators) {
+    Operands operands(6);
+    for (int i = 0; i < Rounds; ++i) {
+        // Negative operands are included: the words above the used ones
+        // carry the sign, so the results are two's complement ones.
+        const auto [a, va] = operands.Next();
+        const auto [b, vb] = operands.Next();
+        const int32_t words = std::max(UsedOf(a), UsedOf(b)) + 1;
+        EXPECT_STORAGE(a & b, Model(va & vb, words), Context("&", va, vb));
+        EXPECT_STORAGE(a | b, Model(va | vb, words), Context("|", va, vb));
+        EXPECT_STORAGE(a ^ b, Model(va ^ vb, words), Context("^", va, vb));
+        EXPECT_STORAGE(~a, Model(-va - 1, CountOf(a) + 1), Context("~", va, 0));
+    }
+}
+
+TEST(BigIntDifferentialTest, Shifts) {
+    Operands operands(7);
+    for (int i = 0; i < Rounds; ++i) {
+        const auto [a, va] = operands.Next();
+        const int n = operands.Below(4) == 0 ? operands.Below(8) : operands.Below(300);
+        const int32_t copyWords = CountOf(a) + 1;
+        const mpz_class left = va << n;
+        mpz_class right;
+        mpz_fdiv_q_2exp(right.get_mpz_t(), va.get_mpz_t(), static_cast<mp_bitcnt_t>(n));
+        EXPECT_STORAGE(a << n, Model(left, std::max(copyWords, TwosComplementWords(left))),
+                       Context("<<", va, n));
+        EXPECT_STORAGE(a >> n, Model(right, copyWords), Context(">>", va, n));
+    }
+}
+
+// The storage that parsing leaves, from the rule that the last step adds
+// the leading digit's term to the value of the lower digits.
+Storage ModelParse(const std::string& text, int radix) {
+    const bool negative = text[0] == '-';
+    const std::string digits = text.substr(negative ? 1 : 0);
+    if (digits.empty()) {
+        return {{0, 0, 0, 0}, 1, text};
+    }
+    const mpz_class total(digits, radix);
+    const mpz_class low = digits.size() > 1 ? mpz_class(digits.substr(1), radix) : mpz_class(0);
+    mpz_class lead;
+    mpz_ui_pow_ui(lead.get_mpz_t(), static_cast<unsigned long>(radix), digits.size() - 1);
+    lead *= mpz_class(digits.substr(0, 1), radix);
+    if (!negative) {
+        return Model(total, std::max(CanonicalUsed(low), CanonicalUsed(lead)) + 2, text);
+    }
+    if (total == 0) {
+        return {{0, 0, 0, 0}, 1, text};
+    }
+    return Model(-total, CanonicalUsed(total) + 2, text);
+}
+
+TEST(BigIntDifferentialTest, TextInEveryRadix) {
+    Operands operands(8);
+    for (int i = 0; i < 400; ++i) {
+        const auto [a, va] = operands.Next();
+        for (int radix = 2; radix <= 36; ++radix) {
+            const std::string expected =
+                radix == 10 ? va.get_str(10) : mpz_class(abs(va)).get_str(radix);
+            const std::string text = a.ToString(radix);
+            ASSERT_EQ(text, expected) << "radix " << radix;
+
+            // Upper-case the digits (as the parser keeps them) and sometimes
+            // add leading zeros, a sign and blanks around.
+            std::string digits = mpz_class(abs(va)).get_str(-radix);
+            if (operands.Below(4) == 0) {
+                digits = std::string(static_cast<std::size_t>(1 + operands.Below(3)), '0') + digits;
+            }
+            const bool negative = va < 0 || (va == 0 && operands.Below(4) == 0);
+            const std::string trimmed = (negative ? "-" : "") + digits;
+            const std::string written = operands.Below(2) == 0 ? trimmed : " \t" + trimmed + "  ";
+            std::string lower = written;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            const BigInt parsed(lower, radix);
+            EXPECT_STORAGE(parsed, ModelParse(trimmed, radix), "parse " + written);
+        }
+    }
+}
+
+TEST(BigIntDifferentialTest, DecimalTextOfLongValues) {
+    Operands operands(9);
+    for (int i = 0; i < 200; ++i) {
+        const mpz_class v = operands.Magnitude(64 + static_cast<std::size_t>(operands.Below(64)));
+        const BigInt b(v.get_str(10));
+        ASSERT_EQ(b.ToString(), v.get_str(10));
+        ASSERT_EQ((-b).ToString(), mpz_class(-v).get_str(10));
+        ASSERT_EQ(b.ToHexString(), v.get_str(-16));
+    }
+}
+
+} // namespace
+} // namespace tessivane
