@@ -1,0 +1,426 @@
+#include "economy/GameManager.hpp"
+
+#include "economy/AutoProductionHandler.hpp"
+#include "economy/FormulaManager.hpp"
+#include "economy/UpgradeScript.hpp"
+#include "engine/Application.hpp"
+#include "engine/Button.hpp"
+#include "engine/CanvasGroup.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/PlayerPrefs.hpp"
+#include "services/PlayService.hpp"
+#include "ui/ImageHandler.hpp"
+#include "ui/OnClickParticles.hpp"
+#include "ui/TextManager.hpp"
+
+namespace tessivane {
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+constexpr float kAffordableAlpha = 1.0f;
+constexpr float kTooDearAlpha = 0.7f;
+constexpr float kLevelTooDearAlpha = 0.55f;
+constexpr std::int32_t kFullCounter = 5;
+constexpr std::int32_t kDroneDiamonds = 1;
+constexpr std::int32_t kDroneMoney = 2;
+constexpr std::int32_t kLeastDroneMoney = 100;
+
+void Show(GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+template <typename Hook, typename... Args>
+void CallIfWired(const Hook& hook, Args&&... args) {
+    if (hook) {
+        hook(std::forward<Args>(args)...);
+    }
+}
+
+} // namespace
+
+// --- start-up ----------------------------------------------------------------
+
+void GameManager::Awake() {
+    if (!PlayerPrefs::HasKey(GameData::StorageKey)) {
+        NewGame();
+    }
+    if (_playService != nullptr) {
+        _playService->LoadFromDisk();
+    }
+    if (gd.gameInfo.PlayerName == GameData::NoNameYet) {
+        NewGame();
+    }
+    TryLogin();
+}
+
+void GameManager::Start() {
+    Application::SetTargetFrameRate(kTargetFrameRate);
+    CheckEverything();
+    if (_imageHandler != nullptr) {
+        _imageHandler->CheckSprites();
+    }
+    if (_textManager != nullptr) {
+        _textManager->CheckText();
+    }
+    if (gd.gameInfo.tutorialFinised) {
+        CallIfWired(later.checkOffMoney);
+        CallIfWired(later.checkTimeOff);
+    }
+    if (_textManager != nullptr) {
+        _textManager->CheckAllNames();
+    }
+    CheckSpeed();
+}
+
+void GameManager::Update() {
+    RewardHandler();
+}
+
+void GameManager::NewGame() {
+    Show(newGamePanel, true);
+    Show(newGameScript, true);
+}
+
+void GameManager::TryLogin() {
+    if (gd.gameInfo.shouldLogin) {
+        CallIfWired(later.authenticate);
+    }
+}
+
+void GameManager::CheckSpeed() {
+    if (_upgradeScript != nullptr) {
+        gd.floorInfo.TimeToAutoClick = _upgradeScript->TimeChange(gd.floorInfo.Marketing);
+    }
+    if (_autoProduction != nullptr) {
+        _autoProduction->CheckFillValue();
+    }
+}
+
+// --- the tap -----------------------------------------------------------------
+
+void GameManager::AddClick() {
+    if (_particles != nullptr) {
+        _particles->CallParticle();
+    }
+    gd.AddClick();
+    if (_textManager != nullptr) {
+        _textManager->CheckText();
+    }
+    CallFadeBuy();
+}
+
+// --- the full refresh ----------------------------------------------------------
+
+void GameManager::CheckEverything() {
+    FormulaCheck();
+    CallFadeBuy();
+    FillBars();
+    if (_textManager != nullptr) {
+        _textManager->CashText(gd.gameInfo.totalCash);
+        _textManager->CheckResetCurrency();
+    }
+    CallIfWired(later.franchisePriceUpdate);
+    if (_upgradeScript != nullptr) {
+        _upgradeScript->MenuCheck();
+    }
+    CanResetNewWay();
+    CheckForStripes();
+    if (_textManager != nullptr) {
+        _textManager->RollCountUpdate();
+    }
+}
+
+void GameManager::FormulaCheck() {
+    if (_upgradeScript == nullptr || _fManager == nullptr) {
+        return;
+    }
+    UpgradeScript& menu = *_upgradeScript;
+    FormulaManager& rules = *_fManager;
+    menu.SetManualFormula(rules.ProductLevelFormula());
+    menu.SetAutoFormula(rules.AutoProductionFormula());
+    menu.SetMarketingFormula(rules.MarketingFormula());
+    menu.SetOfflineIncomeFormula(rules.OfflineIncomeFormula());
+    menu.SetLevelFormula(rules.LevelFormula());
+    menu.SetManualResetFormula(rules.ManualProductionResetFormula());
+    menu.SetAutoResetFormula(rules.AutoProductionResetFormula());
+    menu.SetDiscountResetFormula(rules.DiscountResetFormula());
+    menu.SetBoxPriceResetFormula(rules.BoxPriceResetFormula());
+}
+
+void GameManager::CallFadeBuy() {
+    if (_fManager == nullptr) {
+        return;
+    }
+    const FloorInformation& floor = gd.floorInfo;
+    FadeBuyButton(_fManager->canUpManual, manualBuyBt,
+                  floor.ManualProductionCounter == kFullCounter);
+    FadeBuyButton(_fManager->canUpAuto, autoBuyBt, floor.AutoProductionCounter == kFullCounter);
+    FadeBuyButton(_fManager->canUpMarketing, marketingBuyBt,
+                  floor.MarketingCounter == kFullCounter);
+    FadeBuyButton(_fManager->canUpBoxPrice, boxPriceBuyBt, floor.BoxPriceCounter == kFullCounter);
+    FadeBuyButton(_fManager->canUpOfflineIncome, offlineIncomeBuyBt,
+                  floor.OfflineIncomeCounter == kFullCounter);
+    FadeLevelButton(_fManager->canUpLevel, levelBuyBt);
+}
+
+void GameManager::FadeBuyButton(const BigInt& price, CanvasGroup* group, bool isMax) const {
+    if (group == nullptr) {
+        return;
+    }
+    // The price rules have not run yet before the first refresh: not affordable.
+    const bool affordable = !price.IsNull() && gd.gameInfo.totalCash >= price;
+    group->alpha = isMax || affordable ? kAffordableAlpha : kTooDearAlpha;
+}
+
+void GameManager::FadeLevelButton(const BigInt& price, CanvasGroup* group) const {
+    if (group == nullptr) {
+        return;
+    }
+    const bool affordable = !price.IsNull() && gd.gameInfo.totalCash >= price;
+    group->alpha = affordable ? kAffordableAlpha : kLevelTooDearAlpha;
+}
+
+void GameManager::FillBars() {
+    const auto fill = [](Image* bar, std::int32_t counter) {
+        if (bar != nullptr) {
+            bar->SetFillAmount(
+                counter <= 0 ? 0.0f : static_cast<float>(static_cast<double>(counter) * 0.2));
+        }
+    };
+    fill(autoBar, gd.floorInfo.AutoProductionCounter);
+    fill(marketingBar, gd.floorInfo.MarketingCounter);
+    fill(offlineIncomeBar, gd.floorInfo.OfflineIncomeCounter);
+}
+
+void GameManager::CanResetNewWay() {
+    const FloorInformation& floor = gd.floorInfo;
+    // The counters are capped at their targets, so equality means reached.
+    if (floor.FloorLevel >= floor.LevelToReset && floor.SalesCounter == floor.SalesToReset &&
+        floor.ProfitCounter == floor.ProfitToReset) {
+        _canReset = true;
+    }
+}
+
+void GameManager::CheckForStripes() {
+    Show(barStripes, gd.floorInfo.TimeToAutoClick <= 1.0f);
+}
+
+// --- rewarded ads ------------------------------------------------------------
+
+bool GameManager::Arm(bool& flag, std::int32_t index) {
+    if (!later.adIsLoaded || !later.adIsLoaded()) {
+        return false;
+    }
+    flag = true;
+    CallIfWired(later.setWhichAdIsShowing, index);
+    return true;
+}
+
+void GameManager::ShouldRollOn(std::int32_t index) {
+    Arm(_shouldRoll, index);
+}
+void GameManager::OfflineMoneyBonus(std::int32_t index) {
+    Arm(_doubleMoney, index);
+}
+void GameManager::DoubleDiamond(std::int32_t index) {
+    Arm(_shouldDouble, index);
+}
+void GameManager::UnlockFasterOn(std::int32_t index) {
+    Arm(_unlockFaster, index);
+}
+void GameManager::TemporaryBonusOn(std::int32_t index) {
+    Arm(_tempBonus, index);
+}
+
+void GameManager::ShouldSkipMission(std::int32_t index) {
+    if (!later.adIsLoaded || !later.adIsLoaded()) {
+        return;
+    }
+    _skipMission = true;
+    tempMissionNumber = index;
+    CallIfWired(later.setWhichAdIsShowing, 6);
+}
+
+void GameManager::CallRewardedAd() {
+    CallIfWired(later.adModeOnline);
+    CallIfWired(later.showRewardedAd);
+}
+
+void GameManager::TestAdOk() {
+    CallIfWired(later.adOkTest);
+}
+
+void GameManager::RewardHandler() {
+    if (!later.adResult) {
+        return;
+    }
+    const auto [isAdOk, whichAdIsShowing] = later.adResult();
+    ShouldReward(isAdOk, whichAdIsShowing);
+}
+
+void GameManager::ShouldReward(bool isAdOk, std::int32_t whichAdIsShowing) {
+    if (whichAdIsShowing == 0 || !isAdOk) {
+        return;
+    }
+    gd.gameInfo.adCounter += 1;
+    RewardPool(whichAdIsShowing);
+    CallIfWired(later.clearAdResult);
+}
+
+void GameManager::RewardPool(std::int32_t index) {
+    switch (index) {
+    case 1:
+        if (!_shouldRoll) {
+            return;
+        }
+        if (rollButton != nullptr) {
+            rollButton->interactable = false;
+        }
+        if (rollCloseButton != nullptr) {
+            rollCloseButton->interactable = false;
+        }
+        CallIfWired(later.rollDice);
+        _shouldRoll = false;
+        break;
+    case 2:
+        if (!_doubleMoney) {
+            return;
+        }
+        CallIfWired(later.doubleOfflineMoney);
+        _doubleMoney = false;
+        break;
+    case 3:
+        if (!_shouldDouble) {
+            return;
+        }
+        Show(adButton, false);
+        Show(retrieveButton, true);
+        quantityRef *= 2;
+        CallIfWired(later.setDronePopUpText, quantityRef, indexRef);
+        _shouldDouble = false;
+        break;
+    case 4:
+        if (!_unlockFaster) {
+            return;
+        }
+        CallIfWired(later.unlockFaster);
+        _unlockFaster = false;
+        break;
+    case 5:
+        if (!_tempBonus) {
+            return;
+        }
+        _tempBonus = false;
+        gd.gameInfo.bonusNumber += 1;
+        CallIfWired(later.startTemporaryBonus, gd.gameInfo.bonusNumber);
+        return; // this kind ends without the refresh
+    case 6:
+        if (!_skipMission) {
+            return;
+        }
+        _skipMission = false;
+        CallIfWired(later.skipMission, tempMissionNumber);
+        break;
+    default:
+        return;
+    }
+    CheckEverything();
+}
+
+// --- the drone pop-up --------------------------------------------------------
+
+void GameManager::OpenDronePopUp(std::int32_t quantity, std::int32_t index) {
+    Show(adButton, false);
+    Show(retrieveButton, false);
+    Show(cashImage, false);
+    Show(diamondImage, false);
+    quantityRef = quantity;
+    indexRef = index;
+    CallIfWired(later.setDronePopUpText, quantity, index);
+    if (index == kDroneDiamonds) {
+        Show(adButton, true);
+        Show(diamondImage, true);
+    } else if (index == kDroneMoney) {
+        Show(cashImage, true);
+        Show(retrieveButton, true);
+    }
+    Show(dronePopUp, true);
+    Show(overlayPanel, true);
+    ParticleSystem* burst = index == kDroneDiamonds ? diamondParticle
+                            : index == kDroneMoney  ? cashParticle
+                                                    : nullptr;
+    if (burst != nullptr) {
+        burst->Play();
+    }
+}
+
+void GameManager::DronePayOut() {
+    GameInformation& info = gd.gameInfo;
+    if (indexRef == kDroneMoney) {
+        // quantityRef per cent of the last office-level price, never below 100.
+        BigInt amount = gd.floorInfo.LevelFormulaAssist / BigInt(100) * BigInt(quantityRef);
+        if (amount < BigInt(kLeastDroneMoney)) {
+            quantityRef = kLeastDroneMoney;
+            amount = BigInt(kLeastDroneMoney);
+        }
+        info.allTimeCash += amount;
+        info.thisResetCash += amount;
+        info.totalCash += amount;
+    } else if (indexRef == kDroneDiamonds) {
+        if (_shouldDouble) {
+            info.resetCurrency += 2 * quantityRef;
+            _shouldDouble = false;
+        } else {
+            info.resetCurrency += quantityRef;
+        }
+    }
+}
+
+// --- sign-in, saves, counters ------------------------------------------------
+
+void GameManager::LogInOrLogOut() {
+    if (later.authenticated && later.authenticated()) {
+        gd.gameInfo.shouldLogin = false;
+        CallIfWired(later.signOut);
+    } else {
+        gd.gameInfo.shouldLogin = true;
+        TryLogin();
+    }
+    CallIfWired(later.checkServiceLogin);
+}
+
+void GameManager::OnDiskSave() {
+    if (_playService != nullptr) {
+        _playService->SaveToDisk(GameData::ToCloudData());
+    }
+}
+
+void GameManager::OnSaveProgress() {
+    OnDiskSave();
+    CallIfWired(later.autoSave);
+}
+
+void GameManager::OnLoadProgress() {
+    CallIfWired(later.loadFromCloud);
+    CheckEverything();
+}
+
+void GameManager::ContinueResetTutorial() {
+    CallIfWired(later.continueResetTutorial);
+}
+void GameManager::CustomAddCounter() {
+    gd.gameInfo.customizationCounter += 1;
+}
+void GameManager::AdAddCounter() {
+    gd.gameInfo.adCounter += 1;
+}
+void GameManager::SetPlayerFloorChoice(std::int32_t floorNumber) {
+    gd.gameInfo.playerFloorChoice = floorNumber;
+}
+
+} // namespace tessivane

@@ -1,0 +1,182 @@
+#pragma once
+
+// GameManager: the hub of the main scene.
+//
+// At start-up it decides whether a company must be founded, loads the stored
+// state and refreshes prices and screen; it turns a tap into money; once per
+// frame (through the upgrade menu) it recomputes every price, fades the buy
+// buttons by what the balance affords, fills the small bars and decides when
+// a company reset becomes available; it pays completed rewarded ads and the
+// pop-up of a caught drone. All game data it changes lives in
+// GameData::dataInstance(); its own state is only the pending-reward flags.
+//
+// Parts of the game that are built later (offline income, sign-in and cloud
+// save, rewarded ads, dice board, floor timer, temporary bonus, missions,
+// reset tutorial) are reached through `later`: each entry stays empty until
+// the scene wires that part, and an empty entry is skipped.
+
+#include "engine/Component.hpp"
+#include "numbers/BigInt.hpp"
+#include "state/GameData.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace tessivane {
+
+class AutoProductionHandler;
+class CanvasGroup;
+class FormulaManager;
+class GameObject;
+class Image;
+class ImageHandler;
+class OnClickParticles;
+class ParticleSystem;
+class PlayService;
+class TextManager;
+class UpgradeScript;
+class Button;
+
+class GameManager : public Component {
+public:
+    // Calls into the parts wired by later work; empty ones are skipped.
+    struct LaterParts {
+        // Rewarded ads (the ads component's static instance).
+        std::function<bool()> adIsLoaded;                        // IsLoaded
+        std::function<std::pair<bool, std::int32_t>()> adResult; // isAdOk, whichAdIsShowing
+        std::function<void(std::int32_t)> setWhichAdIsShowing;
+        std::function<void()> clearAdResult; // whichAdIsShowing = 0, isAdOk = false
+        std::function<void()> adModeOnline;
+        std::function<void()> showRewardedAd;
+        std::function<void()> adOkTest;
+        // Offline income.
+        std::function<void()> checkOffMoney;
+        std::function<void()> checkTimeOff;
+        std::function<void()> doubleOfflineMoney;
+        // Sign-in and cloud save.
+        std::function<bool()> authenticated;
+        std::function<void()> authenticate;
+        std::function<void()> signOut;
+        std::function<void()> loadFromCloud;
+        std::function<void()> autoSave;
+        std::function<void()> checkServiceLogin; // the sign-in label
+        // Dice board, floor timer, temporary bonus, missions, reset tutorial.
+        std::function<void()> rollDice;
+        std::function<void()> unlockFaster;
+        std::function<void(std::int32_t)> startTemporaryBonus; // the new bonusNumber
+        std::function<void(std::int32_t)> skipMission;
+        std::function<void()> continueResetTutorial;
+        // Texts of the franchise menu and of the drone pop-up.
+        std::function<void()> franchisePriceUpdate;
+        std::function<void(std::int32_t quantity, std::int32_t index)> setDronePopUpText;
+    };
+
+    // --- references, set by the scene builder ---
+    UpgradeScript* _upgradeScript = nullptr;
+    FormulaManager* _fManager = nullptr;
+    TextManager* _textManager = nullptr;
+    ImageHandler* _imageHandler = nullptr;
+    OnClickParticles* _particles = nullptr;
+    PlayService* _playService = nullptr;
+    AutoProductionHandler* _autoProduction = nullptr; // the bar whose speed CheckSpeed sets
+    LaterParts later;
+
+    GameObject* newGamePanel = nullptr;
+    GameObject* newGameScript = nullptr;
+    GameObject* dronePopUp = nullptr;
+    GameObject* overlayPanel = nullptr;
+    GameObject* diamondImage = nullptr;
+    GameObject* cashImage = nullptr;
+    ParticleSystem* diamondParticle = nullptr;
+    ParticleSystem* cashParticle = nullptr;
+    GameObject* retrieveButton = nullptr;
+    GameObject* adButton = nullptr;
+    GameObject* barStripes = nullptr;
+    Button* rollButton = nullptr;
+    Button* rollCloseButton = nullptr;
+    CanvasGroup* manualBuyBt = nullptr;
+    CanvasGroup* autoBuyBt = nullptr;
+    CanvasGroup* marketingBuyBt = nullptr;
+    CanvasGroup* boxPriceBuyBt = nullptr;
+    CanvasGroup* offlineIncomeBuyBt = nullptr;
+    CanvasGroup* levelBuyBt = nullptr;
+    Image* autoBar = nullptr;
+    Image* marketingBar = nullptr;
+    Image* offlineIncomeBar = nullptr;
+
+    // --- own state ---
+    std::int32_t quantityRef = 0; // quantity shown in the open drone pop-up
+    std::int32_t indexRef = 0;    // kind of the open drone pop-up: 1 diamonds, 2 money
+    std::int32_t tempMissionNumber = 0;
+    bool canReset() const { return _canReset; }
+    // The live state; this first access creates it when nothing has yet.
+    GameData& gd = GameData::dataInstance();
+
+    // --- engine moments ---
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // --- bound to controls ---
+    void AddClick();
+    void UnlockFasterOn(std::int32_t index);
+    void OfflineMoneyBonus(std::int32_t index);
+    void ShouldRollOn(std::int32_t index);
+    void ShouldSkipMission(std::int32_t index);
+    void TemporaryBonusOn(std::int32_t index);
+    void DoubleDiamond(std::int32_t index);
+    void CallRewardedAd();
+    void TestAdOk();
+    void DronePayOut();
+    void LogInOrLogOut();
+    void OnLoadProgress();
+    void OnSaveProgress();
+    void CustomAddCounter();
+    void AdAddCounter();
+    void SetPlayerFloorChoice(std::int32_t floorNumber);
+
+    // --- called by other components ---
+    void CheckEverything();
+    void CallFadeBuy();
+    void OnDiskSave();
+    void CheckSpeed();
+    void ResetFalse() { _canReset = false; }
+    void ContinueResetTutorial();
+    void OpenDronePopUp(std::int32_t quantity, std::int32_t index);
+    void NewGame();
+
+    // --- the pieces of the refresh, in the order CheckEverything runs them ---
+    void FormulaCheck();
+    void FillBars();
+    void CanResetNewWay();
+    void CheckForStripes();
+    // Pays a completed rewarded ad of kind `whichAdIsShowing`.
+    void ShouldReward(bool isAdOk, std::int32_t whichAdIsShowing);
+    void RewardPool(std::int32_t index);
+
+    // Pending-reward flags, readable for the screens and tests.
+    bool shouldRoll() const { return _shouldRoll; }
+    bool doubleMoney() const { return _doubleMoney; }
+    bool shouldDouble() const { return _shouldDouble; }
+    bool unlockFaster() const { return _unlockFaster; }
+    bool tempBonus() const { return _tempBonus; }
+    bool skipMission() const { return _skipMission; }
+
+private:
+    void FadeBuyButton(const BigInt& price, CanvasGroup* group, bool isMax) const;
+    void FadeLevelButton(const BigInt& price, CanvasGroup* group) const;
+    void TryLogin();
+    void RewardHandler();
+    bool Arm(bool& flag, std::int32_t index);
+
+    bool _shouldRoll = false;
+    bool _doubleMoney = false;
+    bool _shouldDouble = false;
+    bool _unlockFaster = false;
+    bool _tempBonus = false;
+    bool _skipMission = false;
+    bool _canReset = false;
+};
+
+} // namespace tessivane

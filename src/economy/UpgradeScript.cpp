@@ -1,0 +1,301 @@
+#include "economy/UpgradeScript.hpp"
+
+#include "economy/AutoProductionHandler.hpp"
+#include "economy/FormulaManager.hpp"
+#include "economy/GameManager.hpp"
+#include "engine/Debug.hpp"
+#include "engine/GameObject.hpp"
+#include "state/GameData.hpp"
+#include "ui/AudioManager.hpp"
+#include "ui/TextManager.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace tessivane {
+
+namespace {
+
+constexpr std::int32_t kTopManualLevel = 6;
+constexpr std::int32_t kPurchasesPerLevel = 5;
+constexpr std::int32_t kTopDiscountLevel = 6;
+
+GameData& State() {
+    return GameData::dataInstance();
+}
+
+} // namespace
+
+// --- engine moments ----------------------------------------------------------
+
+void UpgradeScript::Awake() {
+    isOne = true;
+    isTen = false;
+    isHundred = false;
+}
+
+void UpgradeScript::Start() {
+    VisualUnlock(State().floorInfo.UnlockedUpgrades);
+    if (_gManager != nullptr) {
+        _gManager->CheckEverything();
+    }
+}
+
+void UpgradeScript::Update() {
+    if (_gManager != nullptr) {
+        _gManager->CheckEverything();
+    }
+    ResetCounter();
+}
+
+// --- the two outcomes --------------------------------------------------------
+
+bool UpgradeScript::Affords(const BigInt& price) const {
+    return !price.IsNull() && State().gameInfo.totalCash >= price;
+}
+
+void UpgradeScript::Refuse() const {
+    if (AudioManager* audio = AudioManager::audioInstance) {
+        audio->PlayIndex(AudioManager::Refused);
+    }
+}
+
+void UpgradeScript::PaidWithMoney(const BigInt& price) const {
+    if (AudioManager* audio = AudioManager::audioInstance) {
+        audio->PlayPurchaseRandom();
+    }
+    State().gameInfo.totalCash -= price;
+}
+
+void UpgradeScript::PaidWithDiamonds(std::int32_t price) const {
+    if (AudioManager* audio = AudioManager::audioInstance) {
+        audio->PlayDiamondPurchaseRandom();
+    }
+    State().gameInfo.resetCurrency -= price;
+}
+
+void UpgradeScript::RefreshScreen() const {
+    if (_autoProduction != nullptr) {
+        _autoProduction->CheckFillValue();
+    }
+    if (_gManager != nullptr) {
+        _gManager->CheckEverything();
+    }
+    if (_textManager != nullptr) {
+        _textManager->CheckText();
+    }
+}
+
+// --- money purchases ---------------------------------------------------------
+
+void UpgradeScript::ProductLevelUpgrade() {
+    GameData& data = State();
+    FloorInformation& floor = data.floorInfo;
+    if (!Affords(_productLevelFormula) || floor.ManualProductionLevel > kTopManualLevel - 1 ||
+        _fManager == nullptr) {
+        Refuse();
+        return;
+    }
+    PaidWithMoney(_productLevelFormula);
+    data.ProductLevelUpgrade();
+    floor.ManualProductionFormulaAssist = _fManager->auxManualFormula;
+    floor.ManualProductionCounter += 1;
+    data.CheckUpgradeMissionProgress();
+    RefreshScreen();
+}
+
+void UpgradeScript::AutoProductionUpgrade() {
+    GameData& data = State();
+    FloorInformation& floor = data.floorInfo;
+    if (floor.AutoProductionLevel == 0) {
+        SellFirstProductionLevel();
+        return;
+    }
+    if (!Affords(_autoProductionFormula) || floor.AutoProductionCounter > kPurchasesPerLevel - 1 ||
+        floor.ManualProductionLevel < floor.AutoProductionLevel || _fManager == nullptr) {
+        Refuse();
+        return;
+    }
+    PaidWithMoney(_autoProductionFormula);
+    data.UpgradeAutoProduction(BigInt(1));
+    floor.AutoProductionFormulaAssist = _fManager->auxAutoFormula;
+    floor.AutoProductionCounter += 1;
+    data.CheckUpgradeMissionProgress();
+    RefreshScreen();
+}
+
+// While production is locked the price rule asks the fixed 50 and computes no
+// next base, so this purchase only unlocks: production level 0 -> 1 and the
+// cycle starts, as the first-run tutorial's purchase does.
+void UpgradeScript::SellFirstProductionLevel() {
+    const BigInt price(FormulaManager::LockedProductionPrice);
+    if (!Affords(price)) {
+        Refuse();
+        return;
+    }
+    PaidWithMoney(price);
+    State().floorInfo.AutoProductionLevel += 1;
+    if (_autoProduction != nullptr) {
+        _autoProduction->StartRoutineAfterTutorial();
+    }
+    RefreshScreen();
+}
+
+void UpgradeScript::MarketingUpgrade() {
+    GameData& data = State();
+    FloorInformation& floor = data.floorInfo;
+    if (!Affords(_marketingFormula) || floor.MarketingCounter > kPurchasesPerLevel - 1 ||
+        floor.ManualProductionLevel < floor.MarketingLevel || _fManager == nullptr) {
+        Refuse();
+        return;
+    }
+    PaidWithMoney(_marketingFormula);
+    data.UpgradeMarketing();
+    floor.TimeToAutoClick = TimeChange(floor.Marketing);
+    floor.MarketingFormulaAssist = _fManager->auxMarketingFormula;
+    floor.MarketingCounter += 1;
+    data.CheckUpgradeMissionProgress();
+    RefreshScreen();
+}
+
+void UpgradeScript::OfflineIncomeUpgrade() {
+    GameData& data = State();
+    FloorInformation& floor = data.floorInfo;
+    if (!Affords(_offlineIncomeFormula) || floor.OfflineIncomeCounter > kPurchasesPerLevel - 1 ||
+        floor.ManualProductionLevel < floor.OfflineIncomeLevel || _fManager == nullptr) {
+        Refuse();
+        return;
+    }
+    PaidWithMoney(_offlineIncomeFormula);
+    data.UpgradeOfflineIncome(BigInt(2));
+    floor.OfflineIncomeFormulaAssist = _fManager->auxOfflineIncomeFormula;
+    floor.OfflineIncomeCounter += 1;
+    data.CheckUpgradeMissionProgress();
+    RefreshScreen();
+}
+
+void UpgradeScript::LevelUpgrade() {
+    GameData& data = State();
+    FloorInformation& floor = data.floorInfo;
+    if (!Affords(_floorLevelFormula) || _fManager == nullptr) {
+        Refuse();
+        return;
+    }
+    PaidWithMoney(_floorLevelFormula);
+    data.FloorUpgrade();
+    floor.LevelFormulaAssist = _fManager->auxLevelFormula;
+    ResetCounter();
+    RefreshScreen();
+    if (_resetManagerNeedTimer) {
+        _resetManagerNeedTimer(floor.FloorLevel); // levels 5, 15, 30, 50, 80 start a floor
+    }
+    VisualUnlock(floor.UnlockedUpgrades);
+}
+
+// --- diamond purchases -------------------------------------------------------
+
+void UpgradeScript::MarketResearchUpgrade() {
+    if (State().gameInfo.resetCurrency < _marketResearchFormula) {
+        Refuse();
+        return;
+    }
+    PaidWithDiamonds(_marketResearchFormula);
+    State().floorInfo.MarketResearchBonus += 1;
+    RefreshScreen();
+}
+
+void UpgradeScript::AutoInstanceResetUpgrade() {
+    if (State().gameInfo.resetCurrency < _autoResetFormula) {
+        Refuse();
+        return;
+    }
+    PaidWithDiamonds(_autoResetFormula);
+    State().floorInfo.AutoProductionInstanceLevel += 1;
+    RefreshScreen();
+}
+
+void UpgradeScript::DiscountResetUpgrade() {
+    FloorInformation& floor = State().floorInfo;
+    if (State().gameInfo.resetCurrency < _discountResetFormula ||
+        floor.DiscountResetLevel > kTopDiscountLevel - 1) {
+        Refuse();
+        return;
+    }
+    PaidWithDiamonds(_discountResetFormula);
+    floor.DiscountResetLevel += 1;
+    RefreshScreen();
+}
+
+void UpgradeScript::BoxPriceResetUpgrade() {
+    if (State().gameInfo.resetCurrency < _boxPriceResetFormula) {
+        Refuse();
+        return;
+    }
+    PaidWithDiamonds(_boxPriceResetFormula);
+    State().UpgradeBoxPrice(BigInt(1)); // box price + 1, sales per tap doubled
+    State().floorInfo.BoxPriceLevel += 1;
+    RefreshScreen();
+}
+
+// --- the level-up step and the menu texts ------------------------------------
+
+void UpgradeScript::ResetCounter() {
+    GameData& data = State();
+    FloorInformation& floor = data.floorInfo;
+    if (floor.MarketingLevel < floor.ManualProductionLevel &&
+        floor.MarketingCounter == kPurchasesPerLevel) {
+        floor.MarketingCounter = 0;
+        data.AddMarketingLevel();
+    }
+    if (floor.AutoProductionLevel < floor.ManualProductionLevel &&
+        floor.AutoProductionCounter == kPurchasesPerLevel) {
+        floor.AutoProductionCounter = 0;
+        data.AddAutoLevel();
+    }
+    if (floor.OfflineIncomeLevel < floor.ManualProductionLevel &&
+        floor.OfflineIncomeCounter == kPurchasesPerLevel) {
+        floor.OfflineIncomeCounter = 0;
+        data.AddOfflineIncomeLevel();
+    }
+    RefreshScreen();
+}
+
+void UpgradeScript::MenuCheck() {
+    if (_textManager != nullptr) {
+        TextManager& texts = *_textManager;
+        texts.LevelTextUpdate();
+        texts.PriceUpdate(_productLevelFormula, _autoProductionFormula, _marketingFormula,
+                          _offlineIncomeFormula, _floorLevelFormula);
+        texts.DiamondPriceUpdate(BigInt(_marketResearchFormula), _autoResetFormula,
+                                 _boxPriceResetFormula, _discountResetFormula);
+        texts.ResetDescriptionUpdate(_marketResearchFormula, _autoResetFormula,
+                                     _boxPriceResetFormula, _discountResetFormula);
+        texts.ProfitTextChange();
+    }
+    if (_autoProduction != nullptr) {
+        _autoProduction->CheckFillValue();
+    }
+}
+
+void UpgradeScript::VisualUnlock(std::int32_t whichToUnlock) {
+    const auto count = static_cast<std::size_t>(std::max(whichToUnlock, 0));
+    for (std::size_t i = 0; i < count && i < _unlockImage.size(); ++i) {
+        if (_unlockImage[i] != nullptr) {
+            _unlockImage[i]->SetActive(false);
+        }
+    }
+}
+
+float UpgradeScript::TimeChange(std::int32_t timeUpRef) const {
+    const std::vector<float>& table = _fManager->floorTimeTable.timeRef;
+    // A loaded record may hold any step: keep to the table instead of reading past it.
+    const std::int32_t last = static_cast<std::int32_t>(table.size()) - 1;
+    if (timeUpRef < 0 || timeUpRef > last) {
+        Debug::LogWarning("Sales-speed step " + std::to_string(timeUpRef) +
+                          " is outside the cycle-time table; using the nearest step.");
+        timeUpRef = std::clamp(timeUpRef, 0, last);
+    }
+    return table[static_cast<std::size_t>(timeUpRef)];
+}
+
+} // namespace tessivane
