@@ -207,7 +207,7 @@ private:
             case RecordType::MessageEnd:
                 return;
             case RecordType::BinaryLibrary:
-                ReadLibrary();
+                ReadLibrary(at);
                 break;
             case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembers:
@@ -245,8 +245,7 @@ private:
         }
     }
 
-    void ReadLibrary() {
-        const std::size_t at = m_in.Offset();
+    void ReadLibrary(std::size_t at) {
         const std::int32_t id = m_in.I32("BinaryLibrary");
         std::string name = m_in.String("library name");
         if (!m_libraries.try_emplace(id, std::move(name)).second) {
@@ -495,7 +494,7 @@ private:
             const std::uint8_t type = m_in.U8("record type");
             switch (static_cast<RecordType>(type)) {
             case RecordType::BinaryLibrary:
-                ReadLibrary();
+                ReadLibrary(at);
                 continue;
             case RecordType::ObjectNull:
                 return 1;
