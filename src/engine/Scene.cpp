@@ -100,6 +100,7 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
         for (GameObject* object : made) {
             MarkDestroyed(*object);
         }
+        m_hasDestroyed = true; // the partial copy is freed at the end of the frame
         throw;
     }
     for (GameObject* object : made) {

@@ -1,0 +1,69 @@
+#pragma once
+
+// FileSettingsStore: the settings store kept in one file of the data folder.
+//
+// Durability: Save writes the whole store to a new temporary file in the
+// same folder, flushes it to disk (fsync), renames it over the store file
+// and syncs the folder. A crash at any moment leaves either the old file or
+// the new one, never a mix. Leftover temporary files (from a crash, or
+// anything else named like one) are removed when the store is opened and
+// never read.
+//
+// A store file that cannot be read (damaged, foreign, not our format) is
+// never overwritten: it is renamed aside to "<file>.unreadable-<time>", a
+// warning says so, and the store starts empty. If it cannot be moved aside,
+// the store stays read-only (Save fails) rather than destroy it.
+//
+// File format: a JSON object {"format": "tessivane-settings", "version": 1,
+// "values": {key: text, ...}}.
+
+#include "engine/ISettingsStore.hpp"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace tessivane {
+
+class FileSettingsStore : public ISettingsStore {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    // Opens the store file (loading it when present).
+    explicit FileSettingsStore(std::filesystem::path file);
+    // The store file of a data folder.
+    static std::filesystem::path FileIn(const std::filesystem::path& folder);
+    FileSettingsStore(const FileSettingsStore&) = delete;
+    FileSettingsStore& operator=(const FileSettingsStore&) = delete;
+    FileSettingsStore(FileSettingsStore&&) = delete;
+    FileSettingsStore& operator=(FileSettingsStore&&) = delete;
+    // Saves unsaved changes.
+    ~FileSettingsStore() override;
+
+    bool HasKey(std::string_view key) const override;
+    std::optional<std::string> Find(std::string_view key) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Save() override;
+
+    const std::filesystem::path& file() const noexcept { return m_file; }
+    bool hasUnsavedChanges() const noexcept { return m_dirty; }
+    // Where an unreadable store file was moved at load; empty if none.
+    const std::filesystem::path& keptAside() const noexcept { return m_keptAside; }
+
+private:
+    void Load();
+    void RemoveTemporaryFiles() const;
+    void KeepAside(const std::string& reason);
+    bool WriteAtomically(const std::string& contents) const;
+    std::string Serialize() const;
+
+    std::filesystem::path m_file;
+    std::map<std::string, std::string, std::less<>> m_values;
+    std::filesystem::path m_keptAside;
+    bool m_dirty = false;
+    bool m_readOnly = false;
+};
+
+} // namespace tessivane
