@@ -56,6 +56,23 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return std::nullopt;
+    }
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -130,15 +147,13 @@ void FileSettingsStore::Load() {
     if (!fs::exists(m_file, error)) {
         return;
     }
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in) {
-        KeepAside("it cannot be opened");
+    const std::optional<std::string> text = ReadWholeFile(m_file);
+    if (!text) {
+        KeepAside("it cannot be read");
         return;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    in.close();
 
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
     if (root.is_discarded()) {
         KeepAside("it is not valid JSON");
         return;
