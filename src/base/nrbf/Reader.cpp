@@ -176,8 +176,6 @@ private:
         std::size_t offset;
     };
 
-    static constexpr std::size_t kNoOwner = std::numeric_limits<std::size_t>::max();
-
     std::int32_t ReadHeader() {
         if (m_in.Remaining() == 0) {
             m_in.Fail("empty stream");
