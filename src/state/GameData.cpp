@@ -4,6 +4,7 @@
 #include "state/MissionInfo.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -473,7 +474,8 @@ BigInt GameData::CalculateProfitPerSecond(float timeToAuto) const {
     if (timeToAuto == 0.5f) {
         return CalculateAutoProduction() / BigInt(2);
     }
-    constexpr std::pair<float, int> tenths[] = {{0.9f, 9}, {0.8f, 8}, {0.7f, 7}, {0.6f, 6}};
+    constexpr std::array<std::pair<float, int>, 4> tenths = {
+        {{0.9f, 9}, {0.8f, 8}, {0.7f, 7}, {0.6f, 6}}};
     for (const auto& [time, share] : tenths) {
         if (timeToAuto == time) {
             return (CalculateAutoProduction() / BigInt(10)) * BigInt(share);
@@ -675,13 +677,13 @@ bool GameData::CheckIfMissionIsDone(std::int32_t index) const {
 BigInt GameData::CalculateFranchisePayOut(std::int32_t which, std::int32_t howManyTimes,
                                           const BigInt& basePayOut) const {
     const GameInformation& g = gameInfo;
-    const std::int32_t multipliers[] = {g.FranchiseOneMutiplier, g.FranchiseTwoMutiplier,
-                                        g.FranchiseThreeMutiplier, g.FranchiseFourMutiplier,
-                                        g.FranchiseFiveMutiplier};
+    const std::array<std::int32_t, 5> multipliers = {
+        g.FranchiseOneMutiplier, g.FranchiseTwoMutiplier, g.FranchiseThreeMutiplier,
+        g.FranchiseFourMutiplier, g.FranchiseFiveMutiplier};
     if (which < 1 || which > 5) {
         return BigInt(0);
     }
-    const std::int32_t multiplier = multipliers[which - 1];
+    const std::int32_t multiplier = multipliers[static_cast<std::size_t>(which - 1)];
     return basePayOut * BigInt(multiplier) * BigInt(howManyTimes);
 }
 
