@@ -1,0 +1,113 @@
+// Writing a state as the save record and reading it back gives the same
+// state: every member, every storage word, absent values and shared objects.
+
+#include "base/nrbf/ClassObject.hpp"
+#include "base/nrbf/Reader.hpp"
+#include "save/SaveTestStates.hpp"
+#include "state/GameDataRecordReader.hpp"
+#include "state/GameDataRecordWriter.hpp"
+#include "state/SaveRecordSchema.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tessivane {
+namespace {
+
+GameData RoundTrip(const GameData& data) {
+    return GameDataRecordReader::Read(GameDataRecordWriter().Write(data));
+}
+
+TEST(SaveRecordRoundTrip, FreshStateKeepsEveryMemberAndItsAbsentValues) {
+    const GameData fresh = test::FreshState();
+    const GameData back = RoundTrip(fresh);
+    EXPECT_EQ(test::Exact(back), test::Exact(fresh));
+
+    EXPECT_TRUE(back.gameInfo.lastResetCash.IsNull());
+    EXPECT_TRUE(back.gameInfo.bestResetCash.IsNull());
+    for (const BigInt* modifier :
+         {&back.floorInfo.UpgradeManualProductionModifier,
+          &back.floorInfo.UpgradeAutoProductionModifier, &back.floorInfo.UpgradeBoxPriceModifier,
+          &back.floorInfo.UpgradeOfflineIncomeModifier,
+          &back.floorInfo.ResetUpgradeManualProductionModifier,
+          &back.floorInfo.ResetUpgradeAutoProductionModifier,
+          &back.floorInfo.ResetUpgradeBoxPriceModifier,
+          &back.floorInfo.ResetUpgradeOfflineIncomeModifier}) {
+        EXPECT_TRUE(modifier->IsNull());
+    }
+    ASSERT_NE(back.gameInfo.missionList, nullptr);
+    ASSERT_EQ(back.gameInfo.missionList->size(), 3u);
+    for (const MissionInfo& mission : *back.gameInfo.missionList) {
+        EXPECT_EQ(mission.missionTitle, std::optional<std::string>(""));
+        EXPECT_EQ(mission.missionReward, std::nullopt);
+        EXPECT_TRUE(mission.cashThatPlayerHas.IsNull());
+    }
+    EXPECT_EQ(back.whichFloor, nullptr);
+    EXPECT_EQ(back.gameInfo.AchievementsUnlocked, nullptr);
+}
+
+TEST(SaveRecordRoundTrip, LateStateKeepsWordsSideTextsAndSharing) {
+    const GameData late = test::LateState();
+    const GameData back = RoundTrip(late);
+    EXPECT_EQ(test::Exact(back), test::Exact(late));
+
+    const GameInformation& gi = back.gameInfo;
+    EXPECT_EQ(gi.thisResetCash.ToString(), "-2");
+    EXPECT_EQ(gi.thisResetCash.GetDigitsArray().m_data,
+              (std::vector<std::uint32_t>{0xFFFFFFFE, 0xFFFFFFFF, 0xFFFFFFFF}));
+    EXPECT_EQ(gi.allTimeCash, late.gameInfo.allTimeCash);
+    EXPECT_EQ(gi.allTimeCash.GetDigitsArray().m_data,
+              late.gameInfo.allTimeCash.GetDigitsArray().m_data);
+    EXPECT_EQ(back.floorInfo.BoxPrice.GetStringWrapper(), std::nullopt);
+    EXPECT_EQ(back.floorInfo.ProfitCounter.GetStringWrapper(), std::optional<std::string>("-1"));
+    EXPECT_EQ(gi.PlayerName, late.gameInfo.PlayerName);
+
+    // One object before saving, one object after loading.
+    EXPECT_TRUE(gi.bestReset.totalCashEarned.SameObject(gi.lastReset.totalCashEarned));
+    EXPECT_TRUE(back.floorInfo.TemporaryBoxPriceModifier.SameObject(gi.ClickMilestoneMultiplier));
+    EXPECT_FALSE(gi.totalCash.SameObject(gi.allTimeCash));
+}
+
+TEST(SaveRecordRoundTrip, SharedArraysStayOneArray) {
+    GameData data = test::LateState();
+    data.gameInfo.isColorOpen = data.gameInfo.isFloorOpen;
+    const GameData back = RoundTrip(data);
+    ASSERT_NE(back.gameInfo.isFloorOpen, nullptr);
+    EXPECT_EQ(back.gameInfo.isFloorOpen, back.gameInfo.isColorOpen);
+    EXPECT_EQ(*back.gameInfo.isFloorOpen, *data.gameInfo.isFloorOpen);
+}
+
+// What the stream itself says, read with the general codec.
+TEST(SaveRecordRoundTrip, EveryRecordHasNoFloorArrayAndScreenFloorZero) {
+    for (const GameData& data : {test::FreshState(), test::LateState(), GameData::ToCloudData()}) {
+        const auto root = nrbf::Reader::Read(GameDataRecordWriter().Write(data));
+        const auto& object = **root.AsClass();
+        EXPECT_EQ(object.classInfo->name, "GameData");
+        EXPECT_TRUE(object.Member("whichFloor")->IsNull());
+        ASSERT_NE(object.Member("onScreenFloor")->Get<std::int32_t>(), nullptr);
+        EXPECT_EQ(*object.Member("onScreenFloor")->Get<std::int32_t>(), 0);
+    }
+}
+
+TEST(SaveRecordRoundTrip, ClassesLiveInTheConfiguredLibraryAndAnyLibraryReads) {
+    const GameData late = test::LateState();
+    for (const std::string module : {"Tessivane.Game", "Other.Module"}) {
+        const auto bytes = GameDataRecordWriter(module).Write(late);
+        const std::string text(bytes.begin(), bytes.end());
+        EXPECT_NE(text.find(module + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
+                  std::string::npos);
+        const auto root = nrbf::Reader::Read(bytes);
+        EXPECT_EQ((*root.AsClass())->classInfo->libraryName,
+                  SaveRecordSchema::LibraryNameOf(module));
+        EXPECT_EQ(test::Exact(GameDataRecordReader::Read(bytes)), test::Exact(late));
+    }
+}
+
+TEST(SaveRecordRoundTrip, WritingTwiceGivesTheSameBytes) {
+    const GameData late = test::LateState();
+    const auto first = GameDataRecordWriter().Write(late);
+    EXPECT_EQ(GameDataRecordWriter().Write(GameDataRecordReader::Read(first)), first);
+}
+
+} // namespace
+} // namespace tessivane
