@@ -1,8 +1,14 @@
 #include "ui/MenuHandler.hpp"
 
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scrollbar.hpp"
 #include "engine/Slider.hpp"
+#include "engine/WaitForSeconds.hpp"
 #include "state/GameData.hpp"
 #include "ui/AudioManager.hpp"
+
+#include <string_view>
 
 namespace tessivane {
 
@@ -11,6 +17,24 @@ namespace {
 // A switch's state as a setting: 1 on, 0 off.
 std::int32_t SettingOf(bool on) {
     return on ? 1 : 0;
+}
+
+void SetBar(Scrollbar* bar, float value) {
+    if (bar != nullptr) {
+        bar->SetValue(value);
+    }
+}
+
+void Show(GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+void Fire(Animator* animator, std::string_view trigger) {
+    if (animator != nullptr) {
+        animator->SetTrigger(trigger);
+    }
 }
 
 std::int32_t WholePart(const Slider* slider, std::int32_t fallback) {
@@ -77,6 +101,42 @@ void MenuHandler::ReSetMusicValue() {
     const GameInformation& info = GameData::dataInstance().gameInfo;
     SetSlider(musicSlider, info.playerMusic);
     SetSlider(soundSlider, info.playerSound);
+}
+
+// --- the bottom menu ---
+
+void MenuHandler::OpenUpgradeMenu(float scrollValue) {
+    if (isOpen) {
+        return;
+    }
+    Fire(cloudAnimator, "ShouldOpen");
+    Show(overlayPanel, true);
+    onUpgrade = true;
+    isOpen = true;
+    SetBar(menuScrollBar, scrollValue);
+    Show(menuButtons, false);
+}
+
+void MenuHandler::CloseByOverlay() {
+    StartCoroutine(CloseMenu());
+    Fire(cloudAnimator, "ShouldClose");
+    Show(overlayPanel, false);
+    ScrollbarReset();
+}
+
+void MenuHandler::ScrollbarReset() {
+    SetBar(diamondMenuScrollBar, kLongMenuTop);
+    SetBar(franchiseScrollBar, kLongMenuTop);
+}
+
+Routine MenuHandler::CloseMenu() {
+    co_await WaitForSeconds{kCloseSeconds};
+    SetBar(menuScrollBar, kClosedPage);
+    isOpen = false;
+    onShop = false;
+    onUpgrade = false;
+    onQuest = false;
+    Show(menuButtons, true);
 }
 
 } // namespace tessivane
