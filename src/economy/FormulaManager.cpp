@@ -2,6 +2,7 @@
 
 #include "base/IndexOutOfRangeException.hpp"
 #include "state/GameData.hpp"
+#include "state/SaturatingInt32.hpp"
 
 #include <array>
 #include <cstddef>
@@ -52,7 +53,7 @@ BigInt FormulaManager::Discounted(const BigInt& price) const {
 }
 
 BigInt FormulaManager::ProductLevelFormula() {
-    const std::int32_t r = Live().gameInfo.resetCount;
+    const std::int64_t r = Live().gameInfo.resetCount;
     auxNum = Live().GetManualFormula();
     auxManualFormula = auxNum * BigInt(r + 10);
     const BigInt price = auxNum * BigInt(r + 2);
@@ -65,7 +66,7 @@ BigInt FormulaManager::AutoProductionFormula() {
     if (level == 0) {
         return BigInt(LockedProductionPrice);
     }
-    const std::int32_t r = Live().gameInfo.resetCount;
+    const std::int64_t r = Live().gameInfo.resetCount;
     auxNum = Live().GetAutoFormula();
     auxAutoFormula = auxNum + ((auxNum / BigInt(5)) * BigInt(3) + BigInt(r));
     const BigInt price = auxNum * BigInt(level) * BigInt(r + 2);
@@ -74,7 +75,7 @@ BigInt FormulaManager::AutoProductionFormula() {
 }
 
 BigInt FormulaManager::MarketingFormula() {
-    const std::int32_t r = Live().gameInfo.resetCount;
+    const std::int64_t r = Live().gameInfo.resetCount;
     auxNum = Live().GetMarketingFormula();
     auxMarketingFormula = auxNum + ((auxNum / BigInt(5)) * BigInt(2) + BigInt(r));
     const BigInt price = auxNum * BigInt(Live().floorInfo.MarketingLevel) * BigInt(r + 2);
@@ -83,7 +84,7 @@ BigInt FormulaManager::MarketingFormula() {
 }
 
 BigInt FormulaManager::OfflineIncomeFormula() {
-    const std::int32_t r = Live().gameInfo.resetCount;
+    const std::int64_t r = Live().gameInfo.resetCount;
     auxNum = Live().GetOfflineIncomeFormula();
     auxOfflineIncomeFormula = auxNum + ((auxNum / BigInt(5)) * BigInt(1) + BigInt(r));
     const BigInt price = auxNum * BigInt(Live().floorInfo.OfflineIncomeLevel) * BigInt(r + 2);
@@ -112,19 +113,22 @@ BigInt FormulaManager::LevelFormula() {
 // --- diamond prices
 
 std::int32_t FormulaManager::ManualProductionResetFormula() const {
-    return 10 * Live().floorInfo.MarketResearchBonus + 10;
+    return SaturateToInt32(10 * static_cast<std::int64_t>(Live().floorInfo.MarketResearchBonus) +
+                           10);
 }
 
 std::int32_t FormulaManager::AutoProductionResetFormula() const {
-    return 15 * Live().floorInfo.AutoProductionInstanceLevel + 15;
+    return SaturateToInt32(
+        15 * static_cast<std::int64_t>(Live().floorInfo.AutoProductionInstanceLevel) + 15);
 }
 
 std::int32_t FormulaManager::DiscountResetFormula() const {
-    return 12 * Live().floorInfo.DiscountResetLevel + 12;
+    return SaturateToInt32(12 * static_cast<std::int64_t>(Live().floorInfo.DiscountResetLevel) +
+                           12);
 }
 
 std::int32_t FormulaManager::BoxPriceResetFormula() const {
-    return 25 * Live().floorInfo.BoxPriceLevel;
+    return SaturatingMultiply(Live().floorInfo.BoxPriceLevel, 25);
 }
 
 // --- discount and growth

@@ -2,6 +2,7 @@
 
 #include "base/DateTime.hpp"
 #include "state/MissionInfo.hpp"
+#include "state/SaturatingInt32.hpp"
 
 #include <algorithm>
 #include <array>
@@ -106,8 +107,8 @@ GameData::GameData(std::int32_t newResetCount, std::optional<std::string> lastLo
     g.resetCount = n;
     f.SalesCounter = 0;
     f.ProfitCounter = BigInt(0);
-    f.SalesToReset = 300 + 200 * n;
-    f.LevelToReset = 7 + 5 * n;
+    f.SalesToReset = SaturateToInt32(300 + 200 * static_cast<std::int64_t>(n));
+    f.LevelToReset = SaturateToInt32(7 + 5 * static_cast<std::int64_t>(n));
     f.ProfitToReset = BigInt(30000 + 15000 * static_cast<std::int64_t>(n));
     g.totalCash = BigInt(0);
     g.thisResetCash = BigInt(0);
@@ -521,12 +522,12 @@ void GameData::AddClick() {
     CheckClickMissionProgress();
     FloorInformation& f = floorInfo;
     if (f.SalesCounter < f.SalesToReset) {
-        f.SalesCounter += f.SalesPerClick;
+        f.SalesCounter = SaturatingAdd(f.SalesCounter, f.SalesPerClick);
         if (f.SalesCounter > f.SalesToReset) {
             f.SalesCounter = f.SalesToReset;
         }
     }
-    gameInfo.ClickCounter += 1;
+    gameInfo.ClickCounter = SaturatingAdd(gameInfo.ClickCounter, 1);
 }
 
 // --- price bases
@@ -550,18 +551,18 @@ BigInt GameData::GetLevelFormula() const {
 // --- purchases
 
 void GameData::AddAutoLevel() {
-    floorInfo.AutoProductionLevel += 1;
+    floorInfo.AutoProductionLevel = SaturatingAdd(floorInfo.AutoProductionLevel, 1);
 }
 void GameData::AddMarketingLevel() {
-    floorInfo.MarketingLevel += 1;
+    floorInfo.MarketingLevel = SaturatingAdd(floorInfo.MarketingLevel, 1);
 }
 void GameData::AddOfflineIncomeLevel() {
-    floorInfo.OfflineIncomeLevel += 1;
+    floorInfo.OfflineIncomeLevel = SaturatingAdd(floorInfo.OfflineIncomeLevel, 1);
 }
 
 void GameData::ProductLevelUpgrade() {
     floorInfo.ManualProduction = floorInfo.ManualProduction * BigInt(2);
-    floorInfo.ManualProductionLevel += 1;
+    floorInfo.ManualProductionLevel = SaturatingAdd(floorInfo.ManualProductionLevel, 1);
 }
 
 void GameData::UpgradeAutoProduction(const BigInt& numberToAdd) {
@@ -569,12 +570,12 @@ void GameData::UpgradeAutoProduction(const BigInt& numberToAdd) {
 }
 
 void GameData::UpgradeMarketing() {
-    floorInfo.Marketing += 1;
+    floorInfo.Marketing = SaturatingAdd(floorInfo.Marketing, 1);
 }
 
 void GameData::UpgradeBoxPrice(const BigInt& numberToAdd) {
     floorInfo.BoxPrice = floorInfo.BoxPrice + numberToAdd;
-    floorInfo.SalesPerClick *= 2;
+    floorInfo.SalesPerClick = SaturatingMultiply(floorInfo.SalesPerClick, 2);
 }
 
 void GameData::UpgradeOfflineIncome(const BigInt& numberToAdd) {
@@ -582,12 +583,12 @@ void GameData::UpgradeOfflineIncome(const BigInt& numberToAdd) {
 }
 
 void GameData::FloorUpgrade() {
-    floorInfo.FloorLevel += 1;
+    floorInfo.FloorLevel = SaturatingAdd(floorInfo.FloorLevel, 1);
     CheckLevelMissionProgress();
 }
 
 void GameData::TimeResetUpgrader() {
-    floorInfo.TimeUpgradeResetNumber += 1;
+    floorInfo.TimeUpgradeResetNumber = SaturatingAdd(floorInfo.TimeUpgradeResetNumber, 1);
 }
 
 // --- mission progress

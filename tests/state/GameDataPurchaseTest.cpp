@@ -5,6 +5,7 @@
 #include "economy/FormulaManager.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace tessivane::test {
 namespace {
@@ -82,6 +83,43 @@ TEST_F(PurchaseTest, FreshCompanyBuysTapIncomeAndTheNextPriceGrows) {
     EXPECT_EQ(2, Floor().ManualProductionLevel);
     EXPECT_EQ(BigInt(60000), prices.ProductLevelFormula());
     EXPECT_EQ(BigInt(2), Live().CalculateManualProduction());
+}
+
+} // namespace
+} // namespace tessivane::test
+
+namespace tessivane::test {
+namespace {
+
+// A loaded record may hold counters at the ends of their range; they stay
+// there instead of wrapping to negative values.
+TEST_F(PurchaseTest, CountersAtTheirLimitStayThere) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    Floor().SalesPerClick = 1 << 30;
+    Live().UpgradeBoxPrice(1);
+    EXPECT_EQ(top, Floor().SalesPerClick);
+
+    Floor().SalesToReset = top;
+    Floor().SalesCounter = top - 1;
+    Live().gameInfo.ClickCounter = top;
+    Live().AddClick();
+    EXPECT_EQ(top, Floor().SalesCounter);
+    EXPECT_EQ(top, Live().gameInfo.ClickCounter);
+
+    Floor().FloorLevel = top;
+    Live().FloorUpgrade();
+    EXPECT_EQ(top, Floor().FloorLevel);
+
+    Floor().MarketResearchBonus = top;
+    Floor().BoxPriceLevel = top;
+    FormulaManager prices;
+    EXPECT_EQ(top, prices.ManualProductionResetFormula());
+    EXPECT_EQ(top, prices.BoxPriceResetFormula());
+
+    const GameData next(top, "later", Floor(), Live().gameInfo);
+    EXPECT_EQ(top, next.floorInfo.SalesToReset);
+    EXPECT_EQ(top, next.floorInfo.LevelToReset);
+    EXPECT_EQ(BigInt(2) * BigInt(top), next.floorInfo.ManualProduction);
 }
 
 } // namespace
