@@ -1,0 +1,42 @@
+#pragma once
+
+// CanvasView: where the 1080 x 1920 canvas sits in the output, in pixels.
+// The canvas keeps its shape: it is scaled to fit and centred, with bars
+// on the sides or at the top and bottom (letterboxing).
+//
+// Canvas coordinates have their origin at the canvas centre and y up;
+// output pixels have their origin at the top left and y down. The engine's
+// screen coordinates (Input, Camera) are the canvas area's own pixels with
+// the origin at its lower left.
+
+#include "engine/Rect.hpp"
+#include "engine/Vector2.hpp"
+
+#include <SDL2/SDL_rect.h>
+
+namespace tessivane {
+
+class CanvasView {
+public:
+    CanvasView() = default;
+    CanvasView(int outputWidth, int outputHeight);
+
+    float scale() const noexcept { return m_scale; }
+    // The canvas area, in output pixels.
+    const SDL_FRect& area() const noexcept { return m_area; }
+    int screenWidth() const noexcept;
+    int screenHeight() const noexcept;
+
+    SDL_FPoint CanvasToPixel(Vector2 canvas) const noexcept;
+    SDL_FRect CanvasToPixel(const Rect& canvas) const noexcept;
+    Vector2 PixelToCanvas(float x, float y) const noexcept;
+    // Output pixel to the engine's screen pixel (origin at the lower left of
+    // the canvas area).
+    Vector2 PixelToScreen(float x, float y) const noexcept;
+
+private:
+    float m_scale = 0.5f;
+    SDL_FRect m_area{0.0f, 0.0f, 540.0f, 960.0f};
+};
+
+} // namespace tessivane

@@ -1,0 +1,49 @@
+#include "frontend/FontLibrary.hpp"
+
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace tessivane {
+
+namespace {
+
+SdlPtr<TTF_Font> Open(const std::string& fileName, int size) {
+    const std::filesystem::path path = FontLibrary::FindFont(fileName);
+    SdlPtr<TTF_Font> font(TTF_OpenFont(path.c_str(), size));
+    if (!font) {
+        throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
+    }
+    return font;
+}
+
+} // namespace
+
+std::filesystem::path FontLibrary::FindFont(const std::string& fileName) {
+    static const std::array<const char*, 4> folders = {
+        "/usr/share/fonts/truetype/dejavu",
+        "/usr/share/fonts/truetype/noto",
+        "/usr/local/share/fonts",
+        "/usr/share/fonts",
+    };
+    for (const char* folder : folders) {
+        std::filesystem::path candidate = std::filesystem::path(folder) / fileName;
+        if (std::filesystem::exists(candidate)) {
+            return candidate;
+        }
+    }
+    throw std::runtime_error("font " + fileName +
+                             " not found (install fonts-dejavu-core and fonts-noto-color-emoji)");
+}
+
+FontLibrary::FontLibrary()
+    : m_regular(Open("DejaVuSans.ttf", 40)), m_bold(Open("DejaVuSans-Bold.ttf", 40)),
+      m_emoji(Open("NotoColorEmoji.ttf", kEmojiStrike)) {}
+
+TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
+    TTF_Font* font = bold ? m_bold.get() : m_regular.get();
+    TTF_SetFontSize(font, pixelSize < 1 ? 1 : pixelSize);
+    return font;
+}
+
+} // namespace tessivane

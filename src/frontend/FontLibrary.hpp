@@ -1,0 +1,34 @@
+#pragma once
+
+// FontLibrary: the fonts the front end draws with: DejaVu Sans (regular and
+// bold) for text, Noto Color Emoji for pictures. The emoji font is a bitmap
+// font with one strike, so glyphs are rendered at that size and scaled.
+
+#include "frontend/SdlPtr.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace tessivane {
+
+class FontLibrary {
+public:
+    // Opens the fonts; throws std::runtime_error naming a missing file.
+    FontLibrary();
+
+    // The text font at a pixel size (the font object is shared: valid until
+    // the next call).
+    TTF_Font* Text(int pixelSize, bool bold);
+    TTF_Font* Emoji() const noexcept { return m_emoji.get(); }
+    // Pixel size of the emoji strike.
+    static constexpr int kEmojiStrike = 109;
+
+    static std::filesystem::path FindFont(const std::string& fileName);
+
+private:
+    SdlPtr<TTF_Font> m_regular;
+    SdlPtr<TTF_Font> m_bold;
+    SdlPtr<TTF_Font> m_emoji;
+};
+
+} // namespace tessivane

@@ -1,0 +1,71 @@
+#include "frontend/FrontendView.hpp"
+
+#include "engine/Input.hpp"
+#include "engine/InputField.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Screen.hpp"
+
+namespace tessivane {
+
+FrontendView::FrontendView(SDL_Renderer& renderer, FontLibrary& fonts)
+    : m_renderer(renderer), m_sceneRenderer(renderer, fonts) {}
+
+void FrontendView::Resize(int outputWidth, int outputHeight) {
+    m_view = CanvasView(outputWidth, outputHeight);
+    Screen::SetSize(m_view.screenWidth(), m_view.screenHeight());
+}
+
+void FrontendView::Draw(const Scene& scene) {
+    m_sceneRenderer.SetPressed(m_router.pressed());
+    m_sceneRenderer.SetFocused(m_router.focusedObject());
+    m_sceneRenderer.Draw(scene, m_view);
+    m_router.SetTargets(m_sceneRenderer.hitTargets());
+}
+
+std::optional<Texture2D> FrontendView::Capture() const {
+    const SDL_FRect& area = m_view.area();
+    const SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), m_view.screenWidth(),
+                        m_view.screenHeight()};
+    if (rect.w <= 0 || rect.h <= 0) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(rect.w) *
+                                    static_cast<std::size_t>(rect.h) * 4);
+    if (SDL_RenderReadPixels(&m_renderer, &rect, SDL_PIXELFORMAT_ABGR8888, bytes.data(),
+                             rect.w * 4) != 0) {
+        return std::nullopt;
+    }
+    Texture2D picture(rect.w, rect.h);
+    for (int y = 0; y < rect.h; ++y) {
+        for (int x = 0; x < rect.w; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.w) +
+                                   static_cast<std::size_t>(x)) *
+                                  4;
+            picture.SetPixel(x, y, {bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]});
+        }
+    }
+    return picture;
+}
+
+void FrontendView::PointerDown(float x, float y) {
+    m_pointerHeld = true;
+    Input::SetMousePosition(m_view.PixelToScreen(x, y));
+    Input::PressMouse(0);
+    m_router.Press(m_view.PixelToCanvas(x, y));
+}
+
+void FrontendView::PointerMove(float x, float y) {
+    Input::SetMousePosition(m_view.PixelToScreen(x, y));
+    if (m_pointerHeld) {
+        m_router.Move(m_view.PixelToCanvas(x, y));
+    }
+}
+
+void FrontendView::PointerUp(float x, float y) {
+    m_pointerHeld = false;
+    Input::SetMousePosition(m_view.PixelToScreen(x, y));
+    Input::ReleaseMouse(0);
+    m_router.Release(m_view.PixelToCanvas(x, y));
+}
+
+} // namespace tessivane

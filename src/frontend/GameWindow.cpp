@@ -1,0 +1,224 @@
+#include "frontend/GameWindow.hpp"
+
+#include "engine/Application.hpp"
+#include "engine/AudioEvents.hpp"
+#include "engine/AudioSource.hpp"
+#include "engine/Input.hpp"
+#include "engine/KeyCode.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Screen.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace tessivane {
+
+GameWindow::GameWindow(Scene& scene, FrontendHooks hooks, std::unique_ptr<AudioMixer> mixer,
+                       Options options)
+    : m_scene(scene), m_hooks(std::move(hooks)), m_mixer(std::move(mixer)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    m_window.reset(SDL_CreateWindow("Tessivane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!m_window) {
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!m_renderer) {
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!m_renderer) {
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    m_fonts = std::make_unique<FontLibrary>();
+    m_view = std::make_unique<FrontendView>(*m_renderer, *m_fonts);
+    Resize();
+    Screen::SetCaptureHook([this] { return m_view->Capture(); });
+    if (m_mixer && options.sound) {
+        m_mixer->OpenDevice();
+    }
+    SDL_StartTextInput();
+}
+
+GameWindow::~GameWindow() {
+    SDL_StopTextInput();
+    Screen::SetCaptureHook(nullptr);
+    m_view.reset();
+    m_fonts.reset();
+}
+
+void GameWindow::Resize() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+    m_view->Resize(width, height);
+}
+
+void GameWindow::PixelPosition(int windowX, int windowY, float& x, float& y) const {
+    // Window coordinates to output pixels (they differ on high-density screens).
+    int windowW = 1;
+    int windowH = 1;
+    int outputW = 1;
+    int outputH = 1;
+    SDL_GetWindowSize(m_window.get(), &windowW, &windowH);
+    SDL_GetRendererOutputSize(m_renderer.get(), &outputW, &outputH);
+    x = static_cast<float>(windowX) * static_cast<float>(outputW) / static_cast<float>(windowW);
+    y = static_cast<float>(windowY) * static_cast<float>(outputH) / static_cast<float>(windowH);
+}
+
+void GameWindow::SetPaused(bool paused) {
+    if (paused == m_paused) {
+        return;
+    }
+    m_paused = paused;
+    if (paused) {
+        m_scene.Pause();
+    } else {
+        m_scene.Resume();
+    }
+}
+
+void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Resize();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameWindow::HandleKey(const SDL_KeyboardEvent& event) {
+    PointerRouter& router = m_view->router();
+    switch (event.keysym.sym) {
+    case SDLK_BACKSPACE:
+        router.Backspace();
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        router.Submit();
+        break;
+    case SDLK_ESCAPE:
+        Input::PressKey(KeyCode::Escape);
+        if (!router.Submit() && m_hooks.closeMenu) {
+            m_hooks.closeMenu();
+        }
+        break;
+    case SDLK_SPACE:
+        if (router.focused() == nullptr && event.repeat == 0) {
+            if (GameObject* area = m_scene.Find(m_hooks.tapAreaName)) {
+                const SDL_FPoint p = m_view->view().CanvasToPixel(area->CanvasRect().center());
+                m_view->PointerDown(p.x, p.y);
+                m_view->PointerUp(p.x, p.y);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void GameWindow::HandleEvent(const SDL_Event& event) {
+    float x = 0;
+    float y = 0;
+    switch (event.type) {
+    case SDL_QUIT:
+        m_running = false;
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            PixelPosition(event.button.x, event.button.y, x, y);
+            m_view->PointerDown(x, y);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            PixelPosition(event.button.x, event.button.y, x, y);
+            m_view->PointerUp(x, y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        PixelPosition(event.motion.x, event.motion.y, x, y);
+        m_view->PointerMove(x, y);
+        break;
+    case SDL_TEXTINPUT:
+        if (m_view->router().focused() != nullptr) {
+            m_view->router().Type(event.text.text);
+        }
+        break;
+    case SDL_KEYDOWN:
+        HandleKey(event.key);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameWindow::FeedAudio() {
+    std::vector<AudioEvent> events = AudioEvents::Drain();
+    if (!m_mixer) {
+        return;
+    }
+    m_mixer->Apply(events);
+    std::unordered_map<std::uint64_t, float> volumes;
+    for (const AudioSource* source : m_scene.FindObjectsOfType<AudioSource>(true)) {
+        volumes[source->id()] = source->mute ? 0.0f : source->volume;
+    }
+    m_mixer->SetSourceVolumes(volumes);
+}
+
+void GameWindow::Run() {
+    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    while (m_running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            HandleEvent(event);
+        }
+        if (!m_running) {
+            break;
+        }
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        // A long stall (a dragged window, a debugger) counts as one slow frame.
+        const float dt =
+            std::min(0.25f, static_cast<float>(static_cast<double>(now - last) / frequency));
+        last = now;
+        if (!m_paused) {
+            m_scene.Frame(dt);
+        }
+        FeedAudio();
+        m_view->Draw(m_scene);
+        SDL_RenderPresent(m_renderer.get());
+        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+        const double budget = 1.0 / fps;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < budget) {
+            SDL_Delay(static_cast<std::uint32_t>((budget - spent) * 1000.0));
+        }
+    }
+    // Closing is leaving the app: the game saves on pause.
+    SetPaused(true);
+}
+
+} // namespace tessivane

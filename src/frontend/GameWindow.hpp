@@ -1,0 +1,60 @@
+#pragma once
+
+// GameWindow: the game in a resizable portrait window. Each frame it turns
+// window events into input, steps the scene by the real time that passed,
+// hands the sounds to the mixer and draws. Losing focus or being minimised
+// pauses the game as a phone app is paused (OnApplicationPause(true));
+// coming back resumes it; closing the window pauses first, so the game
+// saves before it ends.
+
+#include "frontend/AudioMixer.hpp"
+#include "frontend/FontLibrary.hpp"
+#include "frontend/FrontendHooks.hpp"
+#include "frontend/FrontendView.hpp"
+
+#include <memory>
+
+namespace tessivane {
+
+class Scene;
+
+class GameWindow {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        bool sound = true;
+    };
+
+    GameWindow(Scene& scene, FrontendHooks hooks, std::unique_ptr<AudioMixer> mixer,
+               Options options);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+    GameWindow(GameWindow&&) = delete;
+    GameWindow& operator=(GameWindow&&) = delete;
+    ~GameWindow();
+
+    // Plays until the window is closed.
+    void Run();
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void SetPaused(bool paused);
+    void Resize();
+    void FeedAudio();
+    void PixelPosition(int windowX, int windowY, float& x, float& y) const;
+
+    Scene& m_scene;
+    FrontendHooks m_hooks;
+    std::unique_ptr<AudioMixer> m_mixer;
+    SdlPtr<SDL_Window> m_window;
+    SdlPtr<SDL_Renderer> m_renderer;
+    std::unique_ptr<FontLibrary> m_fonts;
+    std::unique_ptr<FrontendView> m_view;
+    bool m_running = true;
+    bool m_paused = false;
+};
+
+} // namespace tessivane

@@ -1,0 +1,196 @@
+#include "frontend/HeadlessRunner.hpp"
+
+#include "base/TimeSpan.hpp"
+#include "base/WallClock.hpp"
+#include "engine/AudioEvents.hpp"
+#include "engine/Button.hpp"
+#include "engine/Camera.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
+#include "engine/InputField.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Screen.hpp"
+
+#include <SDL2/SDL_image.h>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+namespace tessivane {
+
+namespace {
+
+[[noreturn]] void Fail(int line, const std::string& message) {
+    throw PlayScript::Error("script line " + std::to_string(line) + ": " + message);
+}
+
+} // namespace
+
+HeadlessRunner::HeadlessRunner(Scene& scene, FrontendHooks hooks, Options options)
+    : m_scene(scene), m_hooks(std::move(hooks)), m_options(options) {
+    WallClock::UseSystem();
+    WallClock::SetManual(WallClock::Now());
+    Screen::SetSize(m_options.width, m_options.height);
+    if (!m_options.draw) {
+        return;
+    }
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
+    }
+    m_surface.reset(SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+    if (!m_surface) {
+        throw std::runtime_error(std::string("cannot make the offscreen surface: ") +
+                                 SDL_GetError());
+    }
+    m_renderer.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
+    if (!m_renderer) {
+        throw std::runtime_error(std::string("cannot make the offscreen renderer: ") +
+                                 SDL_GetError());
+    }
+    m_fonts = std::make_unique<FontLibrary>();
+    m_view = std::make_unique<FrontendView>(*m_renderer, *m_fonts);
+    m_view->Resize(m_options.width, m_options.height);
+    Screen::SetCaptureHook([this] { return m_view->Capture(); });
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    Screen::SetCaptureHook(nullptr);
+    m_view.reset();
+    m_fonts.reset();
+}
+
+void HeadlessRunner::Frame() {
+    m_scene.Frame(kStep);
+    WallClock::Advance(TimeSpan::FromSeconds(kStep));
+    // Nothing plays without a device; the events are done with.
+    AudioEvents::Drain();
+    if (m_view) {
+        m_view->Draw(m_scene);
+    }
+    ++m_frames;
+}
+
+void HeadlessRunner::RunFrames(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+        Frame();
+    }
+}
+
+GameObject& HeadlessRunner::ControlNamed(const std::string& name, int line) const {
+    GameObject* object = m_scene.Find(name);
+    if (object == nullptr) {
+        Fail(line, "no active object named '" + name + "'");
+    }
+    return *object;
+}
+
+void HeadlessRunner::Tap() {
+    GameObject* area = m_scene.Find(m_hooks.tapAreaName);
+    if (area == nullptr) {
+        throw std::runtime_error("the tap area '" + m_hooks.tapAreaName + "' is not on screen");
+    }
+    const Vector2 centre = area->CanvasRect().center();
+    if (m_view) {
+        const SDL_FPoint pixel = m_view->view().CanvasToPixel(centre);
+        m_view->PointerDown(pixel.x, pixel.y);
+        m_view->PointerUp(pixel.x, pixel.y);
+    } else {
+        Input::Tap(Camera::CanvasToScreen(centre));
+        if (auto* button = area->GetComponent<Button>()) {
+            button->Click();
+        }
+    }
+    Frame();
+}
+
+void HeadlessRunner::SaveScreenshot(const std::filesystem::path& file) const {
+    if (!m_surface) {
+        throw std::runtime_error("screenshots need drawing");
+    }
+    if (IMG_SavePNG(m_surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    }
+}
+
+void HeadlessRunner::Execute(const PlayScript::Command& command) {
+    using Kind = PlayScript::Kind;
+    switch (command.kind) {
+    case Kind::Tap:
+        for (int i = 0; i < static_cast<int>(command.number); ++i) {
+            try {
+                Tap();
+            } catch (const std::runtime_error& error) {
+                Fail(command.line, error.what());
+            }
+        }
+        break;
+    case Kind::Click: {
+        GameObject& control = ControlNamed(command.name, command.line);
+        auto* button = control.GetComponent<Button>();
+        if (button == nullptr) {
+            Fail(command.line, "'" + command.name + "' is not a button");
+        }
+        button->Click();
+        Frame();
+        break;
+    }
+    case Kind::Type: {
+        GameObject& control = ControlNamed(command.name, command.line);
+        auto* field = control.GetComponent<InputField>();
+        if (field == nullptr) {
+            Fail(command.line, "'" + command.name + "' is not an input field");
+        }
+        field->SetText(command.text);
+        field->EndEdit();
+        Frame();
+        break;
+    }
+    case Kind::Frames:
+        RunFrames(static_cast<std::uint64_t>(command.number));
+        break;
+    case Kind::Wait:
+        RunFrames(static_cast<std::uint64_t>(std::ceil(command.number / kStep - 1e-6)));
+        break;
+    case Kind::Away:
+        m_scene.Pause();
+        WallClock::Advance(TimeSpan::FromSeconds(command.number));
+        m_scene.Resume();
+        Frame();
+        break;
+    case Kind::Screenshot:
+        try {
+            SaveScreenshot(command.name);
+        } catch (const std::runtime_error& error) {
+            Fail(command.line, error.what());
+        }
+        break;
+    case Kind::State: {
+        if (!m_hooks.stateJson) {
+            Fail(command.line, "this scene has no game state to write");
+        }
+        std::ofstream out(command.name, std::ios::binary | std::ios::trunc);
+        out << m_hooks.stateJson() << '\n';
+        if (!out) {
+            Fail(command.line, "cannot write " + command.name);
+        }
+        break;
+    }
+    case Kind::Quit:
+        break;
+    }
+}
+
+void HeadlessRunner::Run(const PlayScript& script) {
+    if (m_view && m_frames == 0) {
+        m_view->Draw(m_scene);
+    }
+    for (const PlayScript::Command& command : script.commands()) {
+        if (command.kind == PlayScript::Kind::Quit) {
+            return;
+        }
+        Execute(command);
+    }
+}
+
+} // namespace tessivane

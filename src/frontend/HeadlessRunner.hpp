@@ -1,0 +1,69 @@
+#pragma once
+
+// HeadlessRunner: plays a scene with no window, from a script, at a fixed
+// step of 1/60 s. Drawing goes to an offscreen surface through SDL's
+// software renderer, so a run needs no display; with drawing off, taps and
+// clicks go straight to the controls (for measuring the game alone).
+//
+// The wall clock is manual during a run: it starts at the real time and
+// moves with each frame, and `away` moves it on in one step, so that a run
+// gives the same result every time.
+
+#include "frontend/FontLibrary.hpp"
+#include "frontend/FrontendHooks.hpp"
+#include "frontend/FrontendView.hpp"
+#include "frontend/PlayScript.hpp"
+
+#include <filesystem>
+#include <memory>
+
+namespace tessivane {
+
+class Button;
+class GameObject;
+class Scene;
+
+class HeadlessRunner {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        bool draw = true;
+    };
+
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    HeadlessRunner(Scene& scene, FrontendHooks hooks, Options options);
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+    HeadlessRunner(HeadlessRunner&&) = delete;
+    HeadlessRunner& operator=(HeadlessRunner&&) = delete;
+    ~HeadlessRunner();
+
+    // Runs the commands in order; a command that cannot be carried out
+    // (no such control, a file that cannot be written) throws
+    // PlayScript::Error naming its line. Returns at `quit` or the end.
+    void Run(const PlayScript& script);
+
+    // One frame of the scene (and its drawing).
+    void Frame();
+    void Tap();
+    void SaveScreenshot(const std::filesystem::path& file) const;
+    std::uint64_t frames() const noexcept { return m_frames; }
+
+private:
+    void Execute(const PlayScript::Command& command);
+    GameObject& ControlNamed(const std::string& name, int line) const;
+    void RunFrames(std::uint64_t count);
+
+    Scene& m_scene;
+    FrontendHooks m_hooks;
+    Options m_options;
+    SdlPtr<SDL_Surface> m_surface;
+    SdlPtr<SDL_Renderer> m_renderer;
+    std::unique_ptr<FontLibrary> m_fonts;
+    std::unique_ptr<FrontendView> m_view;
+    std::uint64_t m_frames = 0;
+};
+
+} // namespace tessivane

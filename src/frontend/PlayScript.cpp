@@ -1,0 +1,116 @@
+#include "frontend/PlayScript.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace tessivane {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+[[noreturn]] void Fail(int line, const std::string& message) {
+    throw PlayScript::Error("script line " + std::to_string(line) + ": " + message);
+}
+
+double ParseNumber(const std::string& word, int line, bool whole, const char* what) {
+    double value = 0;
+    const auto* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0 ||
+        (whole && value != std::floor(value))) {
+        Fail(line, std::string(what) + " must be a " + (whole ? "whole number" : "number") +
+                       " of 0 or more, not '" + word + "'");
+    }
+    return value;
+}
+
+} // namespace
+
+PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
+    std::istringstream words(line);
+    std::string verb;
+    words >> verb;
+    std::string argument;
+    words >> argument;
+    std::string rest;
+    std::getline(words, rest);
+    rest = Trim(rest);
+    Command command;
+    command.line = number;
+    auto requireArgument = [&](const char* what) {
+        if (argument.empty()) {
+            Fail(number, "'" + verb + "' needs " + what);
+        }
+    };
+    auto noMore = [&](bool allowArgument) {
+        if (!rest.empty() || (!allowArgument && !argument.empty())) {
+            Fail(number, "too many words for '" + verb + "'");
+        }
+    };
+    if (verb == "tap") {
+        noMore(true);
+        command.kind = Kind::Tap;
+        command.number = argument.empty() ? 1 : ParseNumber(argument, number, true, "the count");
+    } else if (verb == "click") {
+        requireArgument("an object name");
+        noMore(true);
+        command.kind = Kind::Click;
+        command.name = argument;
+    } else if (verb == "type") {
+        requireArgument("an object name and a text");
+        command.kind = Kind::Type;
+        command.name = argument;
+        command.text = rest;
+    } else if (verb == "frames" || verb == "wait" || verb == "away") {
+        requireArgument(verb == "frames" ? "a count" : "a number of seconds");
+        noMore(true);
+        command.kind = verb == "frames" ? Kind::Frames : (verb == "wait" ? Kind::Wait : Kind::Away);
+        command.number = ParseNumber(argument, number, verb == "frames",
+                                     verb == "frames" ? "the count" : "the time");
+    } else if (verb == "screenshot" || verb == "state") {
+        requireArgument("a file name");
+        command.kind = verb == "screenshot" ? Kind::Screenshot : Kind::State;
+        command.name = rest.empty() ? argument : argument + " " + rest;
+    } else if (verb == "quit") {
+        noMore(false);
+        command.kind = Kind::Quit;
+    } else {
+        Fail(number, "unknown command '" + verb + "'");
+    }
+    return command;
+}
+
+PlayScript PlayScript::Parse(std::istream& in) {
+    PlayScript script;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed.front() == '#') {
+            continue;
+        }
+        script.m_commands.push_back(ParseLine(trimmed, number));
+    }
+    return script;
+}
+
+PlayScript PlayScript::ParseFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) {
+        throw Error("cannot read script " + path.string());
+    }
+    return Parse(in);
+}
+
+} // namespace tessivane

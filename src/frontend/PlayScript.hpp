@@ -1,0 +1,54 @@
+#pragma once
+
+// PlayScript: the script of a headless run, one command a line:
+//
+//   tap [N]               tap the tap area N times (default 1), one a frame
+//   click NAME            press the control of that object name
+//   type NAME TEXT...     set an input field's text (the rest of the line)
+//   frames N              run N frames
+//   wait SECONDS          run frames for that much game time
+//   away SECONDS          leave the app: pause, move the wall clock, resume
+//   screenshot FILE       save what is on screen as PNG
+//   state FILE            save the game state as JSON
+//   quit                  stop here
+//
+// Blank lines and lines starting with '#' are ignored. A bad line is
+// refused with an error that names its number.
+
+#include <filesystem>
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tessivane {
+
+class PlayScript {
+public:
+    enum class Kind { Tap, Click, Type, Frames, Wait, Away, Screenshot, State, Quit };
+
+    struct Command {
+        Kind kind = Kind::Frames;
+        int line = 0;
+        std::string name;  // click, type: the object; screenshot, state: the file
+        std::string text;  // type: the text
+        double number = 0; // tap, frames: a count; wait, away: seconds
+    };
+
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    static PlayScript Parse(std::istream& in);
+    static PlayScript ParseFile(const std::filesystem::path& path);
+
+    const std::vector<Command>& commands() const noexcept { return m_commands; }
+
+private:
+    static Command ParseLine(const std::string& line, int number);
+
+    std::vector<Command> m_commands;
+};
+
+} // namespace tessivane

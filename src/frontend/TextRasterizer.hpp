@@ -1,0 +1,62 @@
+#pragma once
+
+// TextRasterizer: lays out and renders a UI text into a surface. Words wrap
+// at a width; pictures (emoji) inside the text are drawn from the emoji
+// font at the line's height, everything else from the text font. Lines are
+// aligned left, centre or right within the widest line.
+
+#include "frontend/FontLibrary.hpp"
+#include "frontend/SdlPtr.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessivane {
+
+class TextRasterizer {
+public:
+    enum class Align { Left, Center, Right };
+
+    struct Request {
+        std::string_view text;
+        int pixelSize = 20;
+        bool bold = false;
+        int wrapWidth = 0; // pixels; 0: no wrapping
+        SDL_Color color{255, 255, 255, 255};
+        Align align = Align::Center;
+    };
+
+    explicit TextRasterizer(FontLibrary& fonts) : m_fonts(fonts) {}
+
+    // The text drawn on a transparent surface; nullptr for an empty text.
+    SdlPtr<SDL_Surface> Render(const Request& request);
+    // The size Render would produce, without drawing.
+    SDL_Point Measure(const Request& request);
+
+    // Whether the code point is drawn from the emoji font.
+    static bool IsPictureCodePoint(char32_t codePoint) noexcept;
+
+private:
+    struct Run {
+        std::string text;
+        bool picture = false;
+        int width = 0;
+    };
+    struct Line {
+        std::vector<Run> runs;
+        int width = 0;
+    };
+
+    std::vector<Line> Layout(const Request& request);
+    std::vector<Run> SplitRuns(std::string_view word) const;
+    int RunWidth(const Run& run, int pixelSize, bool bold);
+    void AppendWord(std::vector<Line>& lines, std::vector<Run> word, int spaceWidth, int wrapWidth,
+                    int pixelSize, bool bold);
+    void DrawRun(SDL_Surface& target, const Run& run, int x, int y, int lineHeight,
+                 const Request& request);
+
+    FontLibrary& m_fonts;
+};
+
+} // namespace tessivane

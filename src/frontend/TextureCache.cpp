@@ -1,0 +1,139 @@
+#include "frontend/TextureCache.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessivane {
+
+TextureCache::TextureCache(SDL_Renderer& renderer, FontLibrary& fonts)
+    : m_renderer(renderer), m_rasterizer(fonts) {}
+
+const TextureCache::Entry* TextureCache::Find(const std::string& key) {
+    auto found = m_entries.find(key);
+    if (found == m_entries.end()) {
+        return nullptr;
+    }
+    found->second.lastUsed = m_frame;
+    return &found->second;
+}
+
+const TextureCache::Entry* TextureCache::Store(const std::string& key,
+                                               SdlPtr<SDL_Surface> surface) {
+    Entry entry;
+    if (surface) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
+        entry.width = surface->w;
+        entry.height = surface->h;
+        if (entry.texture) {
+            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+        }
+    }
+    entry.lastUsed = m_frame;
+    auto [it, inserted] = m_entries.insert_or_assign(key, std::move(entry));
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const TextureCache::Entry* TextureCache::Glyph(const std::string& glyph) {
+    const std::string key = "g|" + glyph;
+    if (const Entry* found = Find(key)) {
+        return found->texture ? found : nullptr;
+    }
+    TextRasterizer::Request request;
+    request.text = glyph;
+    request.pixelSize = FontLibrary::kEmojiStrike;
+    return Store(key, m_rasterizer.Render(request));
+}
+
+const TextureCache::Entry* TextureCache::Text(const TextRasterizer::Request& request) {
+    std::string key = "t|";
+    key.append(std::to_string(request.pixelSize)).append(request.bold ? "b|" : "r|");
+    key.append(std::to_string(request.wrapWidth)).append("|");
+    key.append(std::to_string(static_cast<int>(request.align))).append("|");
+    key.append(std::to_string(request.color.r)).append(",");
+    key.append(std::to_string(request.color.g)).append(",");
+    key.append(std::to_string(request.color.b)).append("|");
+    key.append(request.text);
+    if (const Entry* found = Find(key)) {
+        return found->texture ? found : nullptr;
+    }
+    return Store(key, m_rasterizer.Render(request));
+}
+
+SdlPtr<SDL_Surface> TextureCache::MakeShape(int size, int radius) const {
+    SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
+    const auto r = static_cast<float>(radius);
+    for (int y = 0; y < size; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < size; ++x) {
+            // Distance outside the rounded square, antialiased over one pixel.
+            const float px = static_cast<float>(x) + 0.5f;
+            const float py = static_cast<float>(y) + 0.5f;
+            const float cx = std::clamp(px, r, static_cast<float>(size) - r);
+            const float cy = std::clamp(py, r, static_cast<float>(size) - r);
+            const float outside = std::hypot(px - cx, py - cy) - r;
+            const float coverage = std::clamp(0.5f - outside, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
+            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, alpha);
+        }
+    }
+    return surface;
+}
+
+const TextureCache::Entry* TextureCache::RoundedBox() {
+    if (const Entry* found = Find("shape|box")) {
+        return found;
+    }
+    return Store("shape|box", MakeShape(kBoxCorner * 2 + 2, kBoxCorner));
+}
+
+const TextureCache::Entry* TextureCache::Disc() {
+    if (const Entry* found = Find("shape|disc")) {
+        return found;
+    }
+    return Store("shape|disc", MakeShape(128, 64));
+}
+
+SdlPtr<SDL_Surface> TextureCache::MakePattern(const std::string& name) const {
+    constexpr int kSize = 64;
+    SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < kSize; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < kSize; ++x) {
+            std::uint8_t alpha = 255;
+            if (name == "stripes") {
+                alpha = ((x + y) % kSize) < kSize / 2 ? 255 : 90;
+            } else if (name == "dots") {
+                const int dx = x % 16 - 8;
+                const int dy = y % 16 - 8;
+                alpha = dx * dx + dy * dy < 16 ? 255 : 0;
+            }
+            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, alpha);
+        }
+    }
+    return surface;
+}
+
+const TextureCache::Entry* TextureCache::Pattern(const std::string& name) {
+    const std::string key = "p|" + name;
+    if (const Entry* found = Find(key)) {
+        return found;
+    }
+    return Store(key, MakePattern(name));
+}
+
+void TextureCache::EndFrame(std::uint64_t maxAge) {
+    std::erase_if(m_entries, [this, maxAge](const auto& item) {
+        const bool keep = item.first.starts_with("shape|") || item.first.starts_with("p|");
+        return !keep && m_frame - item.second.lastUsed > maxAge;
+    });
+    ++m_frame;
+}
+
+} // namespace tessivane

@@ -1,0 +1,192 @@
+#include "frontend/FrontendView.hpp"
+
+#include "engine/Button.hpp"
+#include "engine/CanvasGroup.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Input.hpp"
+#include "engine/InputField.hpp"
+#include "engine/Slider.hpp"
+#include "engine/Text.hpp"
+#include "support/SceneHarness.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tessivane {
+namespace {
+
+// A 540 x 960 offscreen view of a small scene, drawn with the real fonts.
+class FrontendViewTest : public ::testing::Test {
+protected:
+    FrontendViewTest() {
+        TTF_Init();
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        fonts = std::make_unique<FontLibrary>();
+        view = std::make_unique<FrontendView>(*renderer, *fonts);
+        view->Resize(540, 960);
+    }
+    ~FrontendViewTest() override {
+        view.reset();
+        fonts.reset();
+        renderer.reset();
+        surface.reset();
+    }
+    FrontendViewTest(const FrontendViewTest&) = delete;
+    FrontendViewTest& operator=(const FrontendViewTest&) = delete;
+    FrontendViewTest(FrontendViewTest&&) = delete;
+    FrontendViewTest& operator=(FrontendViewTest&&) = delete;
+
+    GameObject* Box(const char* name, Vector2 position, Vector2 size, Color colour,
+                    GameObject* parent = nullptr) {
+        GameObject* object = harness.Create(name, parent);
+        object->transform.anchoredPosition = position;
+        object->transform.sizeDelta = size;
+        object->AddComponent<Image>()->color = colour;
+        return object;
+    }
+
+    void Draw() {
+        harness.RunFrame();
+        view->Draw(harness.scene());
+    }
+
+    Color32 PixelAtCanvas(Vector2 canvas) const {
+        const auto picture = view->Capture();
+        const SDL_FPoint p = view->view().CanvasToPixel(canvas);
+        return picture->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    void TapAtCanvas(Vector2 canvas) {
+        const SDL_FPoint p = view->view().CanvasToPixel(canvas);
+        view->PointerDown(p.x, p.y);
+        view->PointerUp(p.x, p.y);
+    }
+
+    test::SceneHarness harness;
+    SdlPtr<SDL_Surface> surface;
+    SdlPtr<SDL_Renderer> renderer;
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<FrontendView> view;
+};
+
+TEST_F(FrontendViewTest, DrawsPicturesWhereTheLayoutPutsThemWithGroupOpacity) {
+    Box("Red", {-300, 500}, {200, 200}, Color::red());
+    GameObject* faded = Box("Blue", {300, 500}, {200, 200}, Color::blue());
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    GameObject* hidden = Box("Green", {0, -500}, {200, 200}, Color::green());
+    hidden->SetActive(false);
+    Draw();
+    const Color32 red = PixelAtCanvas({-300, 500});
+    EXPECT_EQ(red.r, 255);
+    EXPECT_EQ(red.g, 0);
+    const Color32 blue = PixelAtCanvas({300, 500});
+    EXPECT_NEAR(blue.b, 255 / 2 + 24 / 2, 3); // half over the dark background
+    const Color32 background = PixelAtCanvas({0, -500});
+    EXPECT_LT(background.g, 40); // inactive: not drawn
+}
+
+TEST_F(FrontendViewTest, DrawsTextInsideItsRectangle) {
+    GameObject* label = harness.Create("Balance");
+    label->transform.anchoredPosition = {0, 700};
+    label->transform.sizeDelta = {800, 120};
+    auto* text = label->AddComponent<Text>("123.4 K");
+    text->color = Color::white();
+    text->fontSize = 80;
+    Draw();
+    const auto picture = view->Capture();
+    const SDL_FRect area = view->view().CanvasToPixel(label->CanvasRect());
+    int lit = 0;
+    int litOutside = 0;
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x) {
+            const bool inside =
+                x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+            if (picture->GetPixel(x, y).r > 200) {
+                (inside ? lit : litOutside)++;
+            }
+        }
+    }
+    EXPECT_GT(lit, 200);
+    EXPECT_EQ(litOutside, 0);
+}
+
+TEST_F(FrontendViewTest, TapClicksTheTopmostButtonAndOverlaysBlockWhatIsBelow) {
+    int clicks = 0;
+    GameObject* button = Box("Buy", {0, 0}, {300, 150}, Color::white());
+    button->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    GameObject* overlay = Box("Overlay", {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.5f));
+    overlay->SetActive(false);
+    Draw();
+    TapAtCanvas({0, 0});
+    EXPECT_EQ(clicks, 1);
+    TapAtCanvas({400, 0}); // beside it
+    EXPECT_EQ(clicks, 1);
+    overlay->SetActive(true);
+    Draw();
+    TapAtCanvas({0, 0});
+    EXPECT_EQ(clicks, 1);
+    // A group that lets the pointer through does not block.
+    overlay->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Draw();
+    TapAtCanvas({0, 0});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(FrontendViewTest, ReleasingOutsideTheButtonDoesNotClickAndTheGameSeesThePointer) {
+    int clicks = 0;
+    GameObject* button = Box("Buy", {0, 0}, {300, 150}, Color::white());
+    button->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    Draw();
+    const SDL_FPoint inside = view->view().CanvasToPixel(Vector2{0, 0});
+    view->PointerDown(inside.x, inside.y);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    view->PointerMove(inside.x + 200, inside.y);
+    view->PointerUp(inside.x + 200, inside.y);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(FrontendViewTest, SlidersFollowTheFingerAndFieldsTakeTyping) {
+    GameObject* sliderObject = Box("Volume", {0, 300}, {800, 60}, Color::gray());
+    auto* slider = sliderObject->AddComponent<Slider>();
+    GameObject* fieldObject = Box("Name", {0, -300}, {800, 100}, Color::white());
+    auto* field = fieldObject->AddComponent<InputField>();
+    field->characterLimit = 5;
+    std::string ended;
+    field->onEndEdit.AddListener([&](const std::string& text) { ended = text; });
+    Draw();
+    const SDL_FPoint left = view->view().CanvasToPixel(Vector2{-400, 300});
+    const SDL_FPoint quarter = view->view().CanvasToPixel(Vector2{-200, 300});
+    view->PointerDown(left.x, left.y);
+    view->PointerMove(quarter.x, quarter.y);
+    view->PointerUp(quarter.x, quarter.y);
+    EXPECT_NEAR(slider->value(), 0.25f, 0.01f);
+
+    TapAtCanvas({0, -300});
+    PointerRouter& router = view->router();
+    ASSERT_EQ(router.focused(), field);
+    router.Type("Zoë");
+    router.Type("ÿ€x!"); // cut at five code points
+    EXPECT_EQ(field->text(), "Zoëÿ€");
+    router.Backspace(); // removes a whole multi-byte character
+    EXPECT_EQ(field->text(), "Zoëÿ");
+    router.Submit();
+    EXPECT_EQ(ended, "Zoëÿ");
+    EXPECT_EQ(router.focused(), nullptr);
+}
+
+TEST_F(FrontendViewTest, LetsGoOfAFieldWhoseObjectIsGone) {
+    GameObject* fieldObject = Box("Name", {0, 0}, {800, 100}, Color::white());
+    fieldObject->AddComponent<InputField>();
+    Draw();
+    TapAtCanvas({0, 0});
+    ASSERT_NE(view->router().focused(), nullptr);
+    harness.scene().Destroy(fieldObject);
+    Draw();
+    EXPECT_EQ(view->router().focused(), nullptr);
+    EXPECT_FALSE(view->router().Type("x"));
+}
+
+} // namespace
+} // namespace tessivane

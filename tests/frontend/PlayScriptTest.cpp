@@ -1,0 +1,76 @@
+#include "frontend/PlayScript.hpp"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace tessivane {
+namespace {
+
+PlayScript ParseText(const std::string& text) {
+    std::istringstream in(text);
+    return PlayScript::Parse(in);
+}
+
+TEST(PlayScriptTest, ReadsEveryCommandWithItsArguments) {
+    const PlayScript script = ParseText("# a comment\n"
+                                        "tap\n"
+                                        "tap 5\n"
+                                        "\n"
+                                        "click UpgradeButton\n"
+                                        "type PlayerNameField Ada  Lovelace \n"
+                                        "frames 10\n"
+                                        "wait 2.5\n"
+                                        "away 3600\n"
+                                        "screenshot out dir/shot.png\n"
+                                        "state s.json\n"
+                                        "quit\n");
+    using Kind = PlayScript::Kind;
+    const auto& c = script.commands();
+    ASSERT_EQ(c.size(), 10U);
+    EXPECT_EQ(c[0].kind, Kind::Tap);
+    EXPECT_EQ(c[0].number, 1);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].number, 5);
+    EXPECT_EQ(c[2].kind, Kind::Click);
+    EXPECT_EQ(c[2].name, "UpgradeButton");
+    EXPECT_EQ(c[3].kind, Kind::Type);
+    EXPECT_EQ(c[3].name, "PlayerNameField");
+    EXPECT_EQ(c[3].text, "Ada  Lovelace");
+    EXPECT_EQ(c[4].kind, Kind::Frames);
+    EXPECT_EQ(c[5].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(c[5].number, 2.5);
+    EXPECT_EQ(c[6].kind, Kind::Away);
+    EXPECT_EQ(c[7].name, "out dir/shot.png");
+    EXPECT_EQ(c[8].kind, Kind::State);
+    EXPECT_EQ(c[9].kind, Kind::Quit);
+    EXPECT_EQ(c[9].line, 12);
+}
+
+TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"tapp", "script line 1: unknown command 'tapp'"},
+        {"frames 1\nframes", "script line 2: 'frames' needs a count"},
+        {"frames 1.5", "script line 1: the count must be a whole number"},
+        {"wait -1", "script line 1: the time must be a number"},
+        {"wait soon", "script line 1: the time must be a number"},
+        {"tap 3 4", "script line 1: too many words"},
+        {"click", "script line 1: 'click' needs an object name"},
+        {"\n\nquit now", "script line 3: too many words"},
+        {"screenshot", "script line 1: 'screenshot' needs a file name"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseText(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const PlayScript::Error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.expected, 0), 0U)
+                << c.text << " gave: " << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace tessivane
