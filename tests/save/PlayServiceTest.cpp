@@ -1,0 +1,191 @@
+// The local save of PlayService: the record as Base64 text under
+// "TessivaneProgress", the fresh state when nothing is stored, and the
+// unreadable value that is kept rather than lost.
+
+#include "services/PlayService.hpp"
+
+#include "base/ArgumentException.hpp"
+#include "base/Base64.hpp"
+#include "base/nrbf/StringObject.hpp"
+#include "base/nrbf/Writer.hpp"
+#include "engine/LogLevel.hpp"
+#include "save/SaveTestStates.hpp"
+#include "state/GameDataRecordReader.hpp"
+#include "state/LocalSaveStore.hpp"
+#include "support/SceneHarness.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tessivane {
+namespace {
+
+constexpr std::string_view kKey = "TessivaneProgress";
+
+class PlayServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameData::ResetDataInstance();
+        m_service = m_harness.Create("Services")->AddComponent<PlayService>();
+    }
+    void TearDown() override { GameData::ResetDataInstance(); }
+
+    // A new session on the same store: a new component.
+    PlayService& Restart() {
+        m_service = m_harness.Create("Services again")->AddComponent<PlayService>();
+        return *m_service;
+    }
+
+    PlayService& service() { return *m_service; }
+    MemorySettingsStore& store() { return m_harness.store(); }
+    static GameData& Live() { return GameData::dataInstance(); }
+    LocalSaveStore Local() { return LocalSaveStore(store()); }
+
+    void ExpectFreshNamedState() {
+        EXPECT_EQ(Live().gameInfo.PlayerName, std::optional<std::string>("userHasNoNameYet"));
+        EXPECT_EQ(Live().floorInfo.CompanyName, std::optional<std::string>("userHasNoNameYet"));
+        EXPECT_FALSE(Live().gameInfo.hasName);
+        EXPECT_EQ(Live().floorInfo.FloorLevel, 1);
+    }
+
+    test::SceneHarness m_harness;
+
+private:
+    PlayService* m_service = nullptr;
+};
+
+TEST_F(PlayServiceTest, SaveThenLoadRestoresTheWholeState) {
+    GameData::SetDataToDataInstance(test::LateState());
+    const auto before = test::Exact(Live());
+    service().SaveToDisk(GameData::ToCloudData());
+
+    GameData::ResetDataInstance();
+    ASSERT_NE(test::Exact(Live()), before);
+    Restart().LoadFromDisk();
+    EXPECT_EQ(test::Exact(Live()), before);
+    EXPECT_TRUE(Live().gameInfo.bestReset.totalCashEarned.SameObject(
+        Live().gameInfo.lastReset.totalCashEarned));
+    EXPECT_GE(store().saveCount(), 1u);
+}
+
+TEST_F(PlayServiceTest, StoredTextIsStandardBase64OfTheRecord) {
+    GameData::SetDataToDataInstance(test::LateState());
+    service().SaveToDisk(GameData::ToCloudData());
+    const std::string text = store().GetString(kKey);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(
+        text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+        std::string::npos);
+    EXPECT_EQ(test::Exact(GameDataRecordReader::Read(Base64::Decode(text))), test::Exact(Live()));
+}
+
+TEST_F(PlayServiceTest, NothingStoredOrBlankTextGivesTheFreshNamedState) {
+    for (const char* stored : {static_cast<const char*>(nullptr), "", "   ", "\n\t "}) {
+        SCOPED_TRACE(stored == nullptr ? "missing key" : "\"" + std::string(stored) + "\"");
+        store().DeleteAll();
+        if (stored != nullptr) {
+            store().SetString(kKey, stored);
+        }
+        GameData::SetDataToDataInstance(test::LateState());
+        service().LoadFromDisk();
+        ExpectFreshNamedState();
+        EXPECT_FALSE(m_harness.Logged(LogLevel::Warning, "could not be read"));
+        EXPECT_TRUE(Local().UnreadableCopies().empty());
+    }
+}
+
+// Texts that are not a save record, each for its own reason.
+std::string RecordWithStringRoot() {
+    const auto bytes = nrbf::Writer::Write(nrbf::Value::String("not a game"));
+    return Base64::Encode(bytes);
+}
+
+TEST_F(PlayServiceTest, UnreadableValueIsKeptTheGameStartsFreshAndTheNextSaveKeepsIt) {
+    const std::string truncated = [] {
+        std::string text = Base64::Encode(std::vector<std::uint8_t>(40, 0x00));
+        return text;
+    }();
+    for (const std::string& bad :
+         {std::string("this is not Base64!"), truncated,
+          Base64::Encode(std::vector<std::uint8_t>{'h', 'i'}), RecordWithStringRoot()}) {
+        SCOPED_TRACE(bad);
+        store().DeleteAll();
+        store().SetString(kKey, bad);
+        GameData::SetDataToDataInstance(test::LateState());
+
+        service().LoadFromDisk();
+        ExpectFreshNamedState();
+        EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, "could not be read"));
+        auto kept = Local().UnreadableCopies();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].text, bad);
+        EXPECT_EQ(store().GetString(kKey), bad) << "loading does not touch the stored value";
+
+        // The next save replaces the current record and leaves the copy alone.
+        service().SaveToDisk(GameData::ToCloudData());
+        EXPECT_NE(store().GetString(kKey), bad);
+        kept = Local().UnreadableCopies();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].text, bad);
+        Restart().LoadFromDisk();
+        ExpectFreshNamedState();
+    }
+}
+
+TEST_F(PlayServiceTest, SameUnreadableValueLoadedTwiceIsKeptOnce) {
+    store().SetString(kKey, "%%%");
+    service().LoadFromDisk();
+    Restart().LoadFromDisk();
+    EXPECT_EQ(Local().UnreadableCopies().size(), 1u);
+    store().SetString(kKey, "%%%%");
+    Restart().LoadFromDisk();
+    EXPECT_EQ(Local().UnreadableCopies().size(), 2u);
+}
+
+TEST_F(PlayServiceTest, SavingOverAnUnreadableValueNobodyLoadedKeepsItToo) {
+    store().SetString(kKey, "garbage that was never loaded");
+    service().SaveToDisk(GameData::ToCloudData());
+    const auto kept = Local().UnreadableCopies();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].text, "garbage that was never loaded");
+}
+
+TEST_F(PlayServiceTest, FirstSaveOfEachSessionBacksUpTheRecordItReplaces) {
+    std::vector<std::string> saved;
+    for (int session = 0; session < 7; ++session) {
+        PlayService& current = Restart();
+        current.LoadFromDisk();
+        for (int save = 0; save < 3; ++save) {
+            Live().gameInfo.ClickCounter = session * 10 + save;
+            current.SaveToDisk(GameData::ToCloudData());
+            saved.push_back(store().GetString(kKey));
+        }
+    }
+    const auto backups = Local().Backups();
+    ASSERT_EQ(backups.size(), static_cast<std::size_t>(LocalSaveStore::BackupSlots));
+    // Backup 1 is the last record of the previous session, and so on back.
+    for (std::size_t i = 0; i < backups.size(); ++i) {
+        EXPECT_EQ(backups[i].number, static_cast<int>(i) + 1);
+        EXPECT_EQ(backups[i].text, saved[saved.size() - 1 - 3 * (i + 1)]) << "backup " << i + 1;
+    }
+}
+
+TEST_F(PlayServiceTest, RestoreBringsABackupBackAndKeepsTheCurrentOne) {
+    Live().gameInfo.ClickCounter = 1;
+    service().SaveToDisk(GameData::ToCloudData());
+    const std::string first = store().GetString(kKey);
+    Live().gameInfo.ClickCounter = 2;
+    Restart().SaveToDisk(GameData::ToCloudData());
+    const std::string second = store().GetString(kKey);
+
+    LocalSaveStore local = Local();
+    local.Restore(1);
+    EXPECT_EQ(store().GetString(kKey), first);
+    ASSERT_FALSE(local.Backups().empty());
+    EXPECT_EQ(local.Backups()[0].text, second);
+    EXPECT_THROW(local.Restore(4), ArgumentException);
+    EXPECT_EQ(store().GetString(kKey), first);
+}
+
+} // namespace
+} // namespace tessivane
