@@ -133,11 +133,97 @@ private:
     std::size_t m_pos = 0;
 };
 
+// Object id -> node. Ids of well-formed streams are small numbers, kept in a
+// flat table as long as the input's size justifies it; others go to a map.
+class IdTable {
+public:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    explicit IdTable(std::size_t inputSize) : m_denseLimit(inputSize + 16) {}
+
+    // False when the id is already taken.
+    bool Insert(std::int32_t id, std::size_t node) {
+        if (std::size_t* slot = DenseSlot(id, true)) {
+            if (*slot != kNone) {
+                return false;
+            }
+            *slot = node;
+            return true;
+        }
+        return m_sparse.try_emplace(id, node).second;
+    }
+
+    std::size_t Find(std::int32_t id) const {
+        if (const std::size_t* slot = const_cast<IdTable*>(this)->DenseSlot(id, false)) {
+            return *slot;
+        }
+        if (Magnitude(id) < m_denseLimit) {
+            return kNone;
+        }
+        auto it = m_sparse.find(id);
+        return it == m_sparse.end() ? kNone : it->second;
+    }
+
+    std::int32_t IdOf(std::size_t node) const {
+        for (std::size_t i = 0; i < m_positive.size(); ++i) {
+            if (m_positive[i] == node) {
+                return static_cast<std::int32_t>(i);
+            }
+        }
+        for (std::size_t i = 0; i < m_negative.size(); ++i) {
+            if (m_negative[i] == node) {
+                return -static_cast<std::int32_t>(i);
+            }
+        }
+        for (const auto& [id, index] : m_sparse) {
+            if (index == node) {
+                return id;
+            }
+        }
+        return 0;
+    }
+
+private:
+    static std::size_t Magnitude(std::int32_t id) {
+        return id < 0 ? static_cast<std::size_t>(-static_cast<std::int64_t>(id))
+                      : static_cast<std::size_t>(id);
+    }
+
+    std::size_t* DenseSlot(std::int32_t id, bool grow) {
+        const std::size_t index = Magnitude(id);
+        if (index >= m_denseLimit) {
+            return nullptr;
+        }
+        std::vector<std::size_t>& table = id < 0 ? m_negative : m_positive;
+        if (index >= table.size()) {
+            if (!grow) {
+                return nullptr;
+            }
+            table.resize(std::min(m_denseLimit, std::max<std::size_t>(index + 1, table.size() * 2)),
+                         kNone);
+        }
+        return &table[index];
+    }
+
+    std::size_t m_denseLimit;
+    std::vector<std::size_t> m_positive;
+    std::vector<std::size_t> m_negative;
+    std::unordered_map<std::int32_t, std::size_t> m_sparse;
+};
+
 // One run of the reader over one stream.
 class GraphReader {
 public:
     GraphReader(std::span<const std::uint8_t> bytes, const Reader::Options& options)
-        : m_in(bytes), m_options(options), m_nullBudget(options.maxNullExpansion) {}
+        : m_in(bytes), m_options(options), m_nullBudget(options.maxNullExpansion),
+          m_reserveBudget(bytes.size()), m_ids(bytes.size()) {
+        // Typical streams hold about one object per 16 bytes.
+        const std::size_t objects = std::min<std::size_t>(bytes.size() / 16, 4096);
+        m_nodes.reserve(objects);
+        m_edges.reserve(objects);
+        m_fixups.reserve(objects);
+        m_pendingEdges.reserve(objects);
+    }
 
     Value Run() {
         const std::int32_t rootId = ReadHeader();
@@ -145,14 +231,14 @@ public:
         if (m_in.Remaining() != 0) {
             m_in.Fail(std::to_string(m_in.Remaining()) + " bytes follow the MessageEnd record");
         }
-        auto root = m_ids.find(rootId);
-        if (root == m_ids.end()) {
+        const std::size_t root = m_ids.Find(rootId);
+        if (root == IdTable::kNone) {
             Input::FailAt(1, "root object " + std::to_string(rootId) + " is not in the stream");
         }
         ResolveReferences();
         CheckGraphShape();
         Link();
-        return m_nodes[root->second].value;
+        return m_nodes[root].value;
     }
 
 private:
@@ -264,7 +350,7 @@ private:
             Input::FailAt(at, "object id 0 is not allowed");
         }
         const std::size_t node = m_nodes.size();
-        if (!m_ids.try_emplace(id, node).second) {
+        if (!m_ids.Insert(id, node)) {
             Input::FailAt(at, "object id " + std::to_string(id) + " is used twice");
         }
         m_nodes.push_back(Node{std::move(value)});
@@ -425,8 +511,8 @@ private:
         const ClassInfo& classInfo = *object->classInfo;
         ClassObject& target = *object;
         const std::size_t node = Register(at, id, Value(std::move(object)));
-        // Grown as values arrive, so a claimed count costs nothing until its bytes are read.
-        target.members.reserve(std::min<std::size_t>(classInfo.members.size(), 64));
+        // Reserved within the shared budget and grown as values arrive.
+        target.members.reserve(Reservation(classInfo.members.size()));
         for (const auto& member : classInfo.members) {
             if (member.type.binaryType == BinaryType::Primitive) {
                 target.members.emplace_back(ReadRaw(member.type.primitiveType));
@@ -436,6 +522,14 @@ private:
             }
         }
         return node;
+    }
+
+    // Room to reserve for `count` slots: claimed counts share one budget of
+    // one slot per input byte, so nested claims cannot multiply it.
+    std::size_t Reservation(std::size_t count) {
+        const std::size_t granted = std::min(count, m_reserveBudget);
+        m_reserveBudget -= granted;
+        return granted;
     }
 
     // --- values --------------------------------------------------------------
@@ -652,8 +746,8 @@ private:
             m_in.Fail("array of " + std::to_string(count) + " elements exceeds the " +
                       std::to_string(m_in.Remaining()) + " bytes left");
         }
-        // Grown as elements arrive (see ReadClassValues).
-        array.elements.reserve(std::min<std::size_t>(count, 64));
+        // Reserved within the shared budget and grown as elements arrive.
+        array.elements.reserve(Reservation(count));
         while (array.elements.size() < count) {
             const std::size_t at = m_in.Offset();
             array.elements.emplace_back();
@@ -686,13 +780,13 @@ private:
 
     void ResolveReferences() {
         for (const auto& pending : m_pendingEdges) {
-            auto target = m_ids.find(pending.targetId);
-            if (target == m_ids.end()) {
+            const std::size_t target = m_ids.Find(pending.targetId);
+            if (target == IdTable::kNone) {
                 Input::FailAt(pending.offset, "reference to object " +
                                                   std::to_string(pending.targetId) +
                                                   " that is not in the stream");
             }
-            m_edges.push_back({pending.from, target->second, pending.offset});
+            m_edges.push_back({pending.from, target, pending.offset});
         }
     }
 
@@ -767,18 +861,11 @@ private:
         }
     }
 
-    std::string IdOf(std::size_t node) const {
-        for (const auto& [id, index] : m_ids) {
-            if (index == node) {
-                return std::to_string(id);
-            }
-        }
-        return "?";
-    }
+    std::string IdOf(std::size_t node) const { return std::to_string(m_ids.IdOf(node)); }
 
     void Link() {
         for (const auto& fixup : m_fixups) {
-            (*fixup.slots)[fixup.index] = m_nodes[m_ids.find(fixup.targetId)->second].value;
+            (*fixup.slots)[fixup.index] = m_nodes[m_ids.Find(fixup.targetId)].value;
         }
     }
 
@@ -786,7 +873,8 @@ private:
     const Reader::Options& m_options;
     std::size_t m_nullBudget;
     std::vector<Node> m_nodes;
-    std::unordered_map<std::int32_t, std::size_t> m_ids;
+    std::size_t m_reserveBudget; // slots reserved ahead of their bytes, at most one per byte
+    IdTable m_ids;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> m_metadata;
     std::unordered_map<std::int32_t, std::string> m_libraries;
     std::vector<Fixup> m_fixups;
