@@ -20,7 +20,7 @@ namespace words = bigint_words;
 
 namespace {
 
-const char* const StorageTypeName = "DigitsArray";
+constexpr std::string_view StorageTypeName = "DigitsArray";
 
 void RequirePresent(const BigInt& value, const char* name) {
     if (value.IsNull()) {
@@ -272,50 +272,79 @@ Wide ParseNarrow(const BigInt& value, const char* typeName) {
 
 // --- division ---
 
-// Quotient and remainder of non-negative magnitudes by long division, with
-// the storage the one-word and the long division give their results.
-void DivideSingleWord(const Magnitude& dividend, uint32_t divisor, BigInt& quotient,
-                      BigInt& remainder) {
+// Quotient and remainder of non-negative magnitudes, each built in the
+// storage that the one-word and the long division give it. Either output
+// may be left out (nullptr) when the caller needs only the other.
+void DivideSingleWord(const Magnitude& dividend, uint32_t divisor, BigInt* quotient,
+                      BigInt* remainder) {
+    const uint32_t* u = dividend.Words();
     const int32_t used = dividend.Significant();
-    std::vector<uint32_t> q(dividend.Words(), dividend.Words() + used);
-    const uint32_t top = q[Size(used - 1)];
-    const uint32_t rest = words::DivideSmall(q, divisor);
-    const int32_t quotientWords = used - 1 + (top >= divisor ? 1 : 0);
-
-    DigitsArray remainderDigits = ZeroStorage(dividend.digits->Count() + 1);
-    remainderDigits.m_data[0] = rest;
-    remainderDigits.ResetDataUsed();
-    DigitsArray quotientDigits = StorageOf(q, quotientWords + 2);
-    remainder = BigInt(std::move(remainderDigits));
-    quotient = BigInt(std::move(quotientDigits));
+    uint64_t rest = 0;
+    if (quotient != nullptr) {
+        const int32_t quotientWords = used - 1 + (u[used - 1] >= divisor ? 1 : 0);
+        DigitsArray q = ZeroStorage(quotientWords + 2);
+        uint32_t* out = q.m_data.data();
+        for (int32_t i = used; i-- > 0;) {
+            const uint64_t n = (rest << 32) | u[i];
+            out[i] = static_cast<uint32_t>(n / divisor);
+            rest = n % divisor;
+        }
+        *quotient = BigInt(std::move(q));
+    } else {
+        for (int32_t i = used; i-- > 0;) {
+            rest = ((rest << 32) | u[i]) % divisor;
+        }
+    }
+    if (remainder != nullptr) {
+        DigitsArray r = ZeroStorage(dividend.digits->Count() + 1);
+        r.m_data[0] = static_cast<uint32_t>(rest);
+        *remainder = BigInt(std::move(r));
+    }
 }
 
-void DivideLong(const Magnitude& dividend, const Magnitude& divisor, BigInt& quotient,
-                BigInt& remainder) {
+void DivideLong(const Magnitude& dividend, const Magnitude& divisor, BigInt* quotient,
+                BigInt* remainder) {
     const int32_t nu = dividend.Significant();
     const int32_t nv = divisor.Significant();
-    std::vector<uint32_t> q(Size(std::max(nu - nv + 1, 1)), 0u);
-    std::vector<uint32_t> r(Size(nv), 0u);
+    DigitsArray q = quotient != nullptr ? ZeroStorage(dividend.digits->Count() + 2) : DigitsArray();
+    std::vector<uint32_t> r(remainder != nullptr ? Size(nv) : 0u, 0u);
+    uint32_t* qWords = quotient != nullptr ? q.m_data.data() : nullptr;
+    uint32_t* rWords = remainder != nullptr ? r.data() : nullptr;
     if (nu < nv) {
-        std::copy_n(dividend.Words(), nu, r.begin());
+        if (rWords != nullptr) {
+            std::copy_n(dividend.Words(), nu, rWords);
+        }
     } else if (nv == 1) {
-        std::copy_n(dividend.Words(), nu, q.begin());
-        r[0] = words::DivideSmall(q, divisor.Words()[0]);
+        std::vector<uint32_t> words(dividend.Words(), dividend.Words() + nu);
+        const uint32_t rest = words::DivideSmall(words, divisor.Words()[0]);
+        if (qWords != nullptr) {
+            std::copy(words.begin(), words.end(), qWords);
+        }
+        if (rWords != nullptr) {
+            rWords[0] = rest;
+        }
     } else {
-        words::DivideLong(dividend.Words(), nu, divisor.Words(), nv, q.data(), r.data());
+        words::DivideLong(dividend.Words(), nu, divisor.Words(), nv, qWords, rWords);
     }
-    const int32_t remainderUsed = words::SignificantLength(r.data(), nv);
-    quotient = BigInt(StorageOf(q, dividend.digits->Count() + 2));
-    remainder = BigInt(StorageOf(r, remainderUsed + 1));
+    if (quotient != nullptr) {
+        *quotient = BigInt(std::move(q));
+    }
+    if (remainder != nullptr) {
+        *remainder = BigInt(StorageOf(r, words::SignificantLength(r.data(), nv) + 1));
+    }
 }
 
 // The four-operand division on magnitudes: a zero dividend gives two fresh
 // zeros, a one-word divisor takes the one-word route.
-void DivideMagnitudes(const Magnitude& dividend, const Magnitude& divisor, BigInt& quotient,
-                      BigInt& remainder) {
+void DivideMagnitudes(const Magnitude& dividend, const Magnitude& divisor, BigInt* quotient,
+                      BigInt* remainder) {
     if (dividend.digits->IsZero()) {
-        quotient = BigInt();
-        remainder = BigInt();
+        if (quotient != nullptr) {
+            *quotient = BigInt();
+        }
+        if (remainder != nullptr) {
+            *remainder = BigInt();
+        }
         return;
     }
     if (divisor.digits->m_dataUsed == 1) {
@@ -383,7 +412,10 @@ BigInt::BigInt(DigitsArray digits) {
         throw ArgumentException("The storage holds no words.", "digits");
     }
     digits.ResetDataUsed();
-    m_value = MakeValue(std::move(digits), std::string(StorageTypeName));
+    auto value = std::make_shared<Value>();
+    value->m_digits = std::move(digits);
+    value->m_StringWrapper.emplace(StorageTypeName.data(), StorageTypeName.size());
+    m_value = std::move(value);
 }
 
 BigInt BigInt::FromText(const std::optional<std::string_view>& digits, int32_t radix) {
@@ -472,10 +504,17 @@ BigInt BigInt::Add(const BigInt& leftSide, const BigInt& rightSide) {
     const int32_t size =
         std::max(leftSide.GetDigitsArray().m_dataUsed, rightSide.GetDigitsArray().m_dataUsed) + 1;
     DigitsArray result(size);
+    uint32_t* out = result.m_data.data();
+    const int32_t both = std::min(a.used, b.used);
     uint64_t carry = 0;
-    for (int32_t i = 0; i < result.Count(); ++i) {
+    for (int32_t i = 0; i < both; ++i) {
+        const uint64_t sum = static_cast<uint64_t>(a.data[i]) + b.data[i] + carry;
+        out[i] = static_cast<uint32_t>(sum);
+        carry = sum >> DigitsArray::DataSizeBits;
+    }
+    for (int32_t i = both; i < result.Count(); ++i) {
         const uint64_t sum = static_cast<uint64_t>(a[i]) + b[i] + carry;
-        result.m_data[Size(i)] = static_cast<uint32_t>(sum);
+        out[i] = static_cast<uint32_t>(sum);
         carry = sum >> DigitsArray::DataSizeBits;
     }
     return BigInt(std::move(result));
@@ -489,10 +528,18 @@ BigInt BigInt::Subtract(const BigInt& leftSide, const BigInt& rightSide) {
     const int32_t size =
         std::max(leftSide.GetDigitsArray().m_dataUsed, rightSide.GetDigitsArray().m_dataUsed) + 1;
     DigitsArray result(size);
+    uint32_t* out = result.m_data.data();
+    const int32_t both = std::min(a.used, b.used);
     int64_t borrow = 0;
-    for (int32_t i = 0; i < result.Count(); ++i) {
+    for (int32_t i = 0; i < both; ++i) {
+        const int64_t diff =
+            static_cast<int64_t>(a.data[i]) - static_cast<int64_t>(b.data[i]) - borrow;
+        out[i] = static_cast<uint32_t>(diff);
+        borrow = diff < 0 ? 1 : 0;
+    }
+    for (int32_t i = both; i < result.Count(); ++i) {
         const int64_t diff = static_cast<int64_t>(a[i]) - static_cast<int64_t>(b[i]) - borrow;
-        result.m_data[Size(i)] = static_cast<uint32_t>(diff);
+        out[i] = static_cast<uint32_t>(diff);
         borrow = diff < 0 ? 1 : 0;
     }
     return BigInt(std::move(result));
@@ -538,7 +585,10 @@ BigInt BigInt::Multiply(const BigInt& leftSide, const BigInt& rightSide) {
     DigitsArray result(size, size);
     words::Multiply(a.Words(), a.Used(), b.Words(), b.Used(), result.m_data.data());
     BigInt product(std::move(result));
-    return negative ? Negate(product) : product;
+    if (negative) {
+        return Negate(product);
+    }
+    return product;
 }
 
 BigInt BigInt::Divide(const BigInt& leftSide, const BigInt& rightSide) {
@@ -553,10 +603,12 @@ BigInt BigInt::Divide(const BigInt& leftSide, const BigInt& rightSide) {
     if (CompareStorage(*a.digits, *b.digits) < 0) {
         return BigInt(0);
     }
-    BigInt quotient;
-    BigInt remainder;
-    DivideMagnitudes(a, b, quotient, remainder);
-    return negative ? Negate(quotient) : quotient;
+    BigInt quotient = Null();
+    DivideMagnitudes(a, b, &quotient, nullptr);
+    if (negative) {
+        return Negate(quotient);
+    }
+    return quotient;
 }
 
 BigInt BigInt::Modulus(const BigInt& leftSide, const BigInt& rightSide) {
@@ -572,10 +624,12 @@ BigInt BigInt::Modulus(const BigInt& leftSide, const BigInt& rightSide) {
     if (CompareStorage(*a.digits, *b.digits) < 0) {
         return negative ? Negate(dividend) : dividend;
     }
-    BigInt quotient;
-    BigInt remainder;
-    DivideMagnitudes(a, b, quotient, remainder);
-    return negative ? Negate(remainder) : remainder;
+    BigInt remainder = Null();
+    DivideMagnitudes(a, b, nullptr, &remainder);
+    if (negative) {
+        return Negate(remainder);
+    }
+    return remainder;
 }
 
 void BigInt::Divide(const BigInt& leftSide, const BigInt& rightSide, BigInt& quotient,
@@ -584,7 +638,7 @@ void BigInt::Divide(const BigInt& leftSide, const BigInt& rightSide, BigInt& quo
     RequirePresent(rightSide, "rightSide");
     RequireNonNegative(leftSide, "leftSide");
     RequireNonNegative(rightSide, "rightSide");
-    DivideMagnitudes(Magnitude(leftSide), Magnitude(rightSide), quotient, remainder);
+    DivideMagnitudes(Magnitude(leftSide), Magnitude(rightSide), &quotient, &remainder);
 }
 
 void BigInt::SingleDivide(const BigInt& leftSide, const BigInt& rightSide, BigInt& quotient,
@@ -597,7 +651,7 @@ void BigInt::SingleDivide(const BigInt& leftSide, const BigInt& rightSide, BigIn
     }
     RequireNonNegative(leftSide, "leftSide");
     RequireNonNegative(rightSide, "rightSide");
-    DivideSingleWord(Magnitude(leftSide), divisor, quotient, remainder);
+    DivideSingleWord(Magnitude(leftSide), divisor, &quotient, &remainder);
 }
 
 void BigInt::MultiDivide(const BigInt& leftSide, const BigInt& rightSide, BigInt& quotient,
@@ -610,7 +664,7 @@ void BigInt::MultiDivide(const BigInt& leftSide, const BigInt& rightSide, BigInt
     }
     RequireNonNegative(leftSide, "leftSide");
     RequireNonNegative(rightSide, "rightSide");
-    DivideLong(Magnitude(leftSide), divisor, quotient, remainder);
+    DivideLong(Magnitude(leftSide), divisor, &quotient, &remainder);
 }
 
 // --- bits ---
@@ -830,10 +884,8 @@ uint64_t BigInt::ToUInt64(const BigInt& value) {
 
 void BigInt::OnAfterDeserialize() {
     const Value& value = Get();
-    std::string text = value.m_StringWrapper.value_or("");
-    if (text.empty()) {
-        text = "0";
-    }
+    const std::optional<std::string>& stored = value.m_StringWrapper;
+    std::string text = stored.has_value() && !stored->empty() ? *stored : std::string("0");
     const BigInt parsed(text, 10);
     m_value = MakeValue(parsed.GetDigitsArray(), std::move(text));
 }

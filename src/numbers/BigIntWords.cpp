@@ -11,24 +11,28 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-// A word buffer on the stack for the usual sizes, on the heap beyond.
+// A word buffer on the stack for the usual sizes, on the heap beyond. Its
+// contents start undefined unless `zeroed` is asked for.
 template <typename T, std::size_t N>
 class Scratch {
 public:
-    explicit Scratch(std::size_t size) {
+    Scratch(std::size_t size, bool zeroed) {
         if (size > N) {
             m_heap.assign(size, T{});
             m_data = m_heap.data();
         } else {
-            std::fill_n(m_stack.begin(), size, T{});
             m_data = m_stack.data();
+            if (zeroed) {
+                for (std::size_t i = 0; i < size; ++i) {
+                    m_data[i] = T{};
+                }
+            }
         }
     }
     T* data() { return m_data; }
-    T& operator[](std::size_t i) { return m_data[i]; }
 
 private:
-    std::array<T, N> m_stack; // only the first `size` entries are set
+    std::array<T, N> m_stack; // only what the user writes is defined
     std::vector<T> m_heap;
     T* m_data = nullptr;
 };
@@ -64,7 +68,7 @@ void MultiplyNarrow(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb
 void MultiplyWide(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb, uint32_t* out) {
     const int32_t la = (na + 1) / 2;
     const int32_t lb = (nb + 1) / 2;
-    Scratch<uint64_t, 72> limbs(static_cast<std::size_t>(la + lb + la + lb));
+    Scratch<uint64_t, 72> limbs(static_cast<std::size_t>(la + lb + la + lb), true);
     uint64_t* pa = limbs.data();
     uint64_t* pb = pa + la;
     uint64_t* product = pb + lb;
@@ -85,6 +89,95 @@ void MultiplyWide(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb, 
     // The product fits na + nb words; the limbs above are zero.
     for (int32_t k = 0; k < na + nb; ++k) {
         out[k] = static_cast<uint32_t>(product[k / 2] >> (32 * (k & 1)));
+    }
+}
+
+// (hi:lo) / d for hi < d, so that the quotient fits one limb.
+uint64_t Divide128(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* rest) {
+#if defined(__x86_64__)
+    uint64_t quotient = 0;
+    uint64_t remainder = 0;
+    __asm__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(lo), "d"(hi), "rm"(d));
+    *rest = remainder;
+    return quotient;
+#else
+    const Wide n = (static_cast<Wide>(hi) << 64) | lo;
+    *rest = static_cast<uint64_t>(n % d);
+    return static_cast<uint64_t>(n / d);
+#endif
+}
+
+// Knuth's long division over 64-bit limbs: u (lu limbs) by v (lv >= 2
+// limbs, top limb non-zero, lu >= lv); q gets lu - lv + 1 limbs, r lv limbs.
+void DivideLimbs(const uint64_t* u, int32_t lu, const uint64_t* v, int32_t lv, uint64_t* q,
+                 uint64_t* r) {
+    const int s = std::countl_zero(v[lv - 1]);
+    const auto high = [s](uint64_t limb) { return s == 0 ? uint64_t{0} : limb >> (64 - s); };
+    Scratch<uint64_t, 160> buffer(static_cast<std::size_t>(lv + lu + 1), false);
+    uint64_t* vn = buffer.data();
+    uint64_t* un = vn + lv;
+    // Normalise so that the divisor's top limb has its high bit set.
+    for (int32_t i = lv - 1; i > 0; --i) {
+        vn[i] = (v[i] << s) | high(v[i - 1]);
+    }
+    vn[0] = v[0] << s;
+    un[lu] = high(u[lu - 1]);
+    for (int32_t i = lu - 1; i > 0; --i) {
+        un[i] = (u[i] << s) | high(u[i - 1]);
+    }
+    un[0] = u[0] << s;
+
+    const uint64_t top = vn[lv - 1];
+    const uint64_t second = vn[lv - 2];
+    for (int32_t j = lu - lv; j >= 0; --j) {
+        uint64_t qhat = 0;
+        uint64_t rhat = 0;
+        bool rhatFits = true;
+        if (un[j + lv] >= top) {
+            // The estimate would not fit a limb: start from the largest one.
+            qhat = ~uint64_t{0};
+            const Wide sum = static_cast<Wide>(un[j + lv - 1]) + top;
+            rhat = static_cast<uint64_t>(sum);
+            rhatFits = (sum >> 64) == 0;
+        } else {
+            qhat = Divide128(un[j + lv], un[j + lv - 1], top, &rhat);
+        }
+        while (rhatFits && static_cast<Wide>(qhat) * second >
+                               ((static_cast<Wide>(rhat) << 64) | un[j + lv - 2])) {
+            --qhat;
+            const uint64_t before = rhat;
+            rhat += top;
+            rhatFits = rhat >= before;
+        }
+        // Multiply and subtract.
+        uint64_t carry = 0;
+        uint64_t borrow = 0;
+        for (int32_t i = 0; i < lv; ++i) {
+            const Wide p = static_cast<Wide>(qhat) * vn[i] + carry;
+            carry = static_cast<uint64_t>(p >> 64);
+            const uint64_t low = static_cast<uint64_t>(p);
+            const uint64_t x = un[i + j];
+            un[i + j] = x - low - borrow;
+            borrow = (x < low || x - low < borrow) ? 1 : 0;
+        }
+        const uint64_t x = un[j + lv];
+        const bool negative = x < carry + borrow;
+        un[j + lv] = x - carry - borrow;
+        if (negative) {
+            // The estimate was one too large: add the divisor back.
+            --qhat;
+            uint64_t c = 0;
+            for (int32_t i = 0; i < lv; ++i) {
+                const Wide sum = static_cast<Wide>(un[i + j]) + vn[i] + c;
+                un[i + j] = static_cast<uint64_t>(sum);
+                c = static_cast<uint64_t>(sum >> 64);
+            }
+            un[j + lv] += c;
+        }
+        q[j] = qhat;
+    }
+    for (int32_t i = 0; i < lv; ++i) {
+        r[i] = s == 0 ? un[i] : (un[i] >> s) | (un[i + 1] << (64 - s));
     }
 }
 
@@ -238,67 +331,33 @@ void Multiply(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb, uint
 
 void DivideLong(const uint32_t* u, int32_t nu, const uint32_t* v, int32_t nv, uint32_t* q,
                 uint32_t* r) {
-    constexpr uint64_t Base = uint64_t{1} << 32;
-    const int s = std::countl_zero(v[nv - 1]);
-    const auto high = [s](uint32_t word) {
-        return s == 0 ? 0u : static_cast<uint32_t>(static_cast<uint64_t>(word) >> (32 - s));
-    };
-    // Normalise so that the divisor's top word has its high bit set.
-    Scratch<uint32_t, 160> buffer(static_cast<std::size_t>(nv + nu + 1));
-    uint32_t* vn = buffer.data();
-    uint32_t* un = vn + nv;
-    for (int32_t i = nv - 1; i > 0; --i) {
-        vn[i] = (v[i] << s) | high(v[i - 1]);
-    }
-    vn[0] = v[0] << s;
-    un[nu] = high(u[nu - 1]);
-    for (int32_t i = nu - 1; i > 0; --i) {
-        un[i] = (u[i] << s) | high(u[i - 1]);
-    }
-    un[0] = u[0] << s;
-
-    const uint64_t top = vn[nv - 1];
-    const uint64_t second = vn[nv - 2];
-    for (int32_t j = nu - nv; j >= 0; --j) {
-        const uint64_t numerator = (static_cast<uint64_t>(un[j + nv]) << 32) | un[j + nv - 1];
-        uint64_t qhat = numerator / top;
-        uint64_t rhat = numerator % top;
-        while (qhat >= Base || qhat * second > ((rhat << 32) | un[j + nv - 2])) {
-            --qhat;
-            rhat += top;
-            if (rhat >= Base) {
-                break;
-            }
+    // Long division over 64-bit limbs: a quarter of the word products and
+    // half the quotient estimates of a division over 32-bit words.
+    const int32_t lu = (nu + 1) / 2;
+    const int32_t lv = (nv + 1) / 2;
+    Scratch<uint64_t, 128> buffer(static_cast<std::size_t>(lu + lv + (lu - lv + 1) + lv), false);
+    uint64_t* pu = buffer.data();
+    uint64_t* pv = pu + lu;
+    uint64_t* pq = pv + lv;
+    uint64_t* pr = pq + (lu - lv + 1);
+    Pack(u, nu, pu);
+    Pack(v, nv, pv);
+    if (lv == 1) {
+        uint64_t rest = 0;
+        for (int32_t i = lu; i-- > 0;) {
+            pq[i] = Divide128(rest, pu[i], pv[0], &rest);
         }
-        // Multiply and subtract.
-        int64_t borrow = 0;
-        uint64_t carry = 0;
-        for (int32_t i = 0; i < nv; ++i) {
-            const uint64_t p = qhat * vn[i] + carry;
-            carry = p >> 32;
-            const int64_t t =
-                static_cast<int64_t>(un[i + j]) - borrow - static_cast<int64_t>(p & 0xFFFFFFFFu);
-            un[i + j] = static_cast<uint32_t>(t);
-            borrow = t < 0 ? 1 : 0;
-        }
-        const int64_t t = static_cast<int64_t>(un[j + nv]) - borrow - static_cast<int64_t>(carry);
-        un[j + nv] = static_cast<uint32_t>(t);
-        if (t < 0) {
-            // The estimate was one too large: add the divisor back.
-            --qhat;
-            uint64_t sum = 0;
-            for (int32_t i = 0; i < nv; ++i) {
-                sum = static_cast<uint64_t>(un[i + j]) + vn[i] + (sum >> 32);
-                un[i + j] = static_cast<uint32_t>(sum);
-            }
-            un[j + nv] += static_cast<uint32_t>(sum >> 32);
-        }
-        q[j] = static_cast<uint32_t>(qhat);
+        pr[0] = rest;
+    } else {
+        DivideLimbs(pu, lu, pv, lv, pq, pr);
     }
-    for (int32_t i = 0; i < nv; ++i) {
-        r[i] = s == 0 ? un[i]
-                      : static_cast<uint32_t>((un[i] >> s) |
-                                              (static_cast<uint64_t>(un[i + 1]) << (32 - s)));
+    // The quotient fits nu - nv + 1 words and the remainder nv words; the
+    // limbs' words above them are zero.
+    for (int32_t k = 0; q != nullptr && k < nu - nv + 1; ++k) {
+        q[k] = static_cast<uint32_t>(pq[k / 2] >> (32 * (k & 1)));
+    }
+    for (int32_t k = 0; r != nullptr && k < nv; ++k) {
+        r[k] = static_cast<uint32_t>(pr[k / 2] >> (32 * (k & 1)));
     }
 }
 

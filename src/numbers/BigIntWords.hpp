@@ -62,7 +62,8 @@ std::vector<uint32_t> Power(uint32_t radix, std::size_t exponent);
 void Multiply(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb, uint32_t* out);
 
 // Long division of u (nu words) by v (nv >= 2 words, top word non-zero,
-// nu >= nv): q gets nu - nv + 1 words, r gets nv words.
+// nu >= nv): q gets nu - nv + 1 words, r gets nv words; either may be
+// nullptr when it is not wanted.
 void DivideLong(const uint32_t* u, int32_t nu, const uint32_t* v, int32_t nv, uint32_t* q,
                 uint32_t* r);
 

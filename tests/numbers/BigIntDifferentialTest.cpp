@@ -348,6 +348,10 @@ TEST(BigIntDifferentialTest, DivisionsThatAddTheDivisorBack) {
         {{0, 0, 0x80000000u, 0x7FFFFFFFu}, {1, 0, 0x80000000u}},
         {{0, 0xFFFE, 0, 0x8000}, {0xFFFF, 0x8000}},
         {{0, 0, 0x8000u, 0x7FFFu}, {1, 0, 0x8000u}},
+        // The same shapes over pairs of words.
+        {{3, 0, 0, 0, 0, 0x80000000u, 0xFFFFFFFFu, 0x7FFFFFFFu}, {1, 0, 0, 0, 0, 0x80000000u}},
+        {{0, 0, 0, 0, 0, 0x80000000u, 0xFFFFFFFEu, 0x7FFFFFFFu},
+         {0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, 0x80000000u}},
     };
     for (const Case& c : cases) {
         mpz_class u;
