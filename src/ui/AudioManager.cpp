@@ -22,7 +22,7 @@ void AudioManager::Awake() {
 
 void AudioManager::MakeSources() {
     for (Sound& sound : sounds) {
-        AudioSource* source = gameObject()->AddComponent<AudioSource>();
+        auto* source = gameObject()->AddComponent<AudioSource>();
         source->clip = &sound.clip;
         source->volume = sound.volume;
         source->pitch = sound.pitch;

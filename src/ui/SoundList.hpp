@@ -16,6 +16,7 @@
 #include "ui/ClipDescription.hpp"
 #include "ui/Sound.hpp"
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -29,7 +30,8 @@ class SoundList {
 public:
     static constexpr std::size_t MinimumCount = 23;
     // Entries the game looks up by name.
-    static constexpr std::string_view RequiredNames[] = {"DroneSound", "GoldenDroneSound"};
+    static constexpr std::array<std::string_view, 2> RequiredNames = {"DroneSound",
+                                                                      "GoldenDroneSound"};
 
     struct Entry {
         std::string name;

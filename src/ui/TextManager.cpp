@@ -15,6 +15,7 @@
 #include "numbers/IBigIntParse.hpp"
 #include "state/GameData.hpp"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -78,7 +79,7 @@ void TextManager::LookUpNamedTexts() {
     if (owner == nullptr) {
         return;
     }
-    const std::pair<Text**, std::string_view> named[] = {
+    const std::array<std::pair<Text**, std::string_view>, 33> named = {{
         {&cashTextBox, "CashTextBox"},
         {&resetCurrencyBox, "ResetCurrencyBox"},
         {&profitBarText, "ProfitBarText"},
@@ -112,7 +113,7 @@ void TextManager::LookUpNamedTexts() {
         {&boxPriceResetFormula, "BoxPriceResetFormula"},
         {&boxPriceResetDescription, "BoxPriceResetDescription"},
         {&boxPriceResetNextLevel, "BoxPriceResetNextLevel"},
-    };
+    }};
     for (const auto& [field, name] : named) {
         if (*field != nullptr) {
             continue; // the scene builder set it already
