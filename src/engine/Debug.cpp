@@ -1,7 +1,11 @@
 #include "engine/Debug.hpp"
 
+#include "base/WallClock.hpp"
+
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 namespace tessivane {
@@ -31,6 +35,15 @@ std::string Format(LogLevel level, std::string_view message) {
     return line;
 }
 
+std::string Stamp() {
+    const DateTime now = WallClock::Now();
+    std::ostringstream text;
+    text << std::setfill('0') << std::setw(4) << now.Year() << '-' << std::setw(2) << now.Month()
+         << '-' << std::setw(2) << now.Day() << ' ' << std::setw(2) << now.Hour() << ':'
+         << std::setw(2) << now.Minute() << ':' << std::setw(2) << now.Second() << ' ';
+    return text.str();
+}
+
 } // namespace
 
 void Debug::Log(std::string_view message) {
@@ -50,7 +63,7 @@ void Debug::Write(LogLevel level, std::string_view message) {
         std::cerr << line << '\n';
     }
     if (state.file.is_open()) {
-        state.file << line << '\n';
+        state.file << Stamp() << line << '\n';
         state.file.flush();
     }
     if (state.capturing) {

@@ -23,9 +23,14 @@ public:
 
     // --- where lines go ---
     static void SetEchoToStandardError(bool echo);
-    // Appends lines to this file from now on; an empty path stops that.
-    // A file that cannot be opened is reported on standard error once.
+    // Appends lines to this file from now on, each stamped with the wall
+    // clock's local time; an empty path stops that. A file that cannot be
+    // opened is reported on standard error.
     static void SetLogFile(const std::filesystem::path& path);
+    // The log file of a data folder.
+    static std::filesystem::path LogFileIn(const std::filesystem::path& folder) {
+        return folder / "tessivane.log";
+    }
     static std::filesystem::path logFile();
 
     // --- capture (tests) ---

@@ -24,6 +24,12 @@ public:
         }
     }
 
+    void Remap(const GameObject*& pointer) const {
+        if (const auto found = m_objects.find(pointer); found != m_objects.end()) {
+            pointer = found->second;
+        }
+    }
+
     // Any component type: the copy has the original's type.
     template <typename T>
     void Remap(T*& pointer) const {

@@ -38,7 +38,9 @@ TEST(DebugTest, LinesAreCapturedWithTheirLevelAndAppendedToTheLogFile) {
                                                 LogLine{LogLevel::Info, "not in the file"}));
     std::ifstream in(file);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(text, "[info] hello\n[warning] careful\n[error] broken\n");
+    EXPECT_EQ(text, "2024-03-01 12:00:00 [info] hello\n2024-03-01 12:00:00 [warning] careful\n"
+                    "2024-03-01 12:00:00 [error] broken\n")
+        << "stamped with the (frozen) wall clock";
     fs::remove(file);
 }
 

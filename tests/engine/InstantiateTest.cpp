@@ -98,6 +98,28 @@ TEST_F(InstantiateTest, CopiesStartOnTheNextFrameAndTheTemplateNeverRuns) {
                 ElementsAre("T.Awake", "T.OnEnable", "T.Start", "T.Update", "T.FixedUpdate"));
 }
 
+TEST_F(InstantiateTest, CopiesMadeWhileTheSceneLoadsWaitForTheFirstFrame) {
+    GameObject* original = templates.CreateObject("T");
+    original->AddComponent<Recorder>(journal, "T");
+    h.scene().Instantiate(*original);
+    EXPECT_TRUE(journal.empty());
+    h.RunFrame();
+    EXPECT_THAT(journal,
+                ElementsAre("T.Awake", "T.OnEnable", "T.Start", "T.Update", "T.FixedUpdate"));
+}
+
+TEST_F(InstantiateTest, AwakeOfACopySeesTheWorldPositionItWasPlacedAt) {
+    struct Where : Component {
+        Vector3 atAwake;
+        void Awake() override { atAwake = transform().position; }
+    };
+    GameObject* original = templates.CreateObject("Drone");
+    original->AddComponent<Where>();
+    h.RunFrame();
+    GameObject* copy = h.scene().Instantiate(*original, {3.0f, -1.0f, 0.0f}, nullptr);
+    EXPECT_EQ(copy->GetComponent<Where>()->atAwake, (Vector3{3.0f, -1.0f, 0.0f}));
+}
+
 TEST_F(InstantiateTest, InactiveTemplateGivesAnInactiveCopy) {
     GameObject* original = templates.CreateObject("T");
     original->AddComponent<Recorder>(journal, "T");
