@@ -3,6 +3,7 @@
 
 #include "ui/TextManager.hpp"
 
+#include "base/Culture.hpp"
 #include "base/TimeSpan.hpp"
 #include "engine/Application.hpp"
 #include "engine/CanvasGroup.hpp"
@@ -279,6 +280,17 @@ TEST_F(TextManagerTest, MarketingPreviewStepsByCycleTime) {
         manager->PriceUpdate(BigInt(1), BigInt(1), BigInt(1), BigInt(1), BigInt(1));
         EXPECT_EQ(manager->marketingNext->text, c.next) << c.cycle;
     }
+}
+
+TEST_F(TextManagerTest, CycleTimesFollowTheRegionalDecimalSeparator) {
+    Culture::SetCurrent("de-DE");
+    Floor().TimeToAutoClick = 3.0f;
+    manager->LevelTextUpdate();
+    manager->PriceUpdate(BigInt(1), BigInt(1), BigInt(1), BigInt(1), BigInt(1234));
+    Culture::SetCurrent("en-US");
+    EXPECT_EQ(manager->marketingDescription->text, "Spread the word!\nSales speed: 3s");
+    EXPECT_EQ(manager->marketingNext->text, "Next: 2,9s");
+    EXPECT_EQ(manager->floorFormula->text, "1.234K"); // money keeps its point
 }
 
 TEST_F(TextManagerTest, ProfitLinePerSaleOrPerSecond) {
