@@ -1,9 +1,15 @@
 // tessivane: the game's one executable. Parses the command line and hands
 // over to the command it names.
 
+#include "app/CommandLine.hpp"
+#include "app/SaveTool.hpp"
+
 #include <cstdio>
+#include <iostream>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -19,21 +25,45 @@ options:
   --version            show the version
 )";
 
+int Play(const tessivane::CommandLine& /*line*/) {
+    std::fputs("tessivane: the game window is not built yet; see --help\n", stderr);
+    return 2;
+}
+
+int Save(const tessivane::CommandLine& line) {
+    const auto folder = line.DataFolderPath();
+    if (folder.empty()) {
+        std::fputs("tessivane: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n", stderr);
+        return 2;
+    }
+    return tessivane::SaveTool(folder, std::cout, std::cerr).Run(line.args);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::span<char*> args(argv, static_cast<std::size_t>(argc));
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage.data(), stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("tessivane %s\n", TESSIVANE_VERSION);
-            return 0;
-        }
+    const std::span<char*> raw(argv, static_cast<std::size_t>(argc));
+    const std::vector<std::string> args(raw.begin() + (raw.empty() ? 0 : 1), raw.end());
+    const auto line = tessivane::CommandLine::Parse(args);
+    if (line.help) {
+        std::fputs(kUsage.data(), stdout);
+        return 0;
     }
-    std::fputs("tessivane: the game window is not built yet; see --help\n", stderr);
+    if (line.version) {
+        std::printf("tessivane %s\n", TESSIVANE_VERSION);
+        return 0;
+    }
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "tessivane: %s\n\n%s", line.error.c_str(), kUsage.data());
+        return 2;
+    }
+    if (line.command == "save") {
+        return Save(line);
+    }
+    if (line.command == "play") {
+        return Play(line);
+    }
+    std::fprintf(stderr, "tessivane: unknown command %s\n\n%s", line.command.c_str(),
+                 kUsage.data());
     return 2;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+// CommandLine: the options that come before a command (--data-dir, --help,
+// --version), the command's name and its own arguments.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessivane {
+
+struct CommandLine {
+    std::optional<std::filesystem::path> dataDir; // --data-dir DIR
+    bool help = false;
+    bool version = false;
+    std::string command;           // "play" when none is given
+    std::vector<std::string> args; // everything after the command
+    std::string error;             // a usage error; empty when the line is good
+
+    static CommandLine Parse(const std::vector<std::string>& argv);
+
+    // --data-dir, else $XDG_DATA_HOME/tessivane, else ~/.local/share/tessivane;
+    // empty when none of them is known.
+    std::filesystem::path DataFolderPath() const;
+};
+
+} // namespace tessivane

@@ -1,0 +1,335 @@
+#include "app/SaveTool.hpp"
+
+#include "base/Base64.hpp"
+#include "base/Exception.hpp"
+#include "engine/DataFolder.hpp"
+#include "engine/FileSettingsStore.hpp"
+#include "state/GameDataJson.hpp"
+#include "state/LocalSaveStore.hpp"
+#include "state/SaveRecordText.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace tessivane {
+
+namespace {
+
+// A problem with the tool's own input or output (not a bad record).
+class ToolError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string ReadSource(const std::string& source) {
+    if (source == "-") {
+        return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    }
+    std::ifstream in(source, std::ios::binary);
+    if (!in) {
+        throw ToolError("cannot read " + source);
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteTarget(const std::string& target, const std::string& text, std::ostream& out) {
+    if (target == "-") {
+        out << text << '\n';
+        return;
+    }
+    std::ofstream file(target, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file.flush()) {
+        throw ToolError("cannot write " + target);
+    }
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n\v\f");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1);
+}
+
+std::string Quoted(const std::optional<std::string>& text) {
+    return text ? "\"" + *text + "\"" : std::string("(none)");
+}
+
+// One line about a readable record.
+std::string Summary(const GameData& data) {
+    const auto& gi = data.gameInfo;
+    std::ostringstream line;
+    line << "player " << Quoted(gi.PlayerName) << ", company " << Quoted(data.floorInfo.CompanyName)
+         << ", office level " << data.floorInfo.FloorLevel << ", total cash "
+         << (gi.totalCash.IsNull() ? std::string("(none)") : gi.totalCash.ToString()) << ", resets "
+         << gi.resetCount << ", last login " << Quoted(data.lastLogin);
+    return line.str();
+}
+
+std::string Dump(const GameData& data, bool exact) {
+    const auto form = exact ? GameDataJson::BigIntForm::Exact : GameDataJson::BigIntForm::Decimal;
+    // Texts that are not UTF-8 (a foreign record) are shown with U+FFFD.
+    return GameDataJson::ToJson(data, form)
+        .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// The record's size in bytes, for the summaries.
+std::size_t RecordBytes(const std::string& text) {
+    std::string compact;
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f') {
+            compact += c;
+        }
+    }
+    return Base64::Decode(compact).size();
+}
+
+} // namespace
+
+const char* SaveTool::Usage() {
+    return R"(usage: tessivane [--data-dir DIR] save COMMAND
+
+commands:
+  show [--exact]            the stored state as JSON
+  decode FILE|- [--exact]   a Base64 record text as JSON
+  encode FILE|-             JSON as a Base64 record text
+  check FILE|-              exit 0 and a summary if FILE holds a readable record, else 1
+  export FILE|-             write the stored Base64 record text to FILE
+  import FILE|-             store the record in FILE (the previous one is kept as a backup)
+  backups                   list the backups and the kept unreadable values
+  restore N                 bring backup N back (the current record is kept as a backup)
+
+--exact writes each BigInt as {"value", "words", "used", "text"} (and "ref" when
+shared), so that encoding the JSON again gives the same record.
+)";
+}
+
+int SaveTool::Run(const std::vector<std::string>& args) {
+    std::vector<std::string> words;
+    bool exact = false;
+    for (const auto& arg : args) {
+        if (arg == "--exact") {
+            exact = true;
+        } else if (arg == "--help" || arg == "-h") {
+            m_out << Usage();
+            return 0;
+        } else {
+            words.push_back(arg);
+        }
+    }
+    const auto usage = [&](const std::string& problem) {
+        m_err << "tessivane save: " << problem << "\n\n" << Usage();
+        return 2;
+    };
+    if (words.empty()) {
+        return usage("which command?");
+    }
+    const std::string& command = words[0];
+    const bool oneArgument = words.size() == 2;
+    try {
+        if (command == "show" && words.size() == 1) {
+            return Show(exact);
+        }
+        if (command == "backups" && words.size() == 1) {
+            return Backups();
+        }
+        if (!oneArgument) {
+            return usage("wrong arguments for " + command);
+        }
+        const std::string& argument = words[1];
+        if (command == "decode") {
+            return Decode(argument, exact);
+        }
+        if (command == "encode") {
+            return Encode(argument);
+        }
+        if (command == "check") {
+            return Check(argument);
+        }
+        if (command == "export") {
+            return Export(argument);
+        }
+        if (command == "import") {
+            return Import(argument);
+        }
+        if (command == "restore") {
+            return Restore(argument);
+        }
+        return usage("unknown command " + command);
+    } catch (const ToolError& error) {
+        return Fail(error.what());
+    }
+}
+
+int SaveTool::Show(bool exact) {
+    const auto file = StoreFile();
+    if (!std::filesystem::exists(file)) {
+        return Fail("no record stored in " + m_dataFolder.string());
+    }
+    FileSettingsStore store(file);
+    const std::string text = LocalSaveStore(store).CurrentText();
+    if (SaveRecordText::IsBlank(text)) {
+        return Fail("no record stored in " + m_dataFolder.string());
+    }
+    try {
+        m_out << Dump(SaveRecordText::Decode(text), exact) << '\n';
+        return 0;
+    } catch (const Exception& error) {
+        return Fail(std::string("the stored record cannot be read: ") + error.what());
+    }
+}
+
+int SaveTool::Decode(const std::string& source, bool exact) {
+    const std::string text = ReadSource(source);
+    if (SaveRecordText::IsBlank(text)) {
+        return Fail(source + ": the text is empty, not a record");
+    }
+    try {
+        m_out << Dump(SaveRecordText::Decode(text), exact) << '\n';
+        return 0;
+    } catch (const Exception& error) {
+        return Fail(source + ": not a readable record: " + error.what());
+    }
+}
+
+int SaveTool::Encode(const std::string& source) {
+    const std::string text = ReadSource(source);
+    nlohmann::ordered_json json;
+    try {
+        json = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::exception& error) {
+        return Fail(source + ": not JSON: " + error.what());
+    }
+    try {
+        m_out << SaveRecordText::Encode(GameDataJson::FromJson(json)) << '\n';
+        return 0;
+    } catch (const Exception& error) {
+        return Fail(source + ": " + error.what());
+    }
+}
+
+int SaveTool::Check(const std::string& source) {
+    const std::string text = ReadSource(source);
+    if (SaveRecordText::IsBlank(text)) {
+        return Fail(source + ": the text is empty, not a record");
+    }
+    try {
+        const GameData data = SaveRecordText::Decode(text);
+        m_out << source << ": readable record of " << RecordBytes(text)
+              << " bytes: " << Summary(data) << '\n';
+        return 0;
+    } catch (const Exception& error) {
+        return Fail(source + ": not a readable record: " + error.what());
+    }
+}
+
+int SaveTool::Export(const std::string& target) {
+    const auto file = StoreFile();
+    if (!std::filesystem::exists(file)) {
+        return Fail("no record stored in " + m_dataFolder.string());
+    }
+    FileSettingsStore store(file);
+    const std::string text = LocalSaveStore(store).CurrentText();
+    if (SaveRecordText::IsBlank(text)) {
+        return Fail("no record stored in " + m_dataFolder.string());
+    }
+    WriteTarget(target, text, m_out);
+    return 0;
+}
+
+int SaveTool::Import(const std::string& source) {
+    const std::string text = Trimmed(ReadSource(source));
+    if (text.empty()) {
+        return Fail(source + ": the text is empty, not a record; nothing was changed");
+    }
+    GameData data;
+    try {
+        data = SaveRecordText::Decode(text);
+    } catch (const Exception& error) {
+        return Fail(source + ": not a readable record, nothing was changed: " + error.what());
+    }
+    if (!DataFolder::Ensure(m_dataFolder)) {
+        return Fail("cannot create the data folder " + m_dataFolder.string());
+    }
+    FileSettingsStore store(StoreFile());
+    LocalSaveStore local(store);
+    const bool hadRecord = !SaveRecordText::IsBlank(local.CurrentText());
+    local.Store(text, /*backUpPrevious=*/true);
+    if (!local.Flush()) {
+        return Fail("the settings store in " + m_dataFolder.string() + " could not be written");
+    }
+    m_out << "imported: " << Summary(data) << '\n';
+    if (hadRecord) {
+        m_out << "the previous record is kept as backup 1\n";
+    }
+    return 0;
+}
+
+int SaveTool::Backups() {
+    const auto file = StoreFile();
+    if (!std::filesystem::exists(file)) {
+        m_out << "no backups\n";
+        return 0;
+    }
+    FileSettingsStore store(file);
+    const LocalSaveStore local(store);
+    const auto backups = local.Backups();
+    const auto unreadable = local.UnreadableCopies();
+    if (backups.empty() && unreadable.empty()) {
+        m_out << "no backups\n";
+    }
+    for (const auto& backup : backups) {
+        m_out << backup.number << "  " << backup.time << "  ";
+        try {
+            m_out << Summary(SaveRecordText::Decode(backup.text)) << '\n';
+        } catch (const Exception& error) {
+            m_out << "cannot be read: " << error.what() << '\n';
+        }
+    }
+    for (const auto& copy : unreadable) {
+        m_out << "kept unreadable value " << copy.key << "  " << copy.time << "  "
+              << copy.text.size() << " characters\n";
+    }
+    return 0;
+}
+
+int SaveTool::Restore(const std::string& number) {
+    int slot = 0;
+    const auto* end = number.data() + number.size();
+    const auto [ptr, ec] = std::from_chars(number.data(), end, slot);
+    if (ec != std::errc() || ptr != end) {
+        return Fail("restore: \"" + number + "\" is not a backup number");
+    }
+    const auto file = StoreFile();
+    if (!std::filesystem::exists(file)) {
+        return Fail("there is no backup " + number);
+    }
+    FileSettingsStore store(file);
+    LocalSaveStore local(store);
+    try {
+        local.Restore(slot);
+    } catch (const Exception& error) {
+        return Fail(error.what());
+    }
+    if (!local.Flush()) {
+        return Fail("the settings store in " + m_dataFolder.string() + " could not be written");
+    }
+    m_out << "restored backup " << slot << "; the replaced record is now backup 1\n";
+    return 0;
+}
+
+std::filesystem::path SaveTool::StoreFile() const {
+    return FileSettingsStore::FileIn(m_dataFolder);
+}
+
+int SaveTool::Fail(const std::string& message) {
+    m_err << "tessivane save: " << message << '\n';
+    return 1;
+}
+
+} // namespace tessivane

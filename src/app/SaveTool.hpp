@@ -1,0 +1,51 @@
+#pragma once
+
+// SaveTool: the `save` command: shows, decodes, encodes and checks save
+// records, and moves the stored record out of and into the settings store of
+// a data folder, with its backups.
+//
+//   save show [--exact]            the stored state as JSON
+//   save decode FILE|- [--exact]   Base64 record text -> JSON
+//   save encode FILE|-             JSON -> Base64 record text
+//   save check FILE|-              is it a readable record? (exit 0 or 1)
+//   save export FILE|-             the stored Base64 text out
+//   save import FILE|-             a record in (checked; the previous one kept as a backup)
+//   save backups                   the backups and kept unreadable values
+//   save restore N                 backup N back (the current one kept as a backup)
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tessivane {
+
+class SaveTool {
+public:
+    SaveTool(std::filesystem::path dataFolder, std::ostream& out, std::ostream& err)
+        : m_dataFolder(std::move(dataFolder)), m_out(out), m_err(err) {}
+
+    // The exit status: 0 done, 1 the input or the stored record is bad, 2 usage.
+    int Run(const std::vector<std::string>& args);
+
+    static const char* Usage();
+
+private:
+    int Show(bool exact);
+    int Decode(const std::string& source, bool exact);
+    int Encode(const std::string& source);
+    int Check(const std::string& source);
+    int Export(const std::string& target);
+    int Import(const std::string& source);
+    int Backups();
+    int Restore(const std::string& number);
+
+    std::filesystem::path StoreFile() const;
+    int Fail(const std::string& message);
+
+    std::filesystem::path m_dataFolder;
+    std::ostream& m_out;
+    std::ostream& m_err;
+};
+
+} // namespace tessivane

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Runs one scenario of the `tessivane save` command on a fresh temporary data
+# folder: save-tool-test.sh TESSIVANE_BINARY FIXTURE_DIR SCENARIO
+set -uo pipefail
+bin=$1
+fixtures=$2
+scenario=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+data="$work/data"
+
+fail() { echo "FAIL ($scenario): $*" >&2; exit 1; }
+# expect STATUS COMMAND...: runs it, keeps stdout in out.txt and stderr in err.txt.
+expect() {
+  local want=$1; shift
+  "$@" >out.txt 2>err.txt
+  local got=$?
+  [ "$got" -eq "$want" ] || fail "'$*' exited $got, expected $want; stderr: $(cat err.txt)"
+}
+contains() { grep -qF -- "$2" "$1" || fail "$1 lacks '$2': $(cat "$1")"; }
+
+tool() { "$bin" --data-dir "$data" save "$@"; }
+expect 0 "$bin" save encode "$fixtures/late-exact.json"
+cp out.txt late.txt
+
+case "$scenario" in
+check)
+  expect 0 "$bin" save check late.txt
+  contains out.txt 'readable record of'
+  contains out.txt 'player "Zoë Ångström"'
+  printf '   \n' > blank.txt
+  expect 1 "$bin" save check blank.txt
+  contains err.txt 'empty, not a record'
+  printf 'AAAA' > short.txt
+  expect 1 "$bin" save check short.txt
+  contains err.txt 'not a readable record'
+  expect 1 "$bin" save check missing.txt
+  contains err.txt 'cannot read missing.txt'
+  ;;
+exact-round-trip)
+  expect 0 "$bin" save decode --exact late.txt
+  cmp -s out.txt "$fixtures/late-exact.json" || fail "decode --exact differs from the fixture"
+  expect 0 "$bin" save encode - < "$fixtures/late-exact.json"
+  cmp -s out.txt late.txt || fail "encoding from stdin gave another record"
+  expect 0 "$bin" save decode - < late.txt
+  contains out.txt '"totalCash": "123456789012345678901234567890"'
+  contains out.txt '"lastResetCash": null'
+  ;;
+bad-json)
+  sed 's/"PlayerAvatar": 2/"PlayerAvatar": "two"/' "$fixtures/late-exact.json" > bad.json
+  expect 1 "$bin" save encode bad.json
+  contains err.txt 'gameInfo.PlayerAvatar: expected a 32-bit integer, found "two"'
+  grep -v '"TimeToAutoClick"' "$fixtures/late-exact.json" > missing.json
+  expect 1 "$bin" save encode missing.json
+  contains err.txt 'floorInfo.TimeToAutoClick: missing'
+  printf '{"gameInfo": ' > broken.json
+  expect 1 "$bin" save encode broken.json
+  contains err.txt 'not JSON'
+  ;;
+store)
+  expect 1 tool show
+  contains err.txt 'no record stored'
+  expect 0 tool import late.txt
+  contains out.txt 'imported: player "Zoë Ångström"'
+  expect 0 tool show
+  contains out.txt '"CompanyName": "株式会社テスト 🚀"'
+  expect 0 tool export exported.txt
+  cmp -s exported.txt <(tr -d '\n' < late.txt) || fail "export differs from the imported text"
+  # A bad import changes nothing.
+  printf 'not a record' > bad.txt
+  expect 1 tool import bad.txt
+  contains err.txt 'nothing was changed'
+  expect 0 tool export again.txt
+  cmp -s exported.txt again.txt || fail "a refused import changed the stored record"
+  ;;
+backups)
+  sed 's/"ClickCounter": 2147483000/"ClickCounter": 7/' "$fixtures/late-exact.json" > other.json
+  expect 0 "$bin" save encode other.json
+  cp out.txt other.txt
+  expect 0 tool backups
+  contains out.txt 'no backups'
+  expect 0 tool import late.txt
+  expect 0 tool import other.txt
+  contains out.txt 'kept as backup 1'
+  expect 0 tool backups
+  contains out.txt '1  '
+  expect 0 tool restore 1
+  expect 0 tool export current.txt
+  cmp -s current.txt <(tr -d '\n' < late.txt) || fail "restore 1 did not bring the first record back"
+  expect 0 tool backups
+  grep -q '^1 ' out.txt || fail "no backup 1 after restore: $(cat out.txt)"
+  expect 1 tool restore 9
+  contains err.txt 'there is no backup 9'
+  expect 1 tool restore x
+  contains err.txt 'not a backup number'
+  ;;
+data-folder)
+  mkdir xdg
+  expect 0 env XDG_DATA_HOME="$work/xdg" "$bin" save import late.txt
+  [ -f xdg/tessivane/settings.json ] || fail "XDG_DATA_HOME/tessivane was not used"
+  expect 0 env XDG_DATA_HOME="$work/xdg" "$bin" save show
+  expect 0 env -u XDG_DATA_HOME HOME="$work/home" "$bin" save import late.txt
+  [ -f home/.local/share/tessivane/settings.json ] || fail "~/.local/share/tessivane was not used"
+  ;;
+usage)
+  expect 0 "$bin" --help
+  contains out.txt 'usage: tessivane'
+  expect 0 "$bin" --version
+  contains out.txt 'tessivane '
+  expect 2 "$bin" save
+  expect 2 "$bin" save frobnicate x
+  expect 2 "$bin" --data-dir
+  expect 0 "$bin" save --help
+  contains out.txt 'restore N'
+  ;;
+*)
+  fail "unknown scenario"
+  ;;
+esac
+echo "ok ($scenario)"
