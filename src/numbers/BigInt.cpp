@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 #include <ostream>
 
@@ -56,10 +55,10 @@ std::size_t Size(int32_t count) {
 // The magnitude of a value as Abs gives it: the value itself when it is
 // non-negative, otherwise its negation (kept alive in `holder`).
 struct Magnitude {
-    BigInt holder;
-    const DigitsArray* digits;
+    BigInt holder = BigInt::Null();
+    const DigitsArray* digits = nullptr;
 
-    explicit Magnitude(const BigInt& value) : holder(BigInt::Null()), digits(nullptr) {
+    explicit Magnitude(const BigInt& value) {
         if (value.IsNegative()) {
             holder = BigInt::Negate(value);
             digits = &holder.GetDigitsArray();
@@ -435,7 +434,7 @@ BigInt BigInt::FromBytes(const std::vector<uint8_t>* array, int32_t offset, int3
     if (array == nullptr) {
         throw ArgumentNullException("array");
     }
-    const int64_t size = static_cast<int64_t>(array->size());
+    const auto size = static_cast<int64_t>(array->size());
     if (offset < 0 || offset > size || length > size) {
         throw ArgumentOutOfRangeException("offset");
     }
@@ -799,7 +798,7 @@ bool BigInt::EqualsObject(const std::any& obj) const {
     if (!obj.has_value()) {
         return false;
     }
-    const BigInt* other = std::any_cast<BigInt>(&obj);
+    const auto* other = std::any_cast<BigInt>(&obj);
     if (other == nullptr) {
         throw InvalidCastException();
     }
@@ -850,13 +849,21 @@ std::string BigInt::ToHexString() const {
     if (digits.m_dataUsed <= 0) {
         throw IndexOutOfRangeException();
     }
+    constexpr std::string_view HexDigits = "0123456789ABCDEF";
     std::string text;
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%X", view[digits.m_dataUsed - 1]);
-    text += buffer;
+    text.reserve(Size(digits.m_dataUsed) * 8);
+    const auto appendWord = [&](uint32_t word, bool padded) {
+        for (int shift = 28; shift >= 0; shift -= 4) {
+            const uint32_t nibble = (word >> shift) & 0xFu;
+            if (padded || nibble != 0 || shift == 0) {
+                text.push_back(HexDigits[nibble]);
+                padded = true;
+            }
+        }
+    };
+    appendWord(view[digits.m_dataUsed - 1], false); // "{0:X}": no leading zeros
     for (int32_t i = digits.m_dataUsed - 2; i >= 0; --i) {
-        std::snprintf(buffer, sizeof buffer, "%08X", view[i]);
-        text += buffer;
+        appendWord(view[i], true); // "{0:X8}"
     }
     return text;
 }

@@ -96,6 +96,8 @@ public:
     static BigInt Modulus(const BigInt& leftSide, const BigInt& rightSide);
     // Both results for non-negative operands; a zero dividend gives two
     // fresh zeros. Negative operands raise ArgumentOutOfRangeException.
+    // Division reads its operands by value: a restored storage whose
+    // m_dataUsed counts zero words above the value divides as that value.
     static void Divide(const BigInt& leftSide, const BigInt& rightSide, BigInt& quotient,
                        BigInt& remainder);
     // Division by the one-word divisor word 0 of rightSide.
@@ -106,14 +108,19 @@ public:
                             BigInt& remainder);
 
     // --- bits ---
+    // Word by word over the larger used count plus the word above it, so a
+    // negative operand acts as its infinite two's complement.
     static BigInt BitwiseAnd(const BigInt& leftSide, const BigInt& rightSide);
     static BigInt BitwiseOr(const BigInt& leftSide, const BigInt& rightSide);
     static BigInt Xor(const BigInt& leftSide, const BigInt& rightSide);
     // -value - 1.
     static BigInt OnesComplement(const BigInt& leftSide);
-    // value * 2^shiftCount.
+    // value * 2^shiftCount, for either sign. The result keeps the operand's
+    // storage length plus one, grown to the words the shifted value needs
+    // (its top word always carries the value's sign). A count <= 0 copies.
     static BigInt LeftShift(const BigInt& leftSide, int32_t shiftCount);
-    // value / 2^shiftCount, rounded down.
+    // value / 2^shiftCount rounded down, for either sign, in a storage one
+    // word longer than the operand's. A count <= 0 copies.
     static BigInt RightShift(const BigInt& leftSide, int32_t shiftCount);
 
     // --- comparison ---

@@ -9,7 +9,7 @@ namespace tessivane::bigint_words {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
+__extension__ typedef unsigned __int128 Wide; // NOLINT(modernize-use-using): needs __extension__
 
 // A word buffer on the stack for the usual sizes, on the heap beyond. Its
 // contents start undefined unless `zeroed` is asked for.
@@ -41,8 +41,9 @@ private:
 void Pack(const uint32_t* words, int32_t count, uint64_t* limbs) {
     const int32_t pairs = count / 2;
     for (int32_t i = 0; i < pairs; ++i) {
+        const std::size_t low = 2 * static_cast<std::size_t>(i);
         limbs[i] =
-            static_cast<uint64_t>(words[2 * i]) | (static_cast<uint64_t>(words[2 * i + 1]) << 32);
+            static_cast<uint64_t>(words[low]) | (static_cast<uint64_t>(words[low + 1]) << 32);
     }
     if ((count & 1) != 0) {
         limbs[pairs] = words[count - 1];
@@ -155,7 +156,7 @@ void DivideLimbs(const uint64_t* u, int32_t lu, const uint64_t* v, int32_t lv, u
         for (int32_t i = 0; i < lv; ++i) {
             const Wide p = static_cast<Wide>(qhat) * vn[i] + carry;
             carry = static_cast<uint64_t>(p >> 64);
-            const uint64_t low = static_cast<uint64_t>(p);
+            const auto low = static_cast<uint64_t>(p);
             const uint64_t x = un[i + j];
             un[i + j] = x - low - borrow;
             borrow = (x < low || x - low < borrow) ? 1 : 0;
@@ -200,7 +201,7 @@ bool IsZero(const uint32_t* words, int32_t length) {
 }
 
 int32_t TwosComplementLength(const std::vector<uint32_t>& words, uint32_t sign) {
-    int32_t length = static_cast<int32_t>(words.size());
+    auto length = static_cast<int32_t>(words.size());
     while (length > 1 && words[static_cast<std::size_t>(length - 1)] == sign &&
            ((words[static_cast<std::size_t>(length - 2)] ^ sign) & 0x80000000u) == 0) {
         --length;

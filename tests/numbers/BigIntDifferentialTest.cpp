@@ -406,6 +406,31 @@ TEST(BigIntDifferentialTest, BitwiseOperators) {
     }
 }
 
+// The left shift of a non-negative storage done step by step: the copied
+// storage (one word longer) is shifted whole, at most 32 bits a step, and a
+// word is appended for the bits a step carries out of the top; a top word
+// whose high bit ends up set gets a zero word above it.
+std::size_t StepwiseLeftShiftWords(const BigInt& value, int n) {
+    Words words = value.GetDigitsArray().m_data;
+    words.push_back(0);
+    for (int count = n, amount = 32; count > 0; count -= amount) {
+        amount = std::min(count, 32);
+        uint64_t carry = 0;
+        for (uint32_t& w : words) {
+            const uint64_t shifted = (static_cast<uint64_t>(w) << amount) | carry;
+            w = static_cast<uint32_t>(shifted);
+            carry = shifted >> 32;
+        }
+        if (carry != 0) {
+            words.push_back(static_cast<uint32_t>(carry));
+        }
+    }
+    if ((words.back() & 0x80000000u) != 0) {
+        words.push_back(0);
+    }
+    return words.size();
+}
+
 TEST(BigIntDifferentialTest, Shifts) {
     Operands operands(7);
     for (int i = 0; i < Rounds; ++i) {
@@ -418,6 +443,10 @@ TEST(BigIntDifferentialTest, Shifts) {
         EXPECT_STORAGE(a << n, Model(left, std::max(copyWords, TwosComplementWords(left))),
                        Context("<<", va, n));
         EXPECT_STORAGE(a >> n, Model(right, copyWords), Context(">>", va, n));
+        if (va >= 0) {
+            EXPECT_EQ((a << n).GetDigitsArray().m_data.size(), StepwiseLeftShiftWords(a, n))
+                << Context("<<", va, n);
+        }
     }
 }
 
@@ -468,6 +497,39 @@ TEST(BigIntDifferentialTest, TextInEveryRadix) {
             const BigInt parsed(lower, radix);
             EXPECT_STORAGE(parsed, ModelParse(trimmed, radix), "parse " + written);
         }
+    }
+}
+
+// Parsing as the digit-by-digit sum with BigInt's own operators (each of
+// which the tests above check): the chunked parser must leave the same
+// storage.
+TEST(BigIntDifferentialTest, ParsingMatchesTheDigitByDigitSum) {
+    Operands operands(10);
+    for (int i = 0; i < 300; ++i) {
+        const int radix = 2 + operands.Below(35);
+        std::string text = operands.Below(3) == 0 ? "-" : "";
+        const int length = operands.Below(5) == 0 ? 0 : 1 + operands.Below(40);
+        for (int k = 0; k < length; ++k) {
+            text.push_back("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[operands.Below(radix)]);
+        }
+        if (text.empty()) {
+            continue;
+        }
+        BigInt multiplier = 1;
+        BigInt sum;
+        const std::size_t stop = text[0] == '-' ? 1 : 0;
+        for (std::size_t k = text.size(); k-- > stop;) {
+            const char c = text[k];
+            const int digit = c <= '9' ? c - '0' : c - 'A' + 10;
+            sum = sum + multiplier * BigInt(digit);
+            multiplier = multiplier * BigInt(radix);
+        }
+        if (text[0] == '-') {
+            sum = -sum;
+        }
+        const BigInt parsed(text, radix);
+        EXPECT_EQ(parsed.GetDigitsArray().m_data, sum.GetDigitsArray().m_data) << text;
+        EXPECT_EQ(parsed.GetDigitsArray().m_dataUsed, sum.GetDigitsArray().m_dataUsed) << text;
     }
 }
 
