@@ -27,6 +27,8 @@ public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    RoutineScheduler(RoutineScheduler&&) = delete;
+    RoutineScheduler& operator=(RoutineScheduler&&) = delete;
     ~RoutineScheduler();
 
     // Runs the routine's body up to its first co_await; returns its handle,
