@@ -3,6 +3,9 @@
 
 #include "app/CommandLine.hpp"
 #include "app/SaveTool.hpp"
+#ifdef TESSIVANE_HAS_FRONTEND
+#include "app/PlayCommand.hpp"
+#endif
 
 #include <cstdio>
 #include <iostream>
@@ -25,9 +28,25 @@ options:
   --version            show the version
 )";
 
-int Play(const tessivane::CommandLine& /*line*/) {
-    std::fputs("tessivane: the game window is not built yet; see --help\n", stderr);
+int Play(const tessivane::CommandLine& line) {
+#ifdef TESSIVANE_HAS_FRONTEND
+    const auto folder = line.DataFolderPath();
+    if (folder.empty()) {
+        std::fputs("tessivane: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n", stderr);
+        return 2;
+    }
+    std::string error;
+    tessivane::PlayCommand::Options options = tessivane::PlayCommand::Parse(line.args, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "tessivane: %s\n", error.c_str());
+        return 2;
+    }
+    return tessivane::PlayCommand(folder, std::move(options), std::cerr).Run();
+#else
+    (void)line;
+    std::fputs("tessivane: this build has no game window\n", stderr);
     return 2;
+#endif
 }
 
 int Save(const tessivane::CommandLine& line) {

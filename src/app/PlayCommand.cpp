@@ -1,0 +1,165 @@
+#include "app/PlayCommand.hpp"
+
+#include "engine/Application.hpp"
+#include "engine/DataFolder.hpp"
+#include "engine/Debug.hpp"
+#include "engine/FileSettingsStore.hpp"
+#include "engine/PlayerPrefs.hpp"
+#include "engine/Scene.hpp"
+#include "frontend/AudioMixer.hpp"
+#include "frontend/ClipSynthesizer.hpp"
+#include "frontend/GameWindow.hpp"
+#include "frontend/HeadlessRunner.hpp"
+#include "frontend/PlayScript.hpp"
+#include "scene/MainScene.hpp"
+#include "state/GameData.hpp"
+#include "state/GameDataJson.hpp"
+#include "ui/MenuHandler.hpp"
+
+#include <SDL2/SDL.h>
+#include <charconv>
+#include <cstdlib>
+#include <ostream>
+
+namespace tessivane {
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [afterWidth, e1] = std::from_chars(begin, begin + x, width);
+    auto [afterHeight, e2] = std::from_chars(begin + x + 1, end, height);
+    return e1 == std::errc() && e2 == std::errc() && afterWidth == begin + x &&
+           afterHeight == end && width >= 90 && height >= 160 && width <= 8192 && height <= 8192;
+}
+
+FrontendHooks HooksFor(const MainScene& main) {
+    FrontendHooks hooks;
+    hooks.tapAreaName = "TapArea";
+    MenuHandler* menu = main.menu;
+    hooks.closeMenu = [menu] {
+        if (menu != nullptr && menu->isOpen) {
+            menu->CloseByOverlay();
+        }
+    };
+    hooks.stateJson = [] { return GameDataJson::ToJson(GameData::dataInstance()).dump(2); };
+    return hooks;
+}
+
+std::unique_ptr<AudioMixer> MakeMixer(const SoundList& sounds) {
+    const ClipSynthesizer synthesizer;
+    AudioMixer::ClipSamples samples;
+    for (const auto& [name, description] : sounds.clips) {
+        samples.emplace(name, synthesizer.Synthesize(description));
+    }
+    return std::make_unique<AudioMixer>(std::move(samples), synthesizer.sampleRate());
+}
+
+} // namespace
+
+PlayCommand::Options PlayCommand::Parse(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--no-sound") {
+            options.sound = false;
+        } else if ((arg == "--script" || arg == "--screenshot" || arg == "--window") && !hasValue) {
+            error = arg + " needs a value";
+            return options;
+        } else if (arg == "--script") {
+            options.script = args[++i];
+        } else if (arg == "--screenshot") {
+            options.screenshot = args[++i];
+        } else if (arg == "--window") {
+            if (!ParseSize(args[++i], options.width, options.height)) {
+                error = "--window takes WIDTHxHEIGHT, for example 540x960, not " + args[i];
+                return options;
+            }
+        } else {
+            error = "play: unknown option " + arg;
+            return options;
+        }
+    }
+    if (options.headless && options.script.empty()) {
+        error = "play --headless needs --script FILE";
+    } else if (!options.headless && (!options.script.empty() || options.screenshot)) {
+        error = "--script and --screenshot go with --headless";
+    }
+    return options;
+}
+
+std::filesystem::path PlayCommand::GameDataFolder() {
+    if (const char* overridden = std::getenv("TESSIVANE_DATA_DIR");
+        overridden != nullptr && *overridden != '\0') {
+        return overridden;
+    }
+    return TESSIVANE_DATA_DIR;
+}
+
+int PlayCommand::Run() {
+    if (!DataFolder::Ensure(m_dataFolder)) {
+        m_err << "tessivane: cannot create the data folder " << m_dataFolder.string() << '\n';
+        return 2;
+    }
+    Application::SetPersistentDataPath(m_dataFolder);
+    Application::SetVersion(TESSIVANE_VERSION);
+    Debug::SetLogFile(Debug::LogFileIn(m_dataFolder));
+    auto store = std::make_shared<FileSettingsStore>(FileSettingsStore::FileIn(m_dataFolder));
+    PlayerPrefs::Install(store);
+    if (m_options.headless) {
+        // Offscreen drawing needs no display and no sound device.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    if (SDL_Init(0) != 0) {
+        m_err << "tessivane: cannot start SDL: " << SDL_GetError() << '\n';
+        return 2;
+    }
+    int code = 1;
+    try {
+        code = RunScene();
+    } catch (const PlayScript::Error& error) {
+        m_err << "tessivane: " << error.what() << '\n';
+    } catch (const std::exception& error) {
+        m_err << "tessivane: " << error.what() << '\n';
+    }
+    PlayerPrefs::Save();
+    TTF_Quit();
+    SDL_Quit();
+    return code;
+}
+
+int PlayCommand::RunScene() {
+    // Read the script first: a bad script must not touch the game.
+    std::optional<PlayScript> script;
+    if (m_options.headless) {
+        script = PlayScript::ParseFile(m_options.script);
+    }
+    SceneData data = SceneData::Load(GameDataFolder());
+    std::unique_ptr<AudioMixer> mixer = m_options.headless ? nullptr : MakeMixer(data.sounds);
+    Scene scene;
+    MainScene main(scene, std::move(data));
+    const FrontendHooks hooks = HooksFor(main);
+    if (m_options.headless) {
+        HeadlessRunner runner(scene, hooks, {m_options.width, m_options.height, true});
+        runner.Run(*script);
+        if (m_options.screenshot) {
+            runner.SaveScreenshot(*m_options.screenshot);
+        }
+        scene.Pause();
+        return 0;
+    }
+    GameWindow window(scene, hooks, std::move(mixer),
+                      {m_options.width, m_options.height, m_options.sound});
+    window.Run();
+    return 0;
+}
+
+} // namespace tessivane

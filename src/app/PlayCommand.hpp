@@ -1,0 +1,52 @@
+#pragma once
+
+// PlayCommand: `tessivane play`: sets up the app around the main scene (data
+// folder, settings store, log, version, the scene's data files) and plays
+// it in a window, or headless from a script:
+//
+//   play [--window WxH] [--no-sound]
+//   play --headless --script FILE [--screenshot PNG] [--window WxH]
+//
+// Ending a run is leaving the app: the scene is paused (the game saves, as
+// a phone app does when it goes away) and the settings store is written.
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessivane {
+
+class PlayCommand {
+public:
+    struct Options {
+        bool headless = false;
+        std::filesystem::path script;
+        std::optional<std::filesystem::path> screenshot;
+        int width = 540;
+        int height = 960;
+        bool sound = true;
+    };
+
+    // Parses the command's own arguments; an empty error when they are good.
+    static Options Parse(const std::vector<std::string>& args, std::string& error);
+
+    PlayCommand(std::filesystem::path dataFolder, Options options, std::ostream& err)
+        : m_dataFolder(std::move(dataFolder)), m_options(std::move(options)), m_err(err) {}
+
+    int Run();
+
+    // Where the scene's data files are: $TESSIVANE_DATA_DIR, else the
+    // source tree's data folder.
+    static std::filesystem::path GameDataFolder();
+
+private:
+    int RunScene();
+
+    std::filesystem::path m_dataFolder;
+    Options m_options;
+    std::ostream& m_err;
+};
+
+} // namespace tessivane
