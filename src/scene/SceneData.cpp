@@ -1,0 +1,16 @@
+#include "scene/SceneData.hpp"
+
+#include "numbers/BigIntParseLoader.hpp"
+
+namespace tessivane {
+
+SceneData SceneData::Load(const std::filesystem::path& dataDir) {
+    SceneData data;
+    data.economy = EconomyTables::From(DataFile::Read(dataDir / "economy.json"));
+    data.notation = BigIntParseLoader::LoadFile(dataDir / "units.json");
+    data.sounds = SoundList::LoadFile(dataDir / "sounds.json");
+    data.pictures = PictureTable::LoadFile(dataDir / "pictures.json");
+    return data;
+}
+
+} // namespace tessivane

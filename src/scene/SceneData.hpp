@@ -1,0 +1,29 @@
+#pragma once
+
+// SceneData: every data file the main scene reads at start, loaded and
+// checked at once so that a bad value stops the start with an error that
+// names the file, the field and the value:
+//   economy.json   price tables and cycle times      (EconomyTables)
+//   units.json     units of the short money notation (BigIntParseLoader)
+//   sounds.json    the sound list                    (SoundList)
+//   pictures.json  avatars, products, office floors  (PictureTable)
+
+#include "numbers/BigIntParse.hpp"
+#include "scene/EconomyTables.hpp"
+#include "ui/PictureTable.hpp"
+#include "ui/SoundList.hpp"
+
+#include <filesystem>
+
+namespace tessivane {
+
+struct SceneData {
+    EconomyTables economy;
+    BigIntParse notation;
+    SoundList sounds;
+    PictureTable pictures;
+
+    static SceneData Load(const std::filesystem::path& dataDir);
+};
+
+} // namespace tessivane
