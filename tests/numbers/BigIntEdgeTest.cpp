@@ -230,6 +230,34 @@ TEST(BigIntErrorsTest, DivisionByZeroAndCasts) {
     ExpectStorage(r, {{0, 0}, 1, "0"});
 }
 
+TEST(BigIntArithmeticTest, DirectDivisionRoutesKeepTheirStorageRules) {
+    BigInt q = BigInt::Null();
+    BigInt r = BigInt::Null();
+    BigInt::SingleDivide(BigInt(7), BigInt(2), q, r);
+    ExpectStorage(q, {{3, 0, 0}, 1, "DigitsArray"});
+    ExpectStorage(r, {{1, 0, 0, 0, 0}, 1, "DigitsArray"});
+    BigInt::SingleDivide(BigInt(5), BigInt(7), q, r);
+    ExpectStorage(q, {{0, 0}, 1, "DigitsArray"});
+    ExpectStorage(r, {{5, 0, 0, 0, 0}, 1, "DigitsArray"});
+    BigInt::MultiDivide(BigInt(7), BigInt(2), q, r);
+    ExpectStorage(q, {{3, 0, 0, 0, 0, 0}, 1, "DigitsArray"});
+    ExpectStorage(r, {{1, 0}, 1, "DigitsArray"});
+    const BigInt big = BigInt(1) << 70;
+    BigInt::MultiDivide(big, (BigInt(1) << 40) + 3, q, r);
+    EXPECT_EQ(q.ToString(), "1073741823");
+    EXPECT_EQ(r.ToString(), "1096290402307");
+    EXPECT_EQ(r.GetDigitsArray().Count(), 3);
+
+    // Word 0 of 2^32 is zero: the one-word route cannot divide by it.
+    EXPECT_THROW(BigInt::SingleDivide(big, BigInt(1) << 32, q, r), DivideByZeroException);
+    EXPECT_EQ(ParamNameOf<ArgumentOutOfRangeException>(
+                  [&] { BigInt::Divide(BigInt(-5), BigInt(2), q, r); }),
+              "leftSide");
+    EXPECT_EQ(ParamNameOf<ArgumentOutOfRangeException>(
+                  [&] { BigInt::Divide(BigInt(5), BigInt(-2), q, r); }),
+              "rightSide");
+}
+
 TEST(BigIntConversionTest, NarrowingConversionsCheckTheirRange) {
     EXPECT_EQ(BigInt::ToInt16(BigInt(-32768)), -32768);
     EXPECT_THROW(BigInt::ToInt16(BigInt(32768)), OverflowException);
