@@ -124,7 +124,7 @@ void MenuHandler::CloseByOverlay() {
     ScrollbarReset();
 }
 
-void MenuHandler::ScrollbarReset() {
+void MenuHandler::ScrollbarReset() const {
     SetBar(diamondMenuScrollBar, kLongMenuTop);
     SetBar(franchiseScrollBar, kLongMenuTop);
 }

@@ -71,7 +71,7 @@ public:
     // Slides the menu away; it counts as closed once the slide is over.
     void CloseByOverlay();
     // Scrolls both long menus back to their top.
-    void ScrollbarReset();
+    void ScrollbarReset() const;
 
     // --- audio switches ---
     void MusicToggle();

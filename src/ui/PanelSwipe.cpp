@@ -48,7 +48,7 @@ void PanelSwipe::SwipeToMiddle() {
     StartMove(Vector3{Panel().anchoredPosition}, PlaceOf(kMiddleScreenX));
 }
 
-void PanelSwipe::GoToFloor(int floor) {
+void PanelSwipe::GoToFloor(std::size_t floor) {
     SwitchButtons(false);
     StartMove(Vector3{Panel().anchoredPosition}, PlaceOf(kFloorX[floor]));
 }

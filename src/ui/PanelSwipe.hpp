@@ -18,6 +18,9 @@
 #include "engine/Routine.hpp"
 #include "engine/Vector3.hpp"
 
+#include <array>
+#include <cstddef>
+
 namespace tessivane {
 
 class Button;
@@ -29,7 +32,8 @@ public:
     static constexpr float kLeftScreenX = 1080.0f;
     static constexpr float kMiddleScreenX = 0.0f;
     static constexpr float kRightScreenX = -1080.0f;
-    static constexpr float kFloorX[6] = {2700.0f, 1620.0f, 540.0f, -540.0f, -1620.0f, -2700.0f};
+    static constexpr std::array<float, 6> kFloorX = {2700.0f, 1620.0f,  540.0f,
+                                                     -540.0f, -1620.0f, -2700.0f};
     static constexpr float kLeftEndX = 2700.0f;
     static constexpr float kRightEndX = -2700.0f;
 
@@ -73,7 +77,7 @@ private:
     Vector3 PlaceOf(float x) const { return {x, panelLocation.y, 0.0f}; }
     void PlaceAt(float x) const;
     void SwipeBy(float offset);
-    void GoToFloor(int floor);
+    void GoToFloor(std::size_t floor);
     void StartMove(Vector3 start, Vector3 end);
     Routine SmoothMove(Vector3 start, Vector3 end);
     void SwitchButtons(bool on) const;

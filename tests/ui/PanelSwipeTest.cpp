@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace tessivane {
 namespace {
@@ -63,7 +65,7 @@ std::ostream& operator<<(std::ostream& out, const ArrowCase& c) {
     return out << c.name;
 }
 
-const ArrowCase kArrowCases[] = {
+const std::vector<ArrowCase> kArrowCases = {
     {"SecondFloorRightToThird", 1620.0f, true, 540.0f, true, true},
     {"FifthFloorRightToTheRightEnd", -1620.0f, true, -2700.0f, true, false},
     {"SecondFloorLeftToTheLeftEnd", 1620.0f, false, 2700.0f, false, true},
@@ -127,7 +129,7 @@ TEST_F(PanelSwipeTest, TheMoveEasesInAndOut) {
         int frames;
         float eased; // 3t^2 - 2t^3
     };
-    const Step steps[] = {{0, 0.00725f}, {4, 0.15625f}, {9, 0.5f}, {14, 0.84375f}};
+    const std::vector<Step> steps = {{0, 0.00725f}, {4, 0.15625f}, {9, 0.5f}, {14, 0.84375f}};
     int run = 0;
     for (const Step& step : steps) {
         h.RunFrames(step.frames - run);
@@ -156,9 +158,9 @@ TEST_F(PanelSwipeTest, ScreenJumpsPlaceThePanelAtOnce) {
         std::function<void(PanelSwipe&)> operation;
         float x;
     };
-    const Jump jumps[] = {{&PanelSwipe::SetScreenLeft, 1080.0f},
-                          {&PanelSwipe::SetScreenRight, -1080.0f},
-                          {&PanelSwipe::SetScreenMiddle, 0.0f}};
+    const std::vector<Jump> jumps = {{&PanelSwipe::SetScreenLeft, 1080.0f},
+                                     {&PanelSwipe::SetScreenRight, -1080.0f},
+                                     {&PanelSwipe::SetScreenMiddle, 0.0f}};
     for (const Jump& jump : jumps) {
         PlaceAt(777.0f);
         jump.operation(*panel);
@@ -173,7 +175,7 @@ TEST_F(PanelSwipeTest, EachFloorHasItsPlace) {
         std::function<void(PanelSwipe&)> operation;
         float x;
     };
-    const Floor floors[] = {
+    const std::vector<Floor> floors = {
         {&PanelSwipe::FirstFloor, 2700.0f},  {&PanelSwipe::SecondFloor, 1620.0f},
         {&PanelSwipe::ThirdFloor, 540.0f},   {&PanelSwipe::FourthFloor, -540.0f},
         {&PanelSwipe::FifthFloor, -1620.0f}, {&PanelSwipe::SixthFloor, -2700.0f},
