@@ -1,5 +1,6 @@
 #include "engine/GameObject.hpp"
 
+#include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Scene.hpp"
 
@@ -119,6 +120,9 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 }
 
 GameObject::Placement GameObject::ResolvePlacement() const {
+    if (transform.worldSpace) {
+        return WorldPlacement();
+    }
     const Placement outer = m_parent ? m_parent->ResolvePlacement()
                                      : Placement{Canvas::rect(), Vector2::one(), Vector2::zero()};
     const Vector2 pivot = transform.PivotIn(outer.rect);
@@ -129,6 +133,21 @@ GameObject::Placement GameObject::ResolvePlacement() const {
     // Scaling happens about the pivot.
     placement.offset =
         Vector2::Scale(pivot - Vector2::Scale(pivot, ownScale), outer.scale) + outer.offset;
+    return placement;
+}
+
+GameObject::Placement GameObject::WorldPlacement() const {
+    const Camera* camera = Camera::main();
+    const Vector2 centre = camera != nullptr ? camera->WorldToCanvas(transform.position)
+                                             : Vector2{transform.position.x, transform.position.y} *
+                                                   (Canvas::height / 10.0f);
+    const Vector2 size = transform.sizeDelta;
+    const Vector2 ownScale{transform.localScale.x, transform.localScale.y};
+    Placement placement;
+    placement.rect = {centre.x - size.x * transform.pivot.x, centre.y - size.y * transform.pivot.y,
+                      size.x, size.y};
+    placement.scale = ownScale;
+    placement.offset = centre - Vector2::Scale(centre, ownScale);
     return placement;
 }
 

@@ -96,6 +96,7 @@ private:
     void RefreshActiveInHierarchy();
     struct Placement;
     Placement ResolvePlacement() const;
+    Placement WorldPlacement() const;
 
     template <typename T>
     static std::unique_ptr<Component> CloneAs(const Component& original) {

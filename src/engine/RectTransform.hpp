@@ -26,6 +26,10 @@ struct RectTransform {
 
     // --- world placement (world units) ---
     Vector3 position;
+    // True for objects that live in the world (drones, floating values): the
+    // own rectangle is sizeDelta around `position` as the main camera shows
+    // it, whatever the parent's layout.
+    bool worldSpace = false;
 
     // The own rectangle, in the parent's (unscaled) coordinates, for a parent
     // rectangle given in the same coordinates.

@@ -124,6 +124,7 @@ GameObject* Scene::Instantiate(const GameObject& original, Vector3 position, Gam
         throw;
     }
     copy->transform.position = position;
+    copy->transform.worldSpace = true;
     --m_lifecycleHeld;
     RefreshTree(*copy);
     return copy;

@@ -75,7 +75,8 @@ public:
     // under `parent` (nullptr: a root). The template may belong to another
     // scene (a scene of templates that never runs frames).
     GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
-    // The same, with the copy's world `position` set.
+    // The same, placed in the world at `position` (the copy's transform
+    // becomes world-space).
     GameObject* Instantiate(const GameObject& original, Vector3 position, GameObject* parent);
     // Copies the template's object tree; returns the copy of `component`.
     template <typename T>
