@@ -610,6 +610,12 @@ void MainScene::BindControls() {
     MenuHandler* handler = menu;
     Bind("MusicToggleButton", [handler] { handler->MusicToggle(); });
     Bind("SoundToggleButton", [handler] { handler->SoundToggle(); });
+    m_index.Get<Slider>("MusicSlider")->onValueChanged.AddListener([handler](float) {
+        handler->ChangeMusicValue();
+    });
+    m_index.Get<Slider>("SoundSlider")->onValueChanged.AddListener([handler](float) {
+        handler->ChangeSoundValue();
+    });
 
     // The drone pop-up: arm the reward first, then show the ad.
     GameObject* popUp = m_index.Object("DronePopUp");
