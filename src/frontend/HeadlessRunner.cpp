@@ -182,8 +182,9 @@ void HeadlessRunner::Execute(const PlayScript::Command& command) {
 }
 
 void HeadlessRunner::Run(const PlayScript& script) {
-    if (m_view && m_frames == 0) {
-        m_view->Draw(m_scene);
+    // The app shows its first frame before any input can reach it.
+    if (m_frames == 0) {
+        Frame();
     }
     for (const PlayScript::Command& command : script.commands()) {
         if (command.kind == PlayScript::Kind::Quit) {

@@ -119,6 +119,8 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
             } else if (const auto* particles =
                            dynamic_cast<const ParticleSystem*>(component.get())) {
                 DrawParticles(*particles, alpha);
+            } else if (const auto* field = dynamic_cast<const InputField*>(component.get())) {
+                DrawInputField(*field, area, alpha, &object == m_focused);
             }
         }
         if (&object == m_pressed) {
@@ -381,6 +383,24 @@ void SceneRenderer::DrawText(const Text& text, const SDL_FRect& area, float alph
     const SDL_FRect dst{std::round(x), std::round(y), w, h};
     SDL_SetTextureAlphaMod(rendered->texture.get(), colour.a);
     SDL_RenderCopyF(&m_renderer, rendered->texture.get(), nullptr, &dst);
+}
+
+void SceneRenderer::DrawInputField(const InputField& field, const SDL_FRect& area, float alpha,
+                                   bool focused) {
+    // A field shows its text, or its placeholder in grey, inside a margin.
+    Text shown;
+    const bool empty = field.text().empty();
+    shown.text = empty ? field.placeholder : field.text();
+    shown.color = empty ? Color(0.55f, 0.55f, 0.6f, 1.0f) : Color(0.1f, 0.1f, 0.15f, 1.0f);
+    shown.fontSize = 44;
+    shown.alignment = TextAnchor::MiddleLeft;
+    const float margin = 24.0f * m_view->scale();
+    const SDL_FRect inner{area.x + margin, area.y, std::max(1.0f, area.w - 2 * margin), area.h};
+    if (empty && focused) {
+        DrawText(shown, inner, alpha, false);
+        shown.text.clear();
+    }
+    DrawText(shown, inner, alpha, focused);
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& particles, float alpha) {

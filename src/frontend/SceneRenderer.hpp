@@ -19,6 +19,7 @@ namespace tessivane {
 
 class GameObject;
 class Image;
+class InputField;
 class ParticleSystem;
 class RawImage;
 class Scene;
@@ -54,6 +55,7 @@ private:
     void DrawBox(const SDL_FRect& area, SDL_Color colour, float radius);
     void DrawRawImage(const RawImage& raw, const SDL_FRect& area, float alpha);
     void DrawText(const Text& text, const SDL_FRect& area, float alpha, bool focused);
+    void DrawInputField(const InputField& field, const SDL_FRect& area, float alpha, bool focused);
     void DrawParticles(const ParticleSystem& particles, float alpha);
     void RecordHitTarget(GameObject& object, const Rect& canvasRect);
     int BestFitSize(const Text& text, const SDL_FRect& area);

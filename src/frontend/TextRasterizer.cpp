@@ -50,11 +50,6 @@ bool IsPictureModifier(char32_t c) {
     return c == 0xFE0F || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF);
 }
 
-int EmojiWidth(int lineHeight) {
-    // The strike's glyphs are 136 x 128 at 109 px: about 1.06 of the height.
-    return lineHeight + lineHeight / 16;
-}
-
 } // namespace
 
 bool TextRasterizer::IsPictureCodePoint(char32_t c) noexcept {
@@ -79,17 +74,15 @@ std::vector<TextRasterizer::Run> TextRasterizer::SplitRuns(std::string_view word
 }
 
 int TextRasterizer::RunWidth(const Run& run, int pixelSize, bool bold) {
-    if (run.picture) {
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < run.text.size();) {
-            if (!IsPictureModifier(NextCodePoint(run.text, i))) {
-                ++count;
-            }
-        }
-        return static_cast<int>(count) * EmojiWidth(TTF_FontHeight(m_fonts.Text(pixelSize, bold)));
-    }
     int width = 0;
     int height = 0;
+    if (run.picture) {
+        // Measured in the emoji font (joined sequences are one glyph), then
+        // scaled to the line's height.
+        TTF_SizeUTF8(m_fonts.Emoji(), run.text.c_str(), &width, &height);
+        const int lineHeight = TTF_FontHeight(m_fonts.Text(pixelSize, bold));
+        return height > 0 ? width * lineHeight / height : 0;
+    }
     TTF_SizeUTF8(m_fonts.Text(pixelSize, bold), run.text.c_str(), &width, &height);
     return width;
 }
