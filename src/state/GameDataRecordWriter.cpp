@@ -3,7 +3,7 @@
 #include "base/nrbf/ArrayObject.hpp"
 #include "base/nrbf/ClassObject.hpp"
 #include "base/nrbf/StringObject.hpp"
-#include "base/nrbf/Writer.hpp"
+#include "state/GameDataRecordEmitter.hpp"
 #include "state/SaveRecordLayout.hpp"
 
 #include <string>
@@ -141,7 +141,7 @@ std::vector<std::uint8_t> GameDataRecordWriter::Write(const GameData& data) cons
 
 void GameDataRecordWriter::WriteTo(const GameData& data, std::vector<std::uint8_t>& out) const {
     out.clear();
-    nrbf::Writer::WriteTo(ToGraph(data), out);
+    GameDataRecordEmitter::Emit(data, *m_schema, out);
 }
 
 } // namespace tessivane

@@ -27,7 +27,8 @@ public:
     // The object graph of the record (root: the GameData class instance).
     nrbf::Value ToGraph(const GameData& data) const;
 
-    // The record's bytes.
+    // The record's bytes (written straight from the state; equal to
+    // nrbf::Writer::Write(ToGraph(data))).
     std::vector<std::uint8_t> Write(const GameData& data) const;
     // The same, into `out` (cleared first; reuse it to avoid allocations).
     void WriteTo(const GameData& data, std::vector<std::uint8_t>& out) const;

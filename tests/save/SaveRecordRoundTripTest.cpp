@@ -3,12 +3,15 @@
 
 #include "base/nrbf/ClassObject.hpp"
 #include "base/nrbf/Reader.hpp"
+#include "base/nrbf/Writer.hpp"
 #include "save/SaveTestStates.hpp"
 #include "state/GameDataRecordReader.hpp"
 #include "state/GameDataRecordWriter.hpp"
+#include "state/SaveRecordLayout.hpp"
 #include "state/SaveRecordSchema.hpp"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 namespace tessivane {
@@ -107,6 +110,76 @@ TEST(SaveRecordRoundTrip, WritingTwiceGivesTheSameBytes) {
     const GameData late = test::LateState();
     const auto first = GameDataRecordWriter().Write(late);
     EXPECT_EQ(GameDataRecordWriter().Write(GameDataRecordReader::Read(first)), first);
+}
+
+// States whose BigInts, texts and arrays are drawn from small pools, so that
+// objects are shared in every pattern: neighbours, far apart, inside the
+// run summaries and missions, absent.
+class SharingShuffle {
+public:
+    explicit SharingShuffle(unsigned seed) : m_random(seed) {}
+
+    GameData Next() {
+        GameData data = test::LateState();
+        const std::vector<BigInt> numbers = {BigInt(7), BigInt(3) - BigInt(5),
+                                             BigInt("123456789012345678901234567890"),
+                                             BigInt::Null()};
+        const std::vector<std::optional<std::string>> texts = {"a", "Zoë", "", std::nullopt};
+        const std::vector<BoolArray> flags = {data.gameInfo.isFloorOpen, data.gameInfo.isColorOpen,
+                                              nullptr};
+        const auto pick = [&](const auto& pool) { return pool[Draw(pool.size())]; };
+        const auto shuffle = [&]<typename Record>(Record& record,
+                                                  std::span<const RecordField<Record>> fields) {
+            for (const auto& field : fields) {
+                std::visit(
+                    [&]<typename T>(T Record::*member) {
+                        if constexpr (std::is_same_v<T, BigInt>) {
+                            record.*member = pick(numbers);
+                        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+                            record.*member = pick(texts);
+                        } else if constexpr (std::is_same_v<T, BoolArray>) {
+                            record.*member = pick(flags);
+                        }
+                    },
+                    field.member);
+            }
+        };
+        shuffle(data.gameInfo, SaveRecordLayout::GameInformationFields());
+        shuffle(data.floorInfo, SaveRecordLayout::FloorInformationFields());
+        shuffle(data.gameInfo.bestReset, SaveRecordLayout::ProductInfoFields());
+        shuffle(data.gameInfo.lastReset, SaveRecordLayout::ProductInfoFields());
+        auto missions = std::make_shared<std::vector<MissionInfo>>(Draw(5));
+        for (MissionInfo& mission : *missions) {
+            shuffle(mission, SaveRecordLayout::MissionInfoFields());
+        }
+        data.gameInfo.missionList = Draw(6) == 0 ? nullptr : missions;
+        data.whichFloor = pick(flags);
+        data.lastLogin = pick(texts);
+        return data;
+    }
+
+private:
+    std::size_t Draw(std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random);
+    }
+
+    std::mt19937 m_random;
+};
+
+// The direct writer against the general codec fed with the same graph.
+TEST(SaveRecordRoundTrip, DirectBytesAreTheGeneralWritersBytes) {
+    const GameDataRecordWriter writer;
+    SharingShuffle shuffle(7);
+    std::vector<GameData> states = {test::FreshState(), test::LateState()};
+    for (int i = 0; i < 150; ++i) {
+        states.push_back(shuffle.Next());
+    }
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE("state " + std::to_string(i));
+        const auto direct = writer.Write(states[i]);
+        ASSERT_EQ(direct, nrbf::Writer::Write(writer.ToGraph(states[i])));
+        ASSERT_EQ(test::Exact(GameDataRecordReader::Read(direct)), test::Exact(states[i]));
+    }
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+// SaveBench: the local save and load of a late-game state, as the game does
+// them: save = ToCloudData, serialise, Base64; load = Base64, parse and
+// check, install into the live state. The state is the one in
+// tests/app/late-exact.json (the interop program's "late" state), so
+// tools/bench-save-mono.sh can time the very same record through the
+// platform serializer. The steps are also timed alone.
+
+#include "base/Base64.hpp"
+#include "base/nrbf/Reader.hpp"
+#include "engine/MemorySettingsStore.hpp"
+#include "services/PlayService.hpp"
+#include "state/GameDataJson.hpp"
+#include "state/GameDataRecordReader.hpp"
+#include "state/GameDataRecordWriter.hpp"
+#include "state/SaveRecordText.hpp"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace tessivane {
+namespace {
+
+GameData LateState() {
+    const char* path = std::getenv("TESSIVANE_SAVE_BENCH_STATE");
+    const std::string file =
+        path != nullptr ? path : std::string(TESSIVANE_SOURCE_DIR) + "/tests/app/late-exact.json";
+    std::ifstream in(file);
+    if (!in) {
+        throw std::runtime_error("cannot read " + file);
+    }
+    return GameDataJson::FromJson(nlohmann::ordered_json::parse(in));
+}
+
+void InstallLateState() {
+    static const GameData late = LateState();
+    GameData::SetDataToDataInstance(late);
+}
+
+void SaveLocal(benchmark::State& state) {
+    InstallLateState();
+    for (auto _ : state) {
+        const GameData copy = GameData::ToCloudData();
+        benchmark::DoNotOptimize(SaveRecordText::Encode(copy));
+    }
+}
+BENCHMARK(SaveLocal);
+
+void LoadLocal(benchmark::State& state) {
+    InstallLateState();
+    const std::string text = SaveRecordText::Encode(GameData::ToCloudData());
+    for (auto _ : state) {
+        GameData::SetDataToDataInstance(SaveRecordText::Decode(text));
+    }
+    state.counters["record_bytes"] = static_cast<double>(Base64::Decode(text).size());
+}
+BENCHMARK(LoadLocal);
+
+// The whole component operation, settings store and backup check included.
+void SaveToDiskInMemoryStore(benchmark::State& state) {
+    InstallLateState();
+    MemorySettingsStore store;
+    PlayService service;
+    service.UseStore(&store);
+    for (auto _ : state) {
+        service.SaveToDisk(GameData::ToCloudData());
+    }
+}
+BENCHMARK(SaveToDiskInMemoryStore);
+
+void WriteRecordBytes(benchmark::State& state) {
+    InstallLateState();
+    const GameDataRecordWriter writer;
+    std::vector<std::uint8_t> bytes;
+    for (auto _ : state) {
+        writer.WriteTo(GameData::dataInstance(), bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(WriteRecordBytes);
+
+void ReadRecordBytes(benchmark::State& state) {
+    InstallLateState();
+    const auto bytes = GameDataRecordWriter().Write(GameData::dataInstance());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GameDataRecordReader::Read(bytes));
+    }
+}
+BENCHMARK(ReadRecordBytes);
+
+void BuildGraphOnly(benchmark::State& state) {
+    InstallLateState();
+    const GameDataRecordWriter writer;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writer.ToGraph(GameData::dataInstance()));
+    }
+}
+BENCHMARK(BuildGraphOnly);
+
+void ParseGraphOnly(benchmark::State& state) {
+    InstallLateState();
+    const auto bytes = GameDataRecordWriter().Write(GameData::dataInstance());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nrbf::Reader::Read(bytes));
+    }
+}
+BENCHMARK(ParseGraphOnly);
+
+} // namespace
+} // namespace tessivane
+
+BENCHMARK_MAIN();
