@@ -215,18 +215,6 @@ std::vector<uint32_t> MagnitudeWords(const BigInt& value) {
     return {magnitude.Words(), magnitude.Words() + magnitude.Significant()};
 }
 
-template <uint32_t ChunkBase, int ChunkDigits>
-void AppendChunksFixed(std::vector<uint32_t>& mag, std::string& reversed, uint32_t radix) {
-    while (!words::IsZero(mag)) {
-        uint32_t chunk = words::DivideSmallFixed<ChunkBase>(mag);
-        const bool last = words::IsZero(mag);
-        for (int i = 0; i < ChunkDigits && (!last || chunk != 0); ++i) {
-            reversed.push_back(Alphabet[chunk % radix]);
-            chunk /= radix;
-        }
-    }
-}
-
 void AppendChunks(std::vector<uint32_t>& mag, std::string& reversed, uint32_t radix) {
     uint32_t chunkBase = radix;
     int chunkDigits = 1;
@@ -830,7 +818,7 @@ std::string BigInt::ToString(int32_t radix) const {
     std::string reversed;
     reversed.reserve(Size(static_cast<int32_t>(mag.size())) * 33);
     if (radix == 10) {
-        AppendChunksFixed<1000000000u, 9>(mag, reversed, 10);
+        words::AppendDecimalReversed(mag.data(), static_cast<int32_t>(mag.size()), reversed);
     } else {
         AppendChunks(mag, reversed, static_cast<uint32_t>(radix));
     }

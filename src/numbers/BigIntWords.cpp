@@ -182,6 +182,27 @@ void DivideLimbs(const uint64_t* u, int32_t lu, const uint64_t* v, int32_t lv, u
     }
 }
 
+// (u1:u0) / d for a divisor with its top bit set and u1 < d, by the
+// precomputed reciprocal v (Moeller and Granlund): a multiplication in
+// place of a division instruction.
+uint64_t DivideByReciprocal(uint64_t u1, uint64_t u0, uint64_t d, uint64_t v, uint64_t* rest) {
+    Wide q = static_cast<Wide>(v) * u1;
+    q += (static_cast<Wide>(u1) << 64) | u0;
+    uint64_t q1 = static_cast<uint64_t>(q >> 64) + 1;
+    const auto q0 = static_cast<uint64_t>(q);
+    uint64_t r = u0 - q1 * d;
+    if (r > q0) {
+        --q1;
+        r += d;
+    }
+    if (r >= d) {
+        ++q1;
+        r -= d;
+    }
+    *rest = r;
+    return q1;
+}
+
 } // namespace
 
 int32_t SignificantLength(const uint32_t* words, int32_t length) {
@@ -272,6 +293,35 @@ uint32_t DivideSmall(std::vector<uint32_t>& words, uint32_t divisor) {
         words.pop_back();
     }
     return static_cast<uint32_t>(rest);
+}
+
+void AppendDecimalReversed(const uint32_t* words, int32_t count, std::string& reversed) {
+    // Nineteen digits per pass: 10^19 has its top bit set, so each limb
+    // divides by its reciprocal.
+    constexpr uint64_t Chunk = 10000000000000000000u;
+    constexpr auto Reciprocal =
+        static_cast<uint64_t>(~static_cast<Wide>(0) / Chunk - (static_cast<Wide>(1) << 64));
+    int32_t limbs = (count + 1) / 2;
+    Scratch<uint64_t, 64> buffer(static_cast<std::size_t>(limbs), false);
+    uint64_t* limb = buffer.data();
+    Pack(words, count, limb);
+    while (limbs > 0 && limb[limbs - 1] == 0) {
+        --limbs;
+    }
+    while (limbs > 0) {
+        uint64_t rest = 0;
+        for (int32_t i = limbs; i-- > 0;) {
+            limb[i] = DivideByReciprocal(rest, limb[i], Chunk, Reciprocal, &rest);
+        }
+        while (limbs > 0 && limb[limbs - 1] == 0) {
+            --limbs;
+        }
+        const bool last = limbs == 0;
+        for (int digit = 0; digit < 19 && (!last || rest != 0); ++digit) {
+            reversed.push_back(static_cast<char>('0' + rest % 10));
+            rest /= 10;
+        }
+    }
 }
 
 std::vector<uint32_t> FromDigits(const uint32_t* values, std::size_t count, uint32_t radix) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tessivane::bigint_words {
@@ -37,21 +38,9 @@ void AddInto(std::vector<uint32_t>& words, const std::vector<uint32_t>& addend);
 // the top are removed.
 uint32_t DivideSmall(std::vector<uint32_t>& words, uint32_t divisor);
 
-// The same with a divisor known at compile time, so that the compiler turns
-// each division into a multiplication.
-template <uint32_t Divisor>
-uint32_t DivideSmallFixed(std::vector<uint32_t>& words) {
-    uint64_t rest = 0;
-    for (std::size_t i = words.size(); i-- > 0;) {
-        const uint64_t n = (rest << 32) | words[i];
-        words[i] = static_cast<uint32_t>(n / Divisor);
-        rest = n % Divisor;
-    }
-    while (!words.empty() && words.back() == 0) {
-        words.pop_back();
-    }
-    return static_cast<uint32_t>(rest);
-}
+// Appends the decimal digits of a magnitude (count words), least
+// significant first; nothing for zero.
+void AppendDecimalReversed(const uint32_t* words, int32_t count, std::string& reversed);
 
 // The magnitude that the digit values (most significant first) denote.
 std::vector<uint32_t> FromDigits(const uint32_t* values, std::size_t count, uint32_t radix);

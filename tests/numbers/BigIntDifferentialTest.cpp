@@ -533,6 +533,17 @@ TEST(BigIntDifferentialTest, ParsingMatchesTheDigitByDigitSum) {
     }
 }
 
+TEST(BigIntDifferentialTest, DecimalTextAroundPowersOfTen) {
+    // Chunk boundaries of the decimal conversion: 10^k - 1, 10^k, 10^k + 1.
+    for (unsigned long k = 0; k <= 200; ++k) {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, k);
+        for (const mpz_class& v : {mpz_class(power - 1), power, mpz_class(power + 1)}) {
+            ASSERT_EQ(BigInt(v.get_str(10)).ToString(), v.get_str(10));
+        }
+    }
+}
+
 TEST(BigIntDifferentialTest, DecimalTextOfLongValues) {
     Operands operands(9);
     for (int i = 0; i < 200; ++i) {
