@@ -5,6 +5,7 @@
 #include "base/nrbf/ClassObject.hpp"
 #include "base/nrbf/Reader.hpp"
 #include "base/nrbf/StringObject.hpp"
+#include "state/GameDataRecordScanner.hpp"
 #include "state/SaveRecordError.hpp"
 #include "state/SaveRecordLayout.hpp"
 #include "state/SaveRecordSchema.hpp"
@@ -317,6 +318,11 @@ std::optional<std::vector<MemberType>> ResolveMemberTypes(const std::string& cla
 } // namespace
 
 GameData GameDataRecordReader::Read(std::span<const std::uint8_t> bytes) {
+    // Records as the game and the platform write them take the fast way;
+    // anything else, valid or not, is read and judged by the general codec.
+    if (auto data = GameDataRecordScanner::TryRead(bytes)) {
+        return std::move(*data);
+    }
     static const nrbf::Reader::Options options = [] {
         nrbf::Reader::Options o;
         o.memberTypeResolver = ResolveMemberTypes;

@@ -5,9 +5,11 @@
 // bytes should be the BinaryFormatter's bytes. States are compared whole,
 // as the exact JSON that both sides dump.
 
+#include "base/nrbf/Reader.hpp"
 #include "save/SaveTestStates.hpp"
 #include "state/GameDataJson.hpp"
 #include "state/GameDataRecordReader.hpp"
+#include "state/GameDataRecordScanner.hpp"
 #include "state/GameDataRecordWriter.hpp"
 
 #include <cstdlib>
@@ -95,7 +97,16 @@ private:
 
 TEST_P(BinaryFormatterInterop, OurReaderLoadsThePeersRecordWithEveryFieldEqual) {
     const GameData loaded = GameDataRecordReader::Read(ReadBytes(PeerRecord()));
-    ExpectSameState(OurDump(loaded), PeerDump(PeerRecord(), File("peer.json")));
+    const Json theirs = PeerDump(PeerRecord(), File("peer.json"));
+    ExpectSameState(OurDump(loaded), theirs);
+    // Both ways in: the fast one for records laid out as the peer writes
+    // them, and the general codec.
+    const auto scanned = GameDataRecordScanner::TryRead(ReadBytes(PeerRecord()));
+    ASSERT_TRUE(scanned.has_value());
+    ExpectSameState(OurDump(*scanned), theirs);
+    ExpectSameState(
+        OurDump(GameDataRecordReader::FromGraph(nrbf::Reader::Read(ReadBytes(PeerRecord())))),
+        theirs);
 }
 
 TEST_P(BinaryFormatterInterop, ThePeerLoadsOurRecordWithEveryFieldEqual) {

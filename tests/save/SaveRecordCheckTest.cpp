@@ -5,10 +5,12 @@
 #include "base/Exception.hpp"
 #include "base/nrbf/ArrayObject.hpp"
 #include "base/nrbf/ClassObject.hpp"
+#include "base/nrbf/Reader.hpp"
 #include "base/nrbf/StringObject.hpp"
 #include "base/nrbf/Writer.hpp"
 #include "save/SaveTestStates.hpp"
 #include "state/GameDataRecordReader.hpp"
+#include "state/GameDataRecordScanner.hpp"
 #include "state/GameDataRecordWriter.hpp"
 #include "state/SaveRecordError.hpp"
 
@@ -144,11 +146,23 @@ TEST(SaveRecordCheckStream, AnotherRootObjectIsNotARecord) {
 }
 
 // Every prefix and a few thousand random byte changes of a real record:
-// each is read or refused with one of our errors, nothing else.
+// each is read or refused with one of our errors, nothing else; and the fast
+// way in never accepts what the general codec refuses, nor reads it otherwise.
 TEST(SaveRecordCheckStream, DamagedBytesAreRefusedCleanly) {
     const auto record = GameDataRecordWriter().Write(test::LateState());
     std::size_t refused = 0;
+    std::size_t scanned = 0;
     const auto attempt = [&](const std::vector<std::uint8_t>& bytes) {
+        const auto fast = GameDataRecordScanner::TryRead(bytes);
+        try {
+            const GameData general = GameDataRecordReader::FromGraph(nrbf::Reader::Read(bytes));
+            if (fast) {
+                ++scanned;
+                ASSERT_EQ(test::Exact(*fast), test::Exact(general));
+            }
+        } catch (const Exception&) {
+            ASSERT_FALSE(fast.has_value()) << "the fast way took a record the codec refuses";
+        }
         try {
             GameDataRecordReader::Read(bytes);
         } catch (const Exception&) {
@@ -169,6 +183,7 @@ TEST(SaveRecordCheckStream, DamagedBytesAreRefusedCleanly) {
         attempt(bytes);
     }
     EXPECT_GT(refused, 1000u);
+    EXPECT_GT(scanned, 100u) << "changed values (not layout) still take the fast way";
 }
 
 } // namespace

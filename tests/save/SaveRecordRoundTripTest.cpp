@@ -6,6 +6,7 @@
 #include "base/nrbf/Writer.hpp"
 #include "save/SaveTestStates.hpp"
 #include "state/GameDataRecordReader.hpp"
+#include "state/GameDataRecordScanner.hpp"
 #include "state/GameDataRecordWriter.hpp"
 #include "state/SaveRecordLayout.hpp"
 #include "state/SaveRecordSchema.hpp"
@@ -179,6 +180,12 @@ TEST(SaveRecordRoundTrip, DirectBytesAreTheGeneralWritersBytes) {
         const auto direct = writer.Write(states[i]);
         ASSERT_EQ(direct, nrbf::Writer::Write(writer.ToGraph(states[i])));
         ASSERT_EQ(test::Exact(GameDataRecordReader::Read(direct)), test::Exact(states[i]));
+        // The fast way in takes every record the game writes, and reads what
+        // the general codec reads.
+        const auto scanned = GameDataRecordScanner::TryRead(direct);
+        ASSERT_TRUE(scanned.has_value());
+        ASSERT_EQ(test::Exact(*scanned),
+                  test::Exact(GameDataRecordReader::FromGraph(nrbf::Reader::Read(direct))));
     }
 }
 
