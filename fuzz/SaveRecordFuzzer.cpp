@@ -1,0 +1,44 @@
+// Fuzz target for reading the save record, the game's untrusted input.
+//
+// Any input must be read or refused with one of our errors. The fast way in
+// must never take an input the general codec refuses, and must read what the
+// codec reads. A state that was read must write and read back to the same
+// bytes.
+
+#include "base/Exception.hpp"
+#include "base/nrbf/Reader.hpp"
+#include "state/GameDataJson.hpp"
+#include "state/GameDataRecordReader.hpp"
+#include "state/GameDataRecordScanner.hpp"
+#include "state/GameDataRecordWriter.hpp"
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <span>
+
+using namespace tessivane;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    const std::optional<GameData> fast = GameDataRecordScanner::TryRead(bytes);
+    std::optional<GameData> general;
+    try {
+        general = GameDataRecordReader::FromGraph(nrbf::Reader::Read(bytes));
+    } catch (const Exception&) {
+        if (fast) {
+            std::abort(); // the fast way took what the codec refuses
+        }
+        return 0;
+    }
+    const auto exact = GameDataJson::BigIntForm::Exact;
+    if (fast && GameDataJson::ToJson(*fast, exact) != GameDataJson::ToJson(*general, exact)) {
+        std::abort(); // the two ways in read different states
+    }
+    const GameDataRecordWriter writer;
+    const auto written = writer.Write(*general);
+    if (writer.Write(GameDataRecordReader::Read(written)) != written) {
+        std::abort(); // write, read, write is not stable
+    }
+    return 0;
+}
