@@ -5,7 +5,6 @@
 // tools/bench-save-mono.sh can time the very same record through the
 // platform serializer. The steps are also timed alone.
 
-#include "base/Base64.hpp"
 #include "base/nrbf/Reader.hpp"
 #include "engine/MemorySettingsStore.hpp"
 #include "services/PlayService.hpp"
@@ -54,7 +53,6 @@ void LoadLocal(benchmark::State& state) {
     for (auto _ : state) {
         GameData::SetDataToDataInstance(SaveRecordText::Decode(text));
     }
-    state.counters["record_bytes"] = static_cast<double>(Base64::Decode(text).size());
 }
 BENCHMARK(LoadLocal);
 
