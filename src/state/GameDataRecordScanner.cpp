@@ -93,26 +93,29 @@ private:
     std::size_t m_pos = 0;
 };
 
-enum class Kind : std::uint8_t { None, String, BigInt, Digits, Words, Flags, Missions };
+enum class Kind : std::uint8_t { None, Root, String, BigInt, Digits, Words, Flags, Missions };
 
-// What the stream defined under one id.
+// What the stream defined under one id. Kept small, since there is one per
+// id: the contents live in the scanner's lists, at `slot`.
 struct Entry {
-    Kind kind = Kind::None;
-    bool used = false;                       // referred to by some member
-    std::string_view text;                   // String
-    std::int32_t link = 0;                   // BigInt: its DigitsArray; Digits: its words
-    std::optional<std::string_view> wrapper; // BigInt: m_StringWrapper
-    std::int32_t dataUsed = 0;               // Digits
-    std::vector<std::uint32_t> words;        // Words
-    BoolArray flags;                         // Flags
-    MissionArray missions;                   // Missions
-    BigInt number = BigInt::Null();          // BigInt, once built
+    Kind kind = Kind::None;    // None: not defined (yet)
+    bool used = false;         // referred to by some member
+    std::int32_t link = 0;     // BigInt: its DigitsArray; Digits: its words
+    std::int32_t dataUsed = 0; // Digits
+    std::uint32_t slot = 0;    // String: text; BigInt: wrapper, number; Words, Flags, Missions
 };
 
 class Scanner {
 public:
     explicit Scanner(std::span<const std::uint8_t> bytes)
         : m_in(bytes), m_schema(SaveRecordSchema::For(SaveRecordSchema::DefaultModuleName)) {
+        // A late-game record has about two hundred ids and forty BigInts.
+        m_entries.reserve(256);
+        m_texts.reserve(32);
+        m_wrappers.reserve(64);
+        m_numbers.reserve(64);
+        m_words.reserve(64);
+        m_fixups.reserve(96);
         m_classes = {m_schema->gameData.get(),         m_schema->gameInformation.get(),
                      m_schema->floorInformation.get(), m_schema->productInfo.get(),
                      m_schema->missionInfo.get(),      m_schema->bigInt.get(),
@@ -135,7 +138,7 @@ public:
             m_lastId != rootId) {
             throw NotExpected{};
         }
-        Define(rootId, Kind::None);
+        Define(rootId, Kind::Root);
         InlineRecord(data.gameInfo, *m_schema->gameInformation,
                      SaveRecordLayout::GameInformationFields());
         Member(data.whichFloor);
@@ -161,25 +164,26 @@ private:
         }
         return m_entries[static_cast<std::size_t>(id)];
     }
-    Entry& Define(std::int32_t id, Kind kind) {
+    // Marks `id` as defined by a record of `kind`; an id defined twice is
+    // not a layout of ours.
+    Entry& Define(std::int32_t id, Kind kind, std::uint32_t slot = 0) {
         Entry& entry = At(id);
-        if (IsDefined(id)) {
+        if (entry.kind != Kind::None) {
             throw NotExpected{};
         }
-        MarkDefined(id);
         entry.kind = kind;
+        entry.slot = slot;
         return entry;
     }
     bool IsDefined(std::int32_t id) const {
-        return static_cast<std::size_t>(id) < m_definedIds.size() &&
-               m_definedIds[static_cast<std::size_t>(id)];
+        return static_cast<std::size_t>(id) < m_entries.size() &&
+               m_entries[static_cast<std::size_t>(id)].kind != Kind::None;
     }
-    void MarkDefined(std::int32_t id) {
-        if (static_cast<std::size_t>(id) >= m_definedIds.size()) {
-            m_definedIds.resize(static_cast<std::size_t>(id) + 1, false);
-        }
-        m_definedIds[static_cast<std::size_t>(id)] = true;
+    std::uint32_t AddText(std::string_view text) {
+        m_texts.push_back(text);
+        return static_cast<std::uint32_t>(m_texts.size() - 1);
     }
+    std::string_view TextOf(std::int32_t id) { return m_texts[At(id).slot]; }
 
     // --- class records
     // Reads a class record's header; returns its class. Value records carry
@@ -276,16 +280,15 @@ private:
             text.reset();
         } else if (type == RecordType::BinaryObjectString) {
             const std::int32_t id = m_in.Id();
-            Entry& entry = Define(id, Kind::String);
-            entry.text = m_in.String();
-            entry.used = true;
-            text.emplace(entry.text);
+            const std::string_view value = m_in.String();
+            Define(id, Kind::String, AddText(value)).used = true;
+            text.emplace(value);
         } else if (type == RecordType::MemberReference) {
             const std::int32_t id = m_in.Id();
             if (!IsDefined(id) || At(id).kind != Kind::String) {
                 throw NotExpected{};
             }
-            text.emplace(At(id).text);
+            text.emplace(TextOf(id));
         } else {
             throw NotExpected{};
         }
@@ -345,26 +348,24 @@ private:
         const ClassInfo* info = ClassHeader(type, /*wantValueType=*/false);
         const std::int32_t id = m_lastId;
         if (info == m_schema->bigInt.get()) {
-            Define(id, Kind::BigInt);
+            Define(id, Kind::BigInt, static_cast<std::uint32_t>(m_wrappers.size()));
+            m_wrappers.emplace_back();
+            m_numbers.push_back(BigInt::Null());
             const std::int32_t link = LinkMember();
             At(id).link = link;
             const auto text = static_cast<RecordType>(m_in.U8());
-            if (text == RecordType::ObjectNull) {
-                At(id).wrapper.reset();
-            } else if (text == RecordType::BinaryObjectString) {
+            if (text == RecordType::BinaryObjectString) {
                 const std::int32_t stringId = m_in.Id();
-                Define(stringId, Kind::String);
                 const std::string_view value = m_in.String();
-                At(stringId).text = value;
-                At(stringId).used = true;
-                At(id).wrapper = value;
+                Define(stringId, Kind::String, AddText(value)).used = true;
+                m_wrappers.back() = value;
             } else if (text == RecordType::MemberReference) {
                 const std::int32_t stringId = m_in.Id();
                 if (!IsDefined(stringId) || At(stringId).kind != Kind::String) {
                     throw NotExpected{};
                 }
-                At(id).wrapper = At(stringId).text;
-            } else {
+                m_wrappers.back() = TextOf(stringId);
+            } else if (text != RecordType::ObjectNull) {
                 throw NotExpected{};
             }
         } else if (info == m_schema->digitsArray.get()) {
@@ -402,7 +403,8 @@ private:
             for (auto& word : words) {
                 word = m_in.Raw<std::uint32_t>();
             }
-            Define(id, Kind::Words).words = std::move(words);
+            Define(id, Kind::Words, static_cast<std::uint32_t>(m_words.size()));
+            m_words.push_back(std::move(words));
         } else if (type == PrimitiveType::Boolean) {
             if (count > m_in.Remaining()) {
                 throw NotExpected{};
@@ -413,7 +415,8 @@ private:
                 Member(flag);
                 (*flags)[i] = flag;
             }
-            Define(id, Kind::Flags).flags = std::move(flags);
+            Define(id, Kind::Flags, static_cast<std::uint32_t>(m_flags.size()));
+            m_flags.push_back(std::move(flags));
         } else {
             throw NotExpected{};
         }
@@ -439,14 +442,15 @@ private:
         for (MissionInfo& mission : *missions) {
             InlineRecord(mission, *m_schema->missionInfo, SaveRecordLayout::MissionInfoFields());
         }
-        Define(id, Kind::Missions).missions = std::move(missions);
+        Define(id, Kind::Missions, static_cast<std::uint32_t>(m_missions.size()));
+        m_missions.push_back(std::move(missions));
     }
 
     // --- references, once everything is read
     void Resolve() {
         for (std::size_t id = 0; id < m_entries.size(); ++id) {
-            if (IsDefined(static_cast<std::int32_t>(id)) != m_entries[id].used &&
-                m_entries[id].kind != Kind::None) {
+            const Entry& entry = m_entries[id];
+            if (entry.kind != Kind::Root && entry.kind != Kind::None && !entry.used) {
                 throw NotExpected{}; // an object nothing refers to, or a dangling one
             }
         }
@@ -463,10 +467,10 @@ private:
                 *static_cast<BigInt*>(fixup.target) = Number(entry);
                 break;
             case Kind::Flags:
-                *static_cast<BoolArray*>(fixup.target) = entry.flags;
+                *static_cast<BoolArray*>(fixup.target) = m_flags[entry.slot];
                 break;
             case Kind::Missions:
-                *static_cast<MissionArray*>(fixup.target) = entry.missions;
+                *static_cast<MissionArray*>(fixup.target) = m_missions[entry.slot];
                 break;
             default:
                 throw NotExpected{};
@@ -474,25 +478,26 @@ private:
         }
     }
 
-    BigInt Number(Entry& entry) {
-        if (!entry.number.IsNull()) {
-            return entry.number;
+    BigInt Number(const Entry& entry) {
+        BigInt& number = m_numbers[entry.slot];
+        if (!number.IsNull()) {
+            return number;
         }
-        Entry& digits = Linked(entry.link, Kind::Digits);
-        Entry& words = Linked(digits.link, Kind::Words);
+        const Entry& digits = Linked(entry.link, Kind::Digits);
+        const Entry& words = Linked(digits.link, Kind::Words);
         DigitsArray storage;
-        storage.m_data = words.words; // a chain may be shared; copy, never move
+        storage.m_data = m_words[words.slot]; // a chain may be shared; copy, never move
         storage.m_dataUsed = digits.dataUsed;
         std::optional<std::string> wrapper;
-        if (entry.wrapper) {
-            wrapper.emplace(*entry.wrapper);
+        if (const auto& text = m_wrappers[entry.slot]) {
+            wrapper.emplace(*text);
         }
         try {
-            entry.number = BigInt::FromStorage(std::move(storage), std::move(wrapper));
+            number = BigInt::FromStorage(std::move(storage), std::move(wrapper));
         } catch (const Exception&) {
             throw NotExpected{}; // the general reader names the fault
         }
-        return entry.number;
+        return number;
     }
 
     Entry& Linked(std::int32_t id, Kind kind) {
@@ -509,7 +514,12 @@ private:
     std::int32_t m_libraryId = 0;
     std::int32_t m_lastId = 0;
     std::vector<Entry> m_entries;
-    std::vector<bool> m_definedIds;
+    std::vector<std::string_view> m_texts;
+    std::vector<std::optional<std::string_view>> m_wrappers;
+    std::vector<BigInt> m_numbers;
+    std::vector<std::vector<std::uint32_t>> m_words;
+    std::vector<BoolArray> m_flags;
+    std::vector<MissionArray> m_missions;
     struct Fixup {
         Kind kind;
         std::int32_t id;

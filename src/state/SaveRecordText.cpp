@@ -1,6 +1,7 @@
 #include "state/SaveRecordText.hpp"
 
 #include "base/Base64.hpp"
+#include "base/FormatException.hpp"
 #include "state/GameDataRecordReader.hpp"
 #include "state/GameDataRecordWriter.hpp"
 
@@ -27,14 +28,22 @@ std::string SaveRecordText::Encode(const GameData& data, std::string_view module
 }
 
 GameData SaveRecordText::Decode(std::string_view text) {
-    if (std::none_of(text.begin(), text.end(), IsSpace)) {
-        return GameDataRecordReader::Read(Base64::Decode(text));
+    // The stored text has no white space, so the strict decoder comes first;
+    // only a text that fails it and holds white space is compacted.
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = Base64::Decode(text);
+    } catch (const FormatException&) {
+        if (std::none_of(text.begin(), text.end(), IsSpace)) {
+            throw;
+        }
+        std::string compact;
+        compact.reserve(text.size());
+        std::copy_if(text.begin(), text.end(), std::back_inserter(compact),
+                     [](char c) { return !IsSpace(c); });
+        bytes = Base64::Decode(compact);
     }
-    std::string compact;
-    compact.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(compact),
-                 [](char c) { return !IsSpace(c); });
-    return GameDataRecordReader::Read(Base64::Decode(compact));
+    return GameDataRecordReader::Read(bytes);
 }
 
 bool SaveRecordText::IsBlank(std::string_view text) {
