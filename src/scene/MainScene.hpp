@@ -14,8 +14,10 @@
 //   LevelBuyButton               the money upgrades
 //   ManualResetBuyButton AutoResetBuyButton DiscountResetBuyButton
 //   BoxPriceResetBuyButton       the diamond upgrades
-//   UpgradeTabButton DiamondTabButton StatisticsButton SettingsButton
-//   StatisticsCloseButton SettingsCloseButton
+//   UpgradeTabButton OfficeTabButton DiamondTabButton   (open the bottom menu)
+//   StatisticsButton SettingsButton StatisticsCloseButton SettingsCloseButton
+//   MenuOverlay MenuCloseButton  UpgradePageTab OfficePageTab DiamondPageTab
+//   FloorLeftButton FloorRightButton                    (the floor carousel)
 //   SaveProgressButton SignInButton MusicToggleButton SoundToggleButton
 //   DroneAdButton DroneRetrieveButton DroneCloseButton
 //   PlayerNameInput CompanyNameInput ProductNameInput   (text inputs)
@@ -24,7 +26,10 @@
 #include "scene/SceneData.hpp"
 #include "scene/SceneIndex.hpp"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace tessivane {
@@ -37,6 +42,8 @@ class ImageHandler;
 class MenuHandler;
 class NewGame;
 class OnClickParticles;
+class PanelSlide;
+class PanelSwipe;
 class PlayService;
 class Scene;
 class TextManager;
@@ -74,6 +81,8 @@ public:
     PlayService* playService = nullptr;
     MenuHandler* menu = nullptr;
     NewGame* newGame = nullptr;
+    PanelSlide* cloud = nullptr;  // the bottom menu's slide
+    PanelSwipe* floors = nullptr; // the office floor carousel
 
 private:
     void BuildTemplates();
@@ -86,6 +95,15 @@ private:
     void WirePictures();
     void WireFounding();
     void BindControls();
+    void BindMenu();
+    // Shows the bottom menu's page at `page` (0..1) and marks its tab.
+    void ShowMenuPage(float page) const;
+    // Draws an audio switch (slider, knob, toggle caption) on or off.
+    void ShowSwitch(const std::string& key, bool on) const;
+    // Marks the chosen picture of a founding grid.
+    void HighlightChoice(const std::string& prefix, std::size_t chosen) const;
+    // Puts the tap effect at the pointer before a tap spawns it.
+    void AimTapEffects() const;
     void Bind(std::string_view control, std::function<void()> action);
 
     Scene& m_scene;

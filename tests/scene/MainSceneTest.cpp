@@ -148,6 +148,9 @@ TEST_F(MainSceneTest, AWholeFirstSessionSurvivesARestart) {
     EXPECT_EQ(TextOf("MarketingDescription"), "Spread the word!\nSales speed: 4.8s");
     EXPECT_FLOAT_EQ(main->index().Get<CanvasGroup>("ManualBuyButton")->alpha, 0.7f);
 
+    // The open menu hides the row of menu buttons until it is closed.
+    ASSERT_TRUE(main->Press("MenuOverlay"));
+    h.RunFor(0.5);
     ASSERT_TRUE(main->Press("SettingsButton"));
     ASSERT_TRUE(main->Press("SaveProgressButton"));
     const std::string saved = PlayerPrefs::GetString(GameData::StorageKey);

@@ -1,0 +1,44 @@
+#pragma once
+
+// MainLayout: the regions of the main scene's canvas (1080 x 1920, origin
+// at the centre, y up), each described as a SceneNode tree, and the places
+// the wiring needs (where the bottom menu rests open and closed, how far
+// apart its pages are).
+//
+// From the top: the top bar (balance, diamonds, rolls, tickets), the
+// profile card (product, player, company), the office with the tap area,
+// the production card and the row of menu buttons. The bottom menu slides
+// up over the lower part; panels and pop-ups cover the whole canvas.
+
+#include "scene/SceneNode.hpp"
+
+#include <cstddef>
+
+namespace tessivane::layout {
+
+// --- the bottom menu (cloud panel) ---
+inline constexpr float kCloudHeight = 1560.0f;
+inline constexpr float kCloudOpenY = -240.0f;    // its top at y 540
+inline constexpr float kCloudClosedY = -1760.0f; // wholly below the canvas
+inline constexpr float kCloudSlideSeconds = 0.3f;
+// Pages lie this far apart, so the floor carousel of the middle page never
+// reaches into a neighbouring page.
+inline constexpr float kPageStep = 7560.0f;
+inline constexpr std::size_t kPageCount = 3;
+inline constexpr float kUpgradePage = 0.0f;
+inline constexpr float kOfficePage = 0.5f;
+inline constexpr float kDiamondPage = 1.0f;
+
+SceneNode Background();
+SceneNode MainScreen();
+SceneNode MenuButtons();
+SceneNode MenuOverlay();
+SceneNode CloudPanel(std::size_t floorCount);
+SceneNode StatisticsPanel();
+SceneNode SettingsPanel();
+SceneNode DroneOverlay();
+SceneNode DronePopUp();
+SceneNode NewGamePanel(std::size_t avatarCount, std::size_t productCount);
+SceneNode TapValueTemplate();
+
+} // namespace tessivane::layout
