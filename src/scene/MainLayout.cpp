@@ -327,28 +327,55 @@ SceneNode CloudPanel(std::size_t floorCount) {
 }
 
 SceneNode StatisticsPanel() {
+    // Each row: a caption on the left (fixed, or written by the game) and
+    // the value on the right.
+    struct Row {
+        const char* key;
+        const char* caption; // nullptr: the game writes the caption text
+        const char* value;
+    };
+    const Row table[] = {
+        {"AllTimeCash", "All-time earnings", "AllTimeCash"},
+        {"TotalReset", "Company resets", "TotalReset"},
+        {"BestReset", nullptr, "BestResetCash"},
+        {"LastReset", nullptr, "LastResetCash"},
+        {"ThisReset", nullptr, "ThisResetCash"},
+        {"ThisProductTime", nullptr, "ThisProductTime"},
+        {"AllTimePlayed", "Time played", "AllTimePlayed"},
+        {"AllTimeResetCurrency", "Diamonds earned", "AllTimeResetCurrency"},
+    };
     std::vector<SceneNode> rows;
-    rows.push_back(Label("StatisticsTitle", 0.0f, 640.0f, 860.0f, 90.0f, "Statistics", Bold(60)));
-    const char* statistics[] = {"AllTimeCash",     "TotalReset",    "BestResetName",
-                                "BestResetCash",   "LastResetName", "LastResetCash",
-                                "ThisResetName",   "ThisResetCash", "ThisProductTimeName",
-                                "ThisProductTime", "AllTimePlayed", "AllTimeResetCurrency"};
-    float y = 530.0f;
+    rows.push_back(Label("StatisticsTitle", 0.0f, 630.0f, 860.0f, 100.0f, "Statistics", Bold(60)));
+    float y = 510.0f;
     bool shaded = false;
-    for (const char* name : statistics) {
-        const Color stripe = shaded ? colour::kCardBlue : colour::kCard;
-        rows.push_back(Card(std::string("StatisticsRow") + name, 0.0f, y, 880.0f, 66.0f, stripe)
-                           .Child(Label(std::string("Statistics") + name, 0.0f, 0.0f, 840.0f, 58.0f,
-                                        {}, Plain(34))));
+    for (const Row& row : table) {
+        const std::string key = row.key;
+        const std::string captionName =
+            row.caption != nullptr ? "StatisticsCaption" + key : "Statistics" + key + "Name";
+        rows.push_back(Card("StatisticsRow" + key, 0.0f, y, 880.0f, 100.0f,
+                            shaded ? colour::kCardBlue : colour::kCard)
+                           .Children({
+                               Label(captionName, -200.0f, 0.0f, 440.0f, 70.0f,
+                                     row.caption != nullptr ? row.caption : "",
+                                     Plain(34, colour::kMuted, kLeft)),
+                               Label(std::string("Statistics") + row.value, 220.0f, 0.0f, 380.0f,
+                                     70.0f, {}, Bold(36, colour::kInk, kRight)),
+                           }));
         shaded = !shaded;
-        y -= 72.0f;
+        y -= 106.0f;
     }
-    rows.push_back(Picture("StatisticsThisProductImage", -300.0f, -390.0f, 140.0f, 140.0f));
-    rows.push_back(Picture("StatisticsBestProductImage", 0.0f, -390.0f, 140.0f, 140.0f));
-    rows.push_back(Picture("StatisticsLastProductImage", 300.0f, -390.0f, 140.0f, 140.0f));
-    rows.push_back(CaptionButton("StatisticsCloseButton", 0.0f, -590.0f, 500.0f, 120.0f, "Close",
+    const char* pictures[][2] = {{"This", "This run"}, {"Best", "Best run"}, {"Last", "Last run"}};
+    float x = -300.0f;
+    for (const auto& picture : pictures) {
+        const std::string which = picture[0];
+        rows.push_back(Picture("Statistics" + which + "ProductImage", x, -370.0f, 130.0f, 130.0f));
+        rows.push_back(Label("Statistics" + which + "ProductCaption", x, -470.0f, 260.0f, 50.0f,
+                             picture[1], Bold(30, colour::kMuted)));
+        x += 300.0f;
+    }
+    rows.push_back(CaptionButton("StatisticsCloseButton", 0.0f, -610.0f, 500.0f, 120.0f, "Close",
                                  colour::kOrange));
-    return Modal("StatisticsPanel", "StatisticsCard", 960.0f, 1440.0f, colour::kCream,
+    return Modal("StatisticsPanel", "StatisticsCard", 960.0f, 1460.0f, colour::kCream,
                  std::move(rows))
         .With<StatisticsUpdater>();
 }
@@ -457,9 +484,9 @@ SceneNode NewGamePanel(std::size_t avatarCount, std::size_t productCount) {
 }
 
 SceneNode TapValueTemplate() {
-    return Card("TapValue", 0.0f, 0.0f, 260.0f, 90.0f, Color(0.07f, 0.10f, 0.22f, 0.45f))
+    return Card("TapValue", 0.0f, 0.0f, 260.0f, 100.0f, Color(0.07f, 0.10f, 0.22f, 0.45f))
         .With<CanvasGroup>()
-        .Child(Label("TapValueText", 0.0f, 0.0f, 240.0f, 80.0f, "$1", Bold(56, colour::kGold)));
+        .Child(Label("TapValueText", 0.0f, 0.0f, 240.0f, 86.0f, "$1", Bold(56, colour::kGold)));
 }
 
 } // namespace tessivane::layout

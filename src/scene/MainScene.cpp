@@ -196,7 +196,8 @@ void MainScene::WireController() {
     production->fillingInfo.barStripes = m_index.Get<RawImage>("ProductionBarStripes");
 
     tapEffects->particleTemplate = m_tapValueTemplate;
-    tapEffects->canvas = m_index.Object("Canvas");
+    // Under the main screen, so menus and panels cover the floating values.
+    tapEffects->canvas = m_index.Object("MainScreen");
 }
 
 void MainScene::WireMenu() {

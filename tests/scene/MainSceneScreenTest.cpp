@@ -156,10 +156,10 @@ TEST_F(MainSceneScreenTest, ATapsFloatingValueRisesNearThePointer) {
     ASSERT_NE(camera, nullptr);
     const Vector2 pointer{300.0f, 500.0f}; // canvas units, upper right of the office
     Input::SetMousePosition(Camera::CanvasToScreen(pointer));
-    const std::size_t before = Object("Canvas")->childCount();
+    const std::size_t before = Object("MainScreen")->childCount();
     ASSERT_TRUE(main->Press("TapArea"));
-    ASSERT_EQ(Object("Canvas")->childCount(), before + 1);
-    const GameObject* value = Object("Canvas")->GetChild(before);
+    ASSERT_EQ(Object("MainScreen")->childCount(), before + 1);
+    const GameObject* value = Object("MainScreen")->GetChild(before);
     ASSERT_TRUE(value->transform.worldSpace);
     const Vector3 aimed = camera->CanvasToWorld(pointer);
     EXPECT_LE(std::abs(value->transform.position.x - aimed.x), OnClickParticles::SpreadX);
