@@ -106,7 +106,9 @@ public:
                SaveRecordLayout::FloorInformationFields());
         Member(data.lastLogin);
 
-        for (std::size_t next = 0; next < m_queue.size(); ++next) {
+        // Writing a queued object may queue more: index, not iterators.
+        for (std::size_t next = 0; next < m_queue.size();
+             ++next) { // NOLINT(modernize-loop-convert)
             WriteQueued(m_queue[next]);
         }
         U8(RecordType::MessageEnd);
@@ -125,7 +127,9 @@ private:
     // by a tag in the low bits, which alignment leaves free.
     static const void* KeyOf(Kind kind, const void* object) {
         const auto tag = kind == Kind::Digits ? 1u : kind == Kind::Words ? 2u : 0u;
-        return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) | tag);
+        // The key is only compared and hashed, never dereferenced.
+        return reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
+            reinterpret_cast<std::uintptr_t>(object) | tag);
     }
 
     // --- bytes

@@ -5,8 +5,7 @@
 #include "state/GameData.hpp"
 #include "state/SaveRecordText.hpp"
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 
 namespace tessivane {
 
@@ -63,7 +62,7 @@ std::string LocalSaveStore::KeepUnreadable(std::string_view text) {
             return UnreadableKey(number);
         }
     }
-    const std::string key = UnreadableKey(number);
+    std::string key = UnreadableKey(number);
     m_store.SetString(key, text);
     m_store.SetString(TimeKey(key), Now());
     return key;
@@ -137,10 +136,13 @@ bool LocalSaveStore::IsReadable(std::string_view text) const {
 
 std::string LocalSaveStore::Now() {
     const DateTime now = DateTime::Now();
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d", now.Year(),
-                  now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
-    return text.data();
+    const auto two = [](int value) {
+        return std::string(value < 10 ? "0" : "") + std::to_string(value);
+    };
+    std::string year = std::to_string(now.Year());
+    year.insert(0, 4 - std::min<std::size_t>(4, year.size()), '0');
+    return year + "-" + two(now.Month()) + "-" + two(now.Day()) + " " + two(now.Hour()) + ":" +
+           two(now.Minute()) + ":" + two(now.Second());
 }
 
 } // namespace tessivane
