@@ -49,22 +49,30 @@ std::optional<Texture2D> FrontendView::Capture() const {
 
 void FrontendView::PointerDown(float x, float y) {
     m_pointerHeld = true;
-    Input::SetMousePosition(m_view.PixelToScreen(x, y));
+    const Vector2 screen = m_view.PixelToScreen(x, y);
+    // The pointer is both the mouse and the first finger, as on a phone.
+    Input::SetMousePosition(screen);
     Input::PressMouse(0);
+    Input::BeginTouch(0, screen);
     m_router.Press(m_view.PixelToCanvas(x, y));
 }
 
 void FrontendView::PointerMove(float x, float y) {
-    Input::SetMousePosition(m_view.PixelToScreen(x, y));
+    const Vector2 screen = m_view.PixelToScreen(x, y);
+    Input::SetMousePosition(screen);
     if (m_pointerHeld) {
+        Input::MoveTouch(0, screen);
         m_router.Move(m_view.PixelToCanvas(x, y));
     }
 }
 
 void FrontendView::PointerUp(float x, float y) {
     m_pointerHeld = false;
-    Input::SetMousePosition(m_view.PixelToScreen(x, y));
+    const Vector2 screen = m_view.PixelToScreen(x, y);
+    Input::SetMousePosition(screen);
+    Input::MoveTouch(0, screen);
     Input::ReleaseMouse(0);
+    Input::EndTouch(0);
     m_router.Release(m_view.PixelToCanvas(x, y));
 }
 

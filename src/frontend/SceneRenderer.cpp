@@ -198,7 +198,8 @@ void SceneRenderer::DrawBox(const SDL_FRect& area, SDL_Color colour, float radiu
         for (std::size_t col = 0; col < 3; ++col) {
             const SDL_Rect src{srcX[col], srcX[row], srcW[col], srcW[row]};
             const SDL_FRect dst{dstX[col], dstY[row], dstW[col], dstH[row]};
-            if (dst.w > 0.0f && dst.h > 0.0f) {
+            // Slices thinner than half a pixel would draw as stray lines.
+            if (dst.w >= 0.5f && dst.h >= 0.5f) {
                 SDL_RenderCopyF(&m_renderer, box->texture.get(), &src, &dst);
             }
         }

@@ -141,6 +141,9 @@ TEST_F(FrontendViewTest, ReleasingOutsideTheButtonDoesNotClickAndTheGameSeesTheP
     const SDL_FPoint inside = view->view().CanvasToPixel(Vector2{0, 0});
     view->PointerDown(inside.x, inside.y);
     EXPECT_TRUE(Input::GetMouseButton(0));
+    ASSERT_EQ(Input::touchCount(), 1U); // the pointer is also the first finger
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, inside.x);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, 960.0f - inside.y);
     view->PointerMove(inside.x + 200, inside.y);
     view->PointerUp(inside.x + 200, inside.y);
     EXPECT_EQ(clicks, 0);
