@@ -25,7 +25,7 @@ bench: deps
 
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_nrbf_reader nrbf_seed_corpus fuzz_save_record
 
 format:
 	git ls-files -co --exclude-standard -- '*.cpp' '*.hpp' | xargs clang-format -i

@@ -3,7 +3,6 @@
 #include "base/ArgumentOutOfRangeException.hpp"
 
 #include <algorithm>
-#include <ranges>
 
 namespace tessivane {
 namespace {
@@ -21,10 +20,12 @@ namespace {
 
 std::string BigIntParse::GetMoreCloseUnit(BigIntParseReference& definition,
                                           std::int32_t digits) const {
-    for (const BigIntParseReference& candidate : Definitions | std::views::reverse) {
-        if (candidate.Digit <= digits) {
-            definition = candidate;
-            return candidate.Unit.value_or("");
+    // Reverse iterators rather than a reversed view: clang 14 (the fuzz
+    // build) cannot compile libstdc++ 12's ranges.
+    for (auto candidate = Definitions.rbegin(); candidate != Definitions.rend(); ++candidate) {
+        if (candidate->Digit <= digits) {
+            definition = *candidate;
+            return candidate->Unit.value_or("");
         }
     }
     definition = BigIntParseReference();
