@@ -1,0 +1,178 @@
+#include "e2e/GameWorkspace.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tessivane::e2e {
+
+namespace {
+
+const std::filesystem::path kBinary = TESSIVANE_BINARY;
+const std::filesystem::path kScripts = TESSIVANE_E2E_SCRIPTS;
+
+std::string Substitute(std::string text, const GameWorkspace::Substitutions& substitutions) {
+    for (const auto& [key, value] : substitutions) {
+        const std::string marker = "@" + key + "@";
+        for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+            text.replace(at, marker.size(), value);
+            at += value.size();
+        }
+    }
+    if (const auto left = text.find('@'); left != std::string::npos) {
+        throw std::logic_error("a script still holds a marker: " + text.substr(left, 20));
+    }
+    return text;
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+} // namespace
+
+GameWorkspace::GameWorkspace() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tessivane-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder: " +
+                                 std::string(std::strerror(errno)));
+    }
+    m_folder = pattern;
+}
+
+GameWorkspace::~GameWorkspace() {
+    if (m_keep || ::testing::Test::HasFailure()) {
+        std::cerr << "kept the workspace " << m_folder.string() << '\n';
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+std::string GameWorkspace::ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string GameWorkspace::ReadScript(const std::string& name) {
+    return ReadFile(kScripts / (name + ".txt"));
+}
+
+GameWorkspace::Result GameWorkspace::Run(const std::vector<std::string>& args) const {
+    const std::string tag = std::to_string(++m_runs);
+    const std::filesystem::path outFile = m_folder / ("run-" + tag + ".out");
+    const std::filesystem::path errFile = m_folder / ("run-" + tag + ".err");
+
+    // Everything the child needs is made before fork: after it only
+    // async-signal-safe calls.
+    std::vector<std::string> argv = {kBinary.string(), "--data-dir", dataFolder().string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& arg : argv) {
+        pointers.push_back(arg.data());
+    }
+    pointers.push_back(nullptr);
+    const std::string folder = m_folder.string();
+    const std::string outPath = outFile.string();
+    const std::string errPath = errFile.string();
+
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (child == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = open("/dev/null", O_RDONLY);
+        if (out < 0 || err < 0 || in < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+            dup2(in, 0) < 0 || chdir(folder.c_str()) != 0) {
+            _exit(126);
+        }
+        execv(pointers[0], pointers.data());
+        _exit(127);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            throw std::runtime_error("waitpid failed");
+        }
+    }
+    Result result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.out = ReadFile(outFile);
+    result.err = ReadFile(errFile);
+    return result;
+}
+
+GameWorkspace::Result GameWorkspace::Tessivane(const std::vector<std::string>& args) const {
+    return Run(args);
+}
+
+GameWorkspace::Result GameWorkspace::Play(std::initializer_list<std::string> scripts,
+                                          const Substitutions& substitutions,
+                                          const std::vector<std::string>& extraArgs) const {
+    std::string text;
+    for (const std::string& name : scripts) {
+        text += ReadScript(name);
+        if (!text.empty() && text.back() != '\n') {
+            text += '\n';
+        }
+    }
+    const std::string scriptName = "script-" + std::to_string(++m_scripts) + ".txt";
+    WriteFile(File(scriptName), Substitute(text, substitutions));
+    std::vector<std::string> args = {"play", "--headless", "--script", scriptName};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    return Run(args);
+}
+
+GameWorkspace::Result GameWorkspace::PlayText(const std::string& script) const {
+    const std::string scriptName = "script-" + std::to_string(++m_scripts) + ".txt";
+    WriteFile(File(scriptName), script);
+    return Run({"play", "--headless", "--script", scriptName});
+}
+
+nlohmann::json GameWorkspace::State(const std::string& file) const {
+    return nlohmann::json::parse(ReadFile(File(file)));
+}
+
+nlohmann::json GameWorkspace::StoredState() const {
+    const Result shown = Run({"save", "show"});
+    if (shown.exitCode != 0) {
+        ADD_FAILURE() << "save show exited " << shown.exitCode << ": " << shown.err;
+        return nlohmann::json();
+    }
+    return nlohmann::json::parse(shown.out);
+}
+
+std::string GameWorkspace::StoredRecord() const {
+    const Result exported = Run({"save", "export", "-"});
+    return exported.exitCode == 0 ? exported.out : std::string();
+}
+
+void GameWorkspace::Store(const nlohmann::json& state) const {
+    WriteFile(File("stored.json"), state.dump(2));
+    const Result encoded = Run({"save", "encode", "stored.json"});
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
+    WriteFile(File("stored.txt"), encoded.out);
+    const Result imported = Run({"save", "import", "stored.txt"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+}
+
+} // namespace tessivane::e2e

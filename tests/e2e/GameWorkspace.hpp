@@ -1,0 +1,73 @@
+#pragma once
+
+// GameWorkspace: a fresh temporary folder in which the real `tessivane`
+// executable runs as a player would run it: its own data folder (settings
+// store, save, log), the scripts of a headless run, and the files the run
+// writes (state JSON, screenshots). The folder is removed afterwards unless
+// the test failed, so that a failure can be looked at.
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace tessivane::e2e {
+
+class GameWorkspace {
+public:
+    struct Result {
+        int exitCode = -1;
+        std::string out;
+        std::string err;
+    };
+    // Text put into a script for each @KEY@ it holds.
+    using Substitutions = std::map<std::string, std::string>;
+
+    GameWorkspace();
+    GameWorkspace(const GameWorkspace&) = delete;
+    GameWorkspace& operator=(const GameWorkspace&) = delete;
+    GameWorkspace(GameWorkspace&&) = delete;
+    GameWorkspace& operator=(GameWorkspace&&) = delete;
+    ~GameWorkspace();
+
+    const std::filesystem::path& folder() const noexcept { return m_folder; }
+    std::filesystem::path dataFolder() const { return m_folder / "data"; }
+    std::filesystem::path File(const std::string& name) const { return m_folder / name; }
+
+    // `tessivane --data-dir DATA args...`, run in the workspace folder.
+    Result Tessivane(const std::vector<std::string>& args) const;
+    // A headless run of the scripts tests/e2e/scripts/NAME.txt, one after
+    // the other as one script.
+    Result Play(std::initializer_list<std::string> scripts, const Substitutions& substitutions = {},
+                const std::vector<std::string>& extraArgs = {}) const;
+    // A headless run of a script given as text.
+    Result PlayText(const std::string& script) const;
+
+    // A `state` file the run wrote.
+    nlohmann::json State(const std::string& file) const;
+    // What the save tool reads from the store (`save show`); fails the test
+    // when nothing readable is stored.
+    nlohmann::json StoredState() const;
+    // The stored record's Base64 text (`save export`), empty when none.
+    std::string StoredRecord() const;
+    // Puts `state` into the store through the save tool (encode, import).
+    void Store(const nlohmann::json& state) const;
+
+    // Keeps the folder after the test.
+    void Keep() noexcept { m_keep = true; }
+
+    static std::string ReadScript(const std::string& name);
+    static std::string ReadFile(const std::filesystem::path& file);
+
+private:
+    Result Run(const std::vector<std::string>& args) const;
+
+    std::filesystem::path m_folder;
+    bool m_keep = false;
+    mutable int m_runs = 0;    // names each run's output files
+    mutable int m_scripts = 0; // names each script written
+};
+
+} // namespace tessivane::e2e

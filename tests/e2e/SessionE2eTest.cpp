@@ -1,0 +1,131 @@
+// A session of the real executable around the play itself: a menu panel
+// opened and closed, time away from the app, a restart on the same data
+// folder, and scripts that fail.
+
+#include "e2e/E2eTest.hpp"
+
+#include <ctime>
+#include <optional>
+
+namespace tessivane::e2e {
+namespace {
+
+class SessionE2eTest : public E2eTest {
+protected:
+    // A stored time stamp ("12/22/2026 10:28:30 PM", the default culture) as
+    // seconds of the local clock.
+    static std::optional<std::time_t> Stamp(const nlohmann::json& text) {
+        std::tm parts{};
+        const std::string value = text.get<std::string>();
+        const char* end = strptime(value.c_str(), "%m/%d/%Y %I:%M:%S %p", &parts);
+        if (end == nullptr || *end != '\0') {
+            return std::nullopt;
+        }
+        parts.tm_isdst = -1;
+        return std::mktime(&parts);
+    }
+};
+
+TEST_F(SessionE2eTest, TheBottomMenuOpensAndCloses) {
+    Found();
+    ExpectRan(game.Play({"menu"}));
+    const Screenshot closed = Shot("menu-closed.png");
+    const Screenshot open = Shot("menu-open.png");
+    const Screenshot closedAgain = Shot("menu-closed-again.png");
+    layout().OpenMenu("UpgradePageTab");
+    const SDL_Rect menu = layout().PixelRect("CloudPanel");
+    EXPECT_GT(open.ChangedShare(closed, menu), 0.5) << "the menu did not slide in";
+    EXPECT_GT(open.InkIn(layout().PixelRect("ManualLevel", 1)).pixels, 20)
+        << "the money upgrades are not on the open menu";
+    EXPECT_LT(closedAgain.ChangedShare(closed, menu), 0.05) << "the menu did not go away";
+}
+
+TEST_F(SessionE2eTest, TheMenuButtonsAreHiddenWhileTheMenuIsOpen) {
+    Found();
+    const GameWorkspace::Result run = game.Play({"menu-open-hides-buttons"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("script line 4: no active object named 'StatisticsButton'"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(SessionE2eTest, TheCloseButtonExistsOnlyWhileThePanelIsOpen) {
+    Found();
+    const GameWorkspace::Result run = game.Play({"menu-close-twice"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("script line 4: no active object named 'StatisticsCloseButton'"),
+              std::string::npos)
+        << run.err;
+}
+
+// Leaving the app stamps the time, saves, and coming back resumes the run.
+// DISABLED: nothing in the main scene saves on pause yet. The offline-income
+// handler that stamps `lastLogin` and saves when the app is paused (once the
+// first-run tutorial is finished) is not in the scene, so after `away` the
+// store still holds the imported state: `save show` has the old balance and
+// the old `lastLogin`.
+TEST_F(SessionE2eTest, DISABLED_AwayPausesSavesAndResumes) {
+    FoundAndStore([](nlohmann::json& s) { s["gameInfo"]["tutorialFinised"] = true; });
+    const std::time_t started = std::time(nullptr);
+    ExpectRan(game.Play({"away"}));
+    const std::time_t ended = std::time(nullptr);
+
+    const nlohmann::json beforeAway = game.State("before-away.json");
+    const nlohmann::json afterAway = game.State("after-away.json");
+    EXPECT_EQ(StateRules::Balance(beforeAway), 10);
+    EXPECT_GE(StateRules::Balance(afterAway), 10) << "the run resumed with its money";
+
+    const nlohmann::json stored = game.StoredState();
+    EXPECT_GE(StateRules::Balance(stored), 10) << "the taps were saved";
+    const std::optional<std::time_t> last = Stamp(stored["lastLogin"]);
+    ASSERT_TRUE(last.has_value()) << stored["lastLogin"];
+    // The run's clock moved by an hour while away.
+    EXPECT_GE(*last, started + 3600 - 2);
+    EXPECT_LE(*last, ended + 3600 + 2);
+}
+
+TEST_F(SessionE2eTest, ARestartFindsTheSavedState) {
+    Found();
+    ExpectRan(game.Play({"save-progress"}));
+    const nlohmann::json saved = game.State("saved.json");
+    EXPECT_EQ(StateRules::Balance(saved), 20);
+    EXPECT_EQ(Comparable(game.StoredState()), Comparable(saved));
+
+    ExpectRan(game.Play({"restart"}));
+    EXPECT_EQ(Comparable(game.State("restarted.json")), Comparable(saved));
+}
+
+TEST_F(SessionE2eTest, AnUnknownCommandFailsBeforeAnythingRuns) {
+    Found();
+    const std::string record = game.StoredRecord();
+    ASSERT_FALSE(record.empty());
+    const GameWorkspace::Result run = game.Play({"bad-command"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("script line 4: unknown command 'jump'"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(game.File("never.json")));
+    EXPECT_EQ(game.StoredRecord(), record);
+}
+
+TEST_F(SessionE2eTest, AMissingControlStopsTheRunAndKeepsTheSave) {
+    Found();
+    const std::string record = game.StoredRecord();
+    ASSERT_FALSE(record.empty());
+    const GameWorkspace::Result run = game.Play({"bad-control"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("script line 3: no active object named 'NoSuchButton'"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(game.File("never.json"))) << "the run went on";
+    EXPECT_EQ(game.StoredRecord(), record);
+}
+
+TEST_F(SessionE2eTest, AMissingScriptIsAnError) {
+    const GameWorkspace::Result run =
+        game.Tessivane({"play", "--headless", "--script", "no-such-script.txt"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("cannot read script"), std::string::npos) << run.err;
+    EXPECT_EQ(game.StoredRecord(), "");
+}
+
+} // namespace
+} // namespace tessivane::e2e
