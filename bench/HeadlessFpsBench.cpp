@@ -1,0 +1,100 @@
+// Frames per second of the main scene played headless at 540 x 960, as
+// `tessivane play --headless` plays it: one frame of the scene at 1/60 s
+// and, with drawing on, the whole screen drawn offscreen by the software
+// renderer. The company is founded through the panel and production is
+// running. Goals: 1,000 fps with drawing, 10,000 fps without.
+
+#include "engine/Debug.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "frontend/HeadlessRunner.hpp"
+#include "scene/MainScene.hpp"
+#include "state/GameData.hpp"
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace tessivane {
+namespace {
+
+class FoundedCompany {
+public:
+    explicit FoundedCompany(bool draw) {
+        Debug::SetEchoToStandardError(false);
+        GameData::ResetDataInstance();
+        m_main = std::make_unique<MainScene>(m_scene, SceneData::Load(TESSIVANE_DATA_DIR));
+        FrontendHooks hooks;
+        hooks.tapAreaName = "TapArea";
+        m_runner = std::make_unique<HeadlessRunner>(m_scene, hooks,
+                                                    HeadlessRunner::Options{540, 960, draw});
+        m_runner->Frame(); // start-up: the founding panel opens
+        m_main->Type("PlayerNameInput", "Ada");
+        m_main->Type("CompanyNameInput", "Widget Works");
+        m_main->Press("AvatarButton2");
+        m_runner->Frame();
+        m_main->Press("ReadyButton");
+        m_main->Type("ProductNameInput", "Gizmo");
+        m_main->Press("ProductButton1");
+        m_runner->Frame();
+        m_main->Press("ReadyButtonTwo");
+        for (int tap = 0; tap < 50; ++tap) {
+            m_runner->Tap();
+        }
+        m_main->Press("AutoBuyButton"); // production unlocked for the 50
+        m_runner->Frame();
+    }
+    ~FoundedCompany() {
+        m_runner.reset();
+        m_main.reset();
+        GameData::ResetDataInstance();
+    }
+    FoundedCompany(const FoundedCompany&) = delete;
+    FoundedCompany& operator=(const FoundedCompany&) = delete;
+    FoundedCompany(FoundedCompany&&) = delete;
+    FoundedCompany& operator=(FoundedCompany&&) = delete;
+
+    bool producing() const { return GameData::dataInstance().floorInfo.AutoProductionLevel == 1; }
+    HeadlessRunner& runner() { return *m_runner; }
+
+private:
+    Scene m_scene;
+    std::unique_ptr<MainScene> m_main;
+    std::unique_ptr<HeadlessRunner> m_runner;
+};
+
+void Frames(benchmark::State& state, bool draw) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(0) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    {
+        FoundedCompany company(draw);
+        if (!company.producing()) {
+            state.SkipWithError("production did not unlock");
+            return;
+        }
+        for (auto _ : state) {
+            company.runner().Frame();
+        }
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+    }
+    SDL_Quit();
+}
+
+void BM_HeadlessFrameDrawn(benchmark::State& state) {
+    Frames(state, true);
+}
+BENCHMARK(BM_HeadlessFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_HeadlessFrameNotDrawn(benchmark::State& state) {
+    Frames(state, false);
+}
+BENCHMARK(BM_HeadlessFrameNotDrawn)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+} // namespace
+} // namespace tessivane
+
+BENCHMARK_MAIN();
