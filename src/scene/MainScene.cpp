@@ -193,6 +193,8 @@ void MainScene::WireController() {
     production->_textManager = texts;
     production->fillingInfo.barImage = m_index.Get<Image>("ProductionBarFill");
     production->fillingInfo.barImage->type = Image::Type::Filled;
+    // Empty until the first cycle fills it (a locked production shows no progress).
+    production->fillingInfo.barImage->SetFillAmount(0.0f);
     production->fillingInfo.barStripes = m_index.Get<RawImage>("ProductionBarStripes");
 
     tapEffects->particleTemplate = m_tapValueTemplate;

@@ -5,6 +5,7 @@
 
 #include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
 #include "engine/Input.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Text.hpp"
@@ -227,6 +228,19 @@ TEST_F(MainSceneScreenTest, TheAudioSwitchesShowTheirState) {
     EXPECT_EQ(GameData::dataInstance().gameInfo.playerMusic, 0);
     ASSERT_TRUE(main->Press("MusicToggleButton"));
     EXPECT_EQ(caption(), "On");
+}
+
+} // namespace
+} // namespace tessivane::test
+
+namespace tessivane::test {
+namespace {
+
+TEST_F(MainSceneScreenTest, TheProductionBarIsEmptyWhileProductionIsLocked) {
+    h.RunFrames(30);
+    const auto* fill = main->index().Get<Image>("ProductionBarFill");
+    EXPECT_EQ(GameData::dataInstance().floorInfo.AutoProductionLevel, 0);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.0f);
 }
 
 } // namespace
