@@ -51,6 +51,8 @@ HeadlessRunner::HeadlessRunner(Scene& scene, FrontendHooks hooks, Options option
     m_fonts = std::make_unique<FontLibrary>();
     m_view = std::make_unique<FrontendView>(*m_renderer, *m_fonts);
     m_view->Resize(m_options.width, m_options.height);
+    // The surface keeps each frame, so only what changed is drawn again.
+    m_view->sceneRenderer().SetIncremental(true);
     Screen::SetCaptureHook([this] { return m_view->Capture(); });
 }
 

@@ -65,34 +65,52 @@ int VerticalAlign(TextAnchor anchor) {
     }
 }
 
-void SetTint(SDL_Texture* texture, SDL_Color colour) {
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(texture, colour.a);
-}
-
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, FontLibrary& fonts)
     : m_renderer(renderer), m_cache(renderer, fonts) {}
 
 void SceneRenderer::Draw(const Scene& scene, const CanvasView& view) {
+    const bool sameView = m_view != nullptr && m_view->scale() == view.scale() &&
+                          m_view->area().x == view.area().x && m_view->area().y == view.area().y;
     m_view = &view;
     m_hitTargets.clear();
-    SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&m_renderer, 18, 18, 24, 255);
-    SDL_RenderClear(&m_renderer);
-    const SDL_FRect& area = view.area();
-    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
-                        static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
-    SDL_RenderSetClipRect(&m_renderer, &clip);
+    m_list.Clear();
     for (GameObject* root : scene.roots()) {
         DrawObject(*root, 1.0f);
     }
-    SDL_RenderSetClipRect(&m_renderer, nullptr);
+    const SDL_FRect& area = view.area();
+    const SDL_Rect canvas{static_cast<int>(area.x), static_cast<int>(area.y),
+                          static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
+    if (m_incremental && m_hasPrevious && sameView) {
+        for (const SDL_Rect& region : m_list.DamageSince(m_previous)) {
+            SDL_Rect bounded;
+            if (SDL_IntersectRect(&region, &canvas, &bounded) == SDL_TRUE) {
+                Repaint(bounded);
+            }
+        }
+    } else {
+        SDL_RenderSetClipRect(&m_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&m_renderer, 18, 18, 24, 255);
+        SDL_RenderClear(&m_renderer);
+        Repaint(canvas);
+    }
+    std::swap(m_list, m_previous);
+    m_hasPrevious = true;
     m_cache.EndFrame();
     if (++m_frames % 600 == 0) {
         m_bestFit.clear();
     }
+}
+
+void SceneRenderer::Repaint(const SDL_Rect& region) {
+    SDL_RenderSetClipRect(&m_renderer, &region);
+    SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&m_renderer, 18, 18, 24, 255);
+    SDL_RenderFillRect(&m_renderer, &region);
+    m_list.Replay(m_renderer, region);
+    SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
@@ -124,8 +142,7 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
             }
         }
         if (&object == m_pressed) {
-            SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, 60);
-            SDL_RenderFillRectF(&m_renderer, &area);
+            m_list.Fill(area, SDL_Color{0, 0, 0, 60});
         }
     }
     RecordHitTarget(object, canvasRect);
@@ -168,41 +185,46 @@ void SceneRenderer::DrawSolid(const Image& image, const SDL_FRect& area, SDL_Col
     }
     if (image.sprite.name == kDisc) {
         if (const auto* disc = m_cache.Disc()) {
-            SetTint(disc->texture.get(), colour);
-            SDL_RenderCopyF(&m_renderer, disc->texture.get(), nullptr, &area);
+            m_list.Copy(disc->texture.get(), nullptr, area, colour);
         }
         return;
     }
-    SDL_SetRenderDrawColor(&m_renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderFillRectF(&m_renderer, &area);
+    m_list.Fill(area, colour);
 }
 
 void SceneRenderer::DrawBox(const SDL_FRect& area, SDL_Color colour, float radius) {
     const TextureCache::Entry* box = m_cache.RoundedBox();
     if (box == nullptr || radius < 1.0f) {
-        SDL_SetRenderDrawColor(&m_renderer, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectF(&m_renderer, &area);
+        m_list.Fill(area, colour);
         return;
     }
-    SetTint(box->texture.get(), colour);
-    // Nine slices: corners keep their shape, edges and centre stretch.
+    // Corners from the rounded texture, the rest as plain fills (much
+    // cheaper than stretched copies). Edges snap to whole pixels so that
+    // the pieces tile without gaps or double-blended seams.
+    const float x0 = std::round(area.x);
+    const float x3 = std::round(area.x + area.w);
+    const float y0 = std::round(area.y);
+    const float y3 = std::round(area.y + area.h);
+    const float r = std::max(1.0f, std::round(std::min({radius, (x3 - x0) / 2, (y3 - y0) / 2})));
+    const float x1 = x0 + r;
+    const float x2 = x3 - r;
+    const float y1 = y0 + r;
+    const float y2 = y3 - r;
     const int c = TextureCache::kBoxCorner;
-    const int mid = box->width - 2 * c;
-    const std::array<int, 3> srcX{0, c, c + mid};
-    const std::array<int, 3> srcW{c, mid, c};
-    const std::array<float, 3> dstX{area.x, area.x + radius, area.x + area.w - radius};
-    const std::array<float, 3> dstW{radius, area.w - 2 * radius, radius};
-    const std::array<float, 3> dstY{area.y, area.y + radius, area.y + area.h - radius};
-    const std::array<float, 3> dstH{radius, area.h - 2 * radius, radius};
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t col = 0; col < 3; ++col) {
-            const SDL_Rect src{srcX[col], srcX[row], srcW[col], srcW[row]};
-            const SDL_FRect dst{dstX[col], dstY[row], dstW[col], dstH[row]};
-            // Slices thinner than half a pixel would draw as stray lines.
-            if (dst.w >= 0.5f && dst.h >= 0.5f) {
-                SDL_RenderCopyF(&m_renderer, box->texture.get(), &src, &dst);
-            }
-        }
+    const int far = box->width - c;
+    const std::array<SDL_Rect, 4> sources{SDL_Rect{0, 0, c, c}, SDL_Rect{far, 0, c, c},
+                                          SDL_Rect{0, far, c, c}, SDL_Rect{far, far, c, c}};
+    const std::array<SDL_FRect, 4> corners{SDL_FRect{x0, y0, r, r}, SDL_FRect{x2, y0, r, r},
+                                           SDL_FRect{x0, y2, r, r}, SDL_FRect{x2, y2, r, r}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        m_list.Copy(box->texture.get(), &sources[i], corners[i], colour);
+    }
+    if (x2 > x1) {
+        m_list.Fill(SDL_FRect{x1, y0, x2 - x1, r}, colour);
+        m_list.Fill(SDL_FRect{x1, y2, x2 - x1, r}, colour);
+    }
+    if (y2 > y1) {
+        m_list.Fill(SDL_FRect{x0, y1, x3 - x0, y2 - y1}, colour);
     }
 }
 
@@ -218,9 +240,11 @@ void SceneRenderer::DrawGlyph(const Image& image, const SDL_FRect& area, SDL_Col
     const float w = static_cast<float>(glyph->width) * fit;
     const float h = static_cast<float>(glyph->height) * fit;
     const SDL_FRect dst{area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
-    SetTint(glyph->texture.get(), colour);
-    SDL_RenderCopyExF(&m_renderer, glyph->texture.get(), nullptr, &dst, -rotation, nullptr,
-                      SDL_FLIP_NONE);
+    if (rotation == 0.0f) {
+        m_list.Copy(glyph->texture.get(), nullptr, dst, colour);
+    } else {
+        m_list.CopyRotated(glyph->texture.get(), dst, colour, -rotation);
+    }
 }
 
 void SceneRenderer::DrawFilled(const Image& image, SDL_FRect area, SDL_Color colour) {
@@ -251,12 +275,10 @@ void SceneRenderer::DrawFilled(const Image& image, SDL_FRect area, SDL_Color col
             DrawBox(area, colour, std::min({area.h / 2, area.w / 2}));
             return;
         }
-        SDL_SetRenderDrawColor(&m_renderer, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectF(&m_renderer, &area);
+        m_list.Fill(area, colour);
         return;
     }
-    SetTint(glyph->texture.get(), colour);
-    SDL_RenderCopyF(&m_renderer, glyph->texture.get(), &source, &area);
+    m_list.Copy(glyph->texture.get(), &source, area, colour);
 }
 
 void SceneRenderer::DrawRadial(const TextureCache::Entry* texture, const SDL_FRect& area,
@@ -282,43 +304,33 @@ void SceneRenderer::DrawRadial(const TextureCache::Entry* texture, const SDL_FRe
         vertices.push_back(point(from));
         vertices.push_back(point(to));
     }
-    SDL_Texture* sdlTexture = texture ? texture->texture.get() : nullptr;
-    if (sdlTexture != nullptr) {
-        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(sdlTexture, 255);
-    }
-    SDL_RenderGeometry(&m_renderer, sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
-                       nullptr, 0);
+    m_list.Geometry(texture ? texture->texture.get() : nullptr, vertices);
 }
 
 void SceneRenderer::DrawRawImage(const RawImage& raw, const SDL_FRect& area, float alpha) {
     const SDL_Color colour = ToSdl(raw.color, alpha);
-    const TextureCache::Entry* pattern = m_cache.Pattern(raw.texture);
-    if (colour.a == 0 || pattern == nullptr || raw.uvRect.width <= 0 || raw.uvRect.height <= 0) {
+    if (colour.a == 0 || raw.uvRect.width <= 0 || raw.uvRect.height <= 0) {
         return;
     }
-    SetTint(pattern->texture.get(), colour);
     // The texture repeats; uvRect picks the window onto it (x, y scroll it).
-    const float tileW = area.w / raw.uvRect.width;
-    const float tileH = area.h / raw.uvRect.height;
-    const float startX = area.x - (raw.uvRect.x - std::floor(raw.uvRect.x)) * tileW;
-    const float startY = area.y - (raw.uvRect.y - std::floor(raw.uvRect.y)) * tileH;
-    SDL_Rect previous;
-    SDL_RenderGetClipRect(&m_renderer, &previous);
+    // Tiles are made at their drawn size, so each is an unscaled copy.
+    const float tileW = std::max(2.0f, std::round(area.w / raw.uvRect.width));
+    const float tileH = std::max(2.0f, std::round(area.h / raw.uvRect.height));
+    const TextureCache::Entry* pattern =
+        m_cache.Pattern(raw.texture, static_cast<int>(tileW), static_cast<int>(tileH));
+    if (pattern == nullptr) {
+        return;
+    }
+    const float startX = std::round(area.x - (raw.uvRect.x - std::floor(raw.uvRect.x)) * tileW);
+    const float startY = std::round(area.y - (raw.uvRect.y - std::floor(raw.uvRect.y)) * tileH);
     const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
                         static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
-    SDL_Rect bounded;
-    if (SDL_IntersectRect(&clip, &previous, &bounded) == SDL_FALSE) {
-        return;
-    }
-    SDL_RenderSetClipRect(&m_renderer, &bounded);
     for (float y = startY; y < area.y + area.h; y += tileH) {
         for (float x = startX; x < area.x + area.w; x += tileW) {
-            const SDL_FRect tile{x, y, tileW + 0.5f, tileH + 0.5f};
-            SDL_RenderCopyF(&m_renderer, pattern->texture.get(), nullptr, &tile);
+            m_list.Copy(pattern->texture.get(), nullptr, SDL_FRect{x, y, tileW, tileH}, colour,
+                        &clip);
         }
     }
-    SDL_RenderSetClipRect(&m_renderer, &previous);
 }
 
 int SceneRenderer::BestFitSize(const Text& text, const SDL_FRect& area) {
@@ -382,8 +394,7 @@ void SceneRenderer::DrawText(const Text& text, const SDL_FRect& area, float alph
     const float y =
         vertical == 0 ? area.y : (vertical == 2 ? area.y + area.h - h : area.y + (area.h - h) / 2);
     const SDL_FRect dst{std::round(x), std::round(y), w, h};
-    SDL_SetTextureAlphaMod(rendered->texture.get(), colour.a);
-    SDL_RenderCopyF(&m_renderer, rendered->texture.get(), nullptr, &dst);
+    m_list.Copy(rendered->texture.get(), nullptr, dst, SDL_Color{255, 255, 255, colour.a});
 }
 
 void SceneRenderer::DrawInputField(const InputField& field, const SDL_FRect& area, float alpha,
@@ -422,8 +433,7 @@ void SceneRenderer::DrawParticles(const ParticleSystem& particles, float alpha) 
         const float size = particle.size * unit;
         const SDL_FRect dst =
             m_view->CanvasToPixel(Rect{centre.x - size / 2, centre.y - size / 2, size, size});
-        SetTint(picture->texture.get(), colour);
-        SDL_RenderCopyF(&m_renderer, picture->texture.get(), nullptr, &dst);
+        m_list.Copy(picture->texture.get(), nullptr, dst, colour);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/Rect.hpp"
 #include "frontend/CanvasView.hpp"
+#include "frontend/DisplayList.hpp"
 #include "frontend/TextureCache.hpp"
 
 #include <unordered_map>
@@ -35,6 +36,13 @@ public:
     SceneRenderer(SDL_Renderer& renderer, FontLibrary& fonts);
 
     void Draw(const Scene& scene, const CanvasView& view);
+    // With incremental drawing the target keeps the last frame, and only
+    // what changed since is drawn again (offscreen surfaces). A window's
+    // back buffer is not kept between frames, so it draws everything.
+    void SetIncremental(bool incremental) noexcept {
+        m_incremental = incremental;
+        m_hasPrevious = false;
+    }
 
     // Pressable things of the last drawing, bottom first.
     const std::vector<HitTarget>& hitTargets() const noexcept { return m_hitTargets; }
@@ -58,6 +66,7 @@ private:
     void DrawInputField(const InputField& field, const SDL_FRect& area, float alpha, bool focused);
     void DrawParticles(const ParticleSystem& particles, float alpha);
     void RecordHitTarget(GameObject& object, const Rect& canvasRect);
+    void Repaint(const SDL_Rect& region);
     int BestFitSize(const Text& text, const SDL_FRect& area);
 
     SDL_Renderer& m_renderer;
@@ -67,6 +76,10 @@ private:
     const GameObject* m_pressed = nullptr;
     const GameObject* m_focused = nullptr;
     std::unordered_map<std::string, int> m_bestFit;
+    DisplayList m_list;
+    DisplayList m_previous;
+    bool m_incremental = false;
+    bool m_hasPrevious = false;
     std::uint64_t m_frames = 0;
 };
 

@@ -97,22 +97,28 @@ const TextureCache::Entry* TextureCache::Disc() {
     return Store("shape|disc", MakeShape(128, 64));
 }
 
-SdlPtr<SDL_Surface> TextureCache::MakePattern(const std::string& name) const {
-    constexpr int kSize = 64;
+SdlPtr<SDL_Surface> TextureCache::MakePattern(const std::string& name, int width,
+                                              int height) const {
     SdlPtr<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888));
-    for (int y = 0; y < kSize; ++y) {
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        return surface;
+    }
+    for (int y = 0; y < height; ++y) {
         auto* row =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < kSize; ++x) {
+        // Pattern coordinates 0..64 across the tile, whatever its size.
+        const float v = static_cast<float>(y) * 64.0f / static_cast<float>(height);
+        for (int x = 0; x < width; ++x) {
+            const float u = static_cast<float>(x) * 64.0f / static_cast<float>(width);
             std::uint8_t alpha = 255;
             if (name == "stripes") {
-                alpha = ((x + y) % kSize) < kSize / 2 ? 255 : 90;
+                alpha = std::fmod(u + v, 64.0f) < 32.0f ? 255 : 90;
             } else if (name == "dots") {
-                const int dx = x % 16 - 8;
-                const int dy = y % 16 - 8;
-                alpha = dx * dx + dy * dy < 16 ? 255 : 0;
+                const float dx = std::fmod(u, 16.0f) - 8.0f;
+                const float dy = std::fmod(v, 16.0f) - 8.0f;
+                alpha = dx * dx + dy * dy < 16.0f ? 255 : 0;
             }
             row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, alpha);
         }
@@ -120,17 +126,18 @@ SdlPtr<SDL_Surface> TextureCache::MakePattern(const std::string& name) const {
     return surface;
 }
 
-const TextureCache::Entry* TextureCache::Pattern(const std::string& name) {
-    const std::string key = "p|" + name;
+const TextureCache::Entry* TextureCache::Pattern(const std::string& name, int width, int height) {
+    const std::string key =
+        "p|" + name + "|" + std::to_string(width) + "x" + std::to_string(height);
     if (const Entry* found = Find(key)) {
         return found;
     }
-    return Store(key, MakePattern(name));
+    return Store(key, MakePattern(name, width, height));
 }
 
 void TextureCache::EndFrame(std::uint64_t maxAge) {
     std::erase_if(m_entries, [this, maxAge](const auto& item) {
-        const bool keep = item.first.starts_with("shape|") || item.first.starts_with("p|");
+        const bool keep = item.first.starts_with("shape|");
         return !keep && m_frame - item.second.lastUsed > maxAge;
     });
     ++m_frame;

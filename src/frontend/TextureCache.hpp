@@ -31,8 +31,9 @@ public:
     SDL_Point MeasureText(const TextRasterizer::Request& request) {
         return m_rasterizer.Measure(request);
     }
-    // Procedural tiles for raw images ("stripes", "dots"; others: plain).
-    const Entry* Pattern(const std::string& name);
+    // Procedural tiles for raw images ("stripes", "dots"; others: plain),
+    // made at the size they are drawn.
+    const Entry* Pattern(const std::string& name, int width, int height);
     // A white rounded square for 9-slice boxes, and a white disc.
     const Entry* RoundedBox();
     const Entry* Disc();
@@ -46,7 +47,7 @@ private:
     const Entry* Store(const std::string& key, SdlPtr<SDL_Surface> surface);
     const Entry* Find(const std::string& key);
     SdlPtr<SDL_Surface> MakeShape(int size, int radius) const;
-    SdlPtr<SDL_Surface> MakePattern(const std::string& name) const;
+    SdlPtr<SDL_Surface> MakePattern(const std::string& name, int width, int height) const;
 
     SDL_Renderer& m_renderer;
     TextRasterizer m_rasterizer;

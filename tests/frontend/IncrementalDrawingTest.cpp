@@ -1,0 +1,127 @@
+#include "engine/CanvasGroup.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/RawImage.hpp"
+#include "engine/Text.hpp"
+#include "frontend/FrontendView.hpp"
+#include "support/SceneHarness.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tessivane {
+namespace {
+
+// Two views of one scene: one draws only what changed into a surface that
+// keeps the last frame, the other draws everything each time. After every
+// change their pixels must be the same.
+class IncrementalDrawingTest : public ::testing::Test {
+protected:
+    struct Target {
+        SdlPtr<SDL_Surface> surface;
+        SdlPtr<SDL_Renderer> renderer;
+        std::unique_ptr<FrontendView> view;
+    };
+
+    IncrementalDrawingTest() {
+        TTF_Init();
+        fonts = std::make_unique<FontLibrary>();
+        incremental = MakeTarget(true);
+        full = MakeTarget(false);
+    }
+    ~IncrementalDrawingTest() override {
+        incremental = {};
+        full = {};
+        fonts.reset();
+    }
+    IncrementalDrawingTest(const IncrementalDrawingTest&) = delete;
+    IncrementalDrawingTest& operator=(const IncrementalDrawingTest&) = delete;
+    IncrementalDrawingTest(IncrementalDrawingTest&&) = delete;
+    IncrementalDrawingTest& operator=(IncrementalDrawingTest&&) = delete;
+
+    Target MakeTarget(bool keepsFrames) const {
+        Target target;
+        target.surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888));
+        target.renderer.reset(SDL_CreateSoftwareRenderer(target.surface.get()));
+        target.view = std::make_unique<FrontendView>(*target.renderer, *fonts);
+        target.view->Resize(270, 480);
+        target.view->sceneRenderer().SetIncremental(keepsFrames);
+        return target;
+    }
+
+    GameObject* Box(const char* name, Vector2 position, Vector2 size, Color colour,
+                    const char* sprite = "") {
+        GameObject* object = harness.Create(name);
+        object->transform.anchoredPosition = position;
+        object->transform.sizeDelta = size;
+        auto* image = object->AddComponent<Image>();
+        image->color = colour;
+        image->sprite.name = sprite;
+        return object;
+    }
+
+    // Draws both and counts the pixels where they differ.
+    int DrawAndCompare() {
+        harness.RunFrame();
+        incremental.view->Draw(harness.scene());
+        full.view->Draw(harness.scene());
+        const auto a = incremental.view->Capture();
+        const auto b = full.view->Capture();
+        int differing = 0;
+        for (int y = 0; y < a->height(); ++y) {
+            for (int x = 0; x < a->width(); ++x) {
+                differing += a->GetPixel(x, y) == b->GetPixel(x, y) ? 0 : 1;
+            }
+        }
+        return differing;
+    }
+
+    test::SceneHarness harness;
+    std::unique_ptr<FontLibrary> fonts;
+    Target incremental;
+    Target full;
+};
+
+TEST_F(IncrementalDrawingTest, MatchesAFullRedrawThroughEveryKindOfChange) {
+    GameObject* background = harness.Create("Background");
+    background->transform.sizeDelta = {1080, 1920};
+    auto* dots = background->AddComponent<RawImage>();
+    dots->texture = "dots";
+    dots->uvRect = {0, 0, 6, 10};
+    GameObject* card = Box("Card", {0, 300}, {700, 300}, Color(1, 1, 1, 0.9f), "rounded");
+    GameObject* mover = Box("Mover", {-300, -300}, {200, 200}, Color::red());
+    GameObject* label = harness.Create("Label");
+    label->transform.anchoredPosition = {0, 300};
+    label->transform.sizeDelta = {600, 100};
+    auto* text = label->AddComponent<Text>("1.000K");
+    GameObject* bar = Box("Bar", {0, -700}, {800, 60}, Color::green());
+    auto* fill = bar->GetComponent<Image>();
+    fill->type = Image::Type::Filled;
+    fill->SetFillAmount(0.2f);
+    GameObject* overlay = Box("Overlay", {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.5f));
+    overlay->SetActive(false);
+    EXPECT_EQ(DrawAndCompare(), 0);
+
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            mover->transform.anchoredPosition = {200, -250};
+        },                                                        // moves
+        [&] { text->text = "12.34K"; },                           // text changes
+        [&] { fill->SetFillAmount(0.7f); },                       // a bar fills
+        [&] { dots->uvRect.x += 0.37f; },                         // a pattern scrolls
+        [&] { card->AddComponent<CanvasGroup>()->alpha = 0.4f; }, // a group fades
+        [&] { mover->SetAsFirstSibling(); },                      // drawing order changes
+        [&] { overlay->SetActive(true); },                        // a panel covers all
+        [&] { overlay->SetActive(false); },                       // and goes
+        [&] { harness.scene().Destroy(mover); },                  // an object goes
+        [] {},                                                    // nothing changes
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_EQ(DrawAndCompare(), 0) << "after change " << i;
+    }
+}
+
+} // namespace
+} // namespace tessivane
