@@ -84,6 +84,15 @@ TEST_F(SessionE2eTest, DISABLED_AwayPausesSavesAndResumes) {
     EXPECT_LE(*last, ended + 3600 + 2);
 }
 
+// Leaving the app pauses the run and coming back resumes it where it was:
+// the taps before and after both count, and the run goes on to its end.
+TEST_F(SessionE2eTest, AwayPausesAndResumesTheRun) {
+    FoundAndStore([](nlohmann::json& s) { s["gameInfo"]["tutorialFinised"] = true; });
+    ExpectRan(game.Play({"away-and-back"}));
+    EXPECT_EQ(StateRules::Balance(game.State("before-away.json")), 10);
+    EXPECT_EQ(StateRules::Balance(game.State("after-away.json")), 20);
+}
+
 TEST_F(SessionE2eTest, ARestartFindsTheSavedState) {
     Found();
     ExpectRan(game.Play({"save-progress"}));
