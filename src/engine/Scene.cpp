@@ -300,7 +300,7 @@ void Scene::RunPendingStarts() {
     }
 }
 
-void Scene::RunUpdates() {
+void Scene::DeliverToStarted(void (Component::*moment)(), const char* what) {
     // Objects made during the step have not started: no need to look at them.
     const std::size_t count = m_objects.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -311,10 +311,14 @@ void Scene::RunUpdates() {
         for (std::size_t j = 0; j < object.m_components.size(); ++j) {
             Component& component = *object.m_components[j];
             if (component.m_started && component.m_live && !component.m_destroyed) {
-                Deliver(component, &Component::Update, "Update");
+                Deliver(component, moment, what);
             }
         }
     }
+}
+
+void Scene::RunUpdates() {
+    DeliverToStarted(&Component::Update, "Update");
 }
 
 void Scene::RunFixedSteps() {
@@ -327,19 +331,7 @@ void Scene::RunFixedSteps() {
     while (m_fixedAccumulator + kStepTolerance >= step) {
         m_fixedAccumulator -= step;
         ++m_fixedSteps;
-        const std::size_t count = m_objects.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            GameObject& object = *m_objects[i];
-            if (!object.m_activeInHierarchy) {
-                continue;
-            }
-            for (std::size_t j = 0; j < object.m_components.size(); ++j) {
-                Component& component = *object.m_components[j];
-                if (component.m_started && component.m_live && !component.m_destroyed) {
-                    Deliver(component, &Component::FixedUpdate, "FixedUpdate");
-                }
-            }
-        }
+        DeliverToStarted(&Component::FixedUpdate, "FixedUpdate");
     }
     m_fixedAccumulator = std::max(m_fixedAccumulator, 0.0);
     Time::EndFixedSteps();

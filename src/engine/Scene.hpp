@@ -125,6 +125,8 @@ private:
     void MarkDestroyed(GameObject& object);
     void RunPendingAwakes();
     void RunPendingStarts();
+    // Delivers a moment to every started, live component, in creation order.
+    void DeliverToStarted(void (Component::*moment)(), const char* what);
     void RunUpdates();
     void RunFixedSteps();
     void FreeDestroyed();
