@@ -166,18 +166,26 @@ int SaveTool::Run(const std::vector<std::string>& args) {
     }
 }
 
-int SaveTool::Show(bool exact) {
+std::optional<std::string> SaveTool::StoredText() const {
     const auto file = StoreFile();
     if (!std::filesystem::exists(file)) {
-        return Fail("no record stored in " + m_dataFolder.string());
+        return std::nullopt;
     }
     FileSettingsStore store(file);
-    const std::string text = LocalSaveStore(store).CurrentText();
+    std::string text = LocalSaveStore(store).CurrentText();
     if (SaveRecordText::IsBlank(text)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+int SaveTool::Show(bool exact) {
+    const std::optional<std::string> text = StoredText();
+    if (!text) {
         return Fail("no record stored in " + m_dataFolder.string());
     }
     try {
-        m_out << Dump(SaveRecordText::Decode(text), exact) << '\n';
+        m_out << Dump(SaveRecordText::Decode(*text), exact) << '\n';
         return 0;
     } catch (const Exception& error) {
         return Fail(std::string("the stored record cannot be read: ") + error.what());
@@ -229,16 +237,11 @@ int SaveTool::Check(const std::string& source) {
 }
 
 int SaveTool::Export(const std::string& target) {
-    const auto file = StoreFile();
-    if (!std::filesystem::exists(file)) {
+    const std::optional<std::string> text = StoredText();
+    if (!text) {
         return Fail("no record stored in " + m_dataFolder.string());
     }
-    FileSettingsStore store(file);
-    const std::string text = LocalSaveStore(store).CurrentText();
-    if (SaveRecordText::IsBlank(text)) {
-        return Fail("no record stored in " + m_dataFolder.string());
-    }
-    WriteTarget(target, text, m_out);
+    WriteTarget(target, *text, m_out);
     return 0;
 }
 

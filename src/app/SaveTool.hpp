@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ private:
     int Restore(const std::string& number);
 
     std::filesystem::path StoreFile() const;
+    // The stored record's text; nothing when no record is stored.
+    std::optional<std::string> StoredText() const;
     int Fail(const std::string& message);
 
     std::filesystem::path m_dataFolder;
