@@ -14,6 +14,9 @@ run: game
 	./build/release/src/tessivane $(ARGS)
 
 test: deps
+	@# The optimised build warns differently: keep `make run` building too.
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target tessivane
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
