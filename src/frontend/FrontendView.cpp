@@ -1,5 +1,6 @@
 #include "frontend/FrontendView.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/InputField.hpp"
 #include "engine/Scene.hpp"
@@ -74,6 +75,12 @@ void FrontendView::PointerUp(float x, float y) {
     Input::ReleaseMouse(0);
     Input::EndTouch(0);
     m_router.Release(m_view.PixelToCanvas(x, y));
+}
+
+void FrontendView::Tap(const GameObject& object) {
+    const SDL_FPoint pixel = m_view.CanvasToPixel(object.CanvasRect().center());
+    PointerDown(pixel.x, pixel.y);
+    PointerUp(pixel.x, pixel.y);
 }
 
 } // namespace tessivane

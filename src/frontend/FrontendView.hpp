@@ -14,6 +14,7 @@
 
 namespace tessivane {
 
+class GameObject;
 class Scene;
 
 class FrontendView {
@@ -30,6 +31,8 @@ public:
     void PointerDown(float x, float y);
     void PointerMove(float x, float y);
     void PointerUp(float x, float y);
+    // A press and release at the centre of an object's rectangle.
+    void Tap(const GameObject& object);
 
     const CanvasView& view() const noexcept { return m_view; }
     PointerRouter& router() noexcept { return m_router; }

@@ -124,10 +124,8 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& event) {
         break;
     case SDLK_SPACE:
         if (router.focused() == nullptr && event.repeat == 0) {
-            if (GameObject* area = m_scene.Find(m_hooks.tapAreaName)) {
-                const SDL_FPoint p = m_view->view().CanvasToPixel(area->CanvasRect().center());
-                m_view->PointerDown(p.x, p.y);
-                m_view->PointerUp(p.x, p.y);
+            if (const GameObject* area = m_scene.Find(m_hooks.tapAreaName)) {
+                m_view->Tap(*area);
             }
         }
         break;

@@ -92,13 +92,10 @@ void HeadlessRunner::Tap() {
     if (area == nullptr) {
         throw std::runtime_error("the tap area '" + m_hooks.tapAreaName + "' is not on screen");
     }
-    const Vector2 centre = area->CanvasRect().center();
     if (m_view) {
-        const SDL_FPoint pixel = m_view->view().CanvasToPixel(centre);
-        m_view->PointerDown(pixel.x, pixel.y);
-        m_view->PointerUp(pixel.x, pixel.y);
+        m_view->Tap(*area);
     } else {
-        Input::Tap(Camera::CanvasToScreen(centre));
+        Input::Tap(Camera::CanvasToScreen(area->CanvasRect().center()));
         if (auto* button = area->GetComponent<Button>()) {
             button->Click();
         }
