@@ -37,13 +37,23 @@ std::filesystem::path FontLibrary::FindFont(const std::string& fileName) {
 }
 
 FontLibrary::FontLibrary()
-    : m_regular(Open("DejaVuSans.ttf", 40)), m_bold(Open("DejaVuSans-Bold.ttf", 40)),
-      m_emoji(Open("NotoColorEmoji.ttf", kEmojiStrike)) {}
+    : m_regularPath(FindFont("DejaVuSans.ttf")), m_boldPath(FindFont("DejaVuSans-Bold.ttf")),
+      m_emoji(Open("NotoColorEmoji.ttf", kEmojiStrike)) {
+    Text(40, false); // fail now, not in the middle of a frame, if the fonts do not open
+    Text(40, true);
+}
 
 TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
-    TTF_Font* font = bold ? m_bold.get() : m_regular.get();
-    TTF_SetFontSize(font, pixelSize < 1 ? 1 : pixelSize);
-    return font;
+    const int size = pixelSize < 1 ? 1 : pixelSize;
+    SdlPtr<TTF_Font>& font = m_sized[{size, bold}];
+    if (!font) {
+        const std::filesystem::path& path = bold ? m_boldPath : m_regularPath;
+        font.reset(TTF_OpenFont(path.c_str(), size));
+        if (!font) {
+            throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
+        }
+    }
+    return font.get();
 }
 
 } // namespace tessivane

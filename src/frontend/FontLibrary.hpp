@@ -7,7 +7,9 @@
 #include "frontend/SdlPtr.hpp"
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace tessivane {
 
@@ -16,8 +18,8 @@ public:
     // Opens the fonts; throws std::runtime_error naming a missing file.
     FontLibrary();
 
-    // The text font at a pixel size (the font object is shared: valid until
-    // the next call).
+    // The text font at a pixel size. Each size is its own font object, so
+    // that its rendered glyphs stay cached (resizing a font drops them).
     TTF_Font* Text(int pixelSize, bool bold);
     TTF_Font* Emoji() const noexcept { return m_emoji.get(); }
     // Pixel size of the emoji strike.
@@ -26,8 +28,9 @@ public:
     static std::filesystem::path FindFont(const std::string& fileName);
 
 private:
-    SdlPtr<TTF_Font> m_regular;
-    SdlPtr<TTF_Font> m_bold;
+    std::filesystem::path m_regularPath;
+    std::filesystem::path m_boldPath;
+    std::map<std::pair<int, bool>, SdlPtr<TTF_Font>> m_sized;
     SdlPtr<TTF_Font> m_emoji;
 };
 
