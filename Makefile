@@ -35,7 +35,7 @@ format:
 
 tidy:
 	cmake --preset test
-	git ls-files -- 'src/*.cpp' | xargs clang-tidy -p build/test --quiet
+	run-clang-tidy-14 -p build/test -quiet -extra-arg=-Wno-unknown-warning-option src/
 
 clean:
 	rm -rf build

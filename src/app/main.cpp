@@ -41,7 +41,7 @@ int Play(const tessivane::CommandLine& line) {
     std::string error;
     tessivane::PlayCommand::Options options = tessivane::PlayCommand::Parse(line.args, error);
     if (!error.empty()) {
-        std::fprintf(stderr, "tessivane: %s\n", error.c_str());
+        std::cerr << "tessivane: " << error << '\n';
         return 2;
     }
     return tessivane::PlayCommand(folder, std::move(options), std::cerr).Run();
@@ -72,11 +72,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line.version) {
-        std::printf("tessivane %s\n", TESSIVANE_VERSION);
+        std::fputs("tessivane " TESSIVANE_VERSION "\n", stdout);
         return 0;
     }
     if (!line.error.empty()) {
-        std::fprintf(stderr, "tessivane: %s\n\n%s", line.error.c_str(), kUsage.data());
+        std::cerr << "tessivane: " << line.error << "\n\n" << kUsage;
         return 2;
     }
     if (line.command == "save") {
@@ -85,7 +85,6 @@ int main(int argc, char** argv) {
     if (line.command == "play") {
         return Play(line);
     }
-    std::fprintf(stderr, "tessivane: unknown command %s\n\n%s", line.command.c_str(),
-                 kUsage.data());
+    std::cerr << "tessivane: unknown command " << line.command << "\n\n" << kUsage;
     return 2;
 }

@@ -173,7 +173,9 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
 DateTime DateTime::AddScaled(double value, std::int64_t millisecondsPerUnit) const {
     const double milliseconds =
         value * static_cast<double>(millisecondsPerUnit) + (value >= 0 ? 0.5 : -0.5);
-    constexpr double limit = static_cast<double>(MaxTicks / TimeSpan::TicksPerMillisecond);
+    // Whole milliseconds: the division truncates on purpose.
+    constexpr std::int64_t limitMilliseconds = MaxTicks / TimeSpan::TicksPerMillisecond;
+    constexpr auto limit = static_cast<double>(limitMilliseconds);
     if (!(milliseconds > -limit && milliseconds < limit)) { // also refuses NaN
         throw ArgumentOutOfRangeException("value", "Value to add was out of range.");
     }

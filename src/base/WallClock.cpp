@@ -29,7 +29,7 @@ DateTime WallClock::SystemLocalNow() {
     const auto subSecondTicks =
         duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(now - wholeSeconds)
             .count();
-    const std::time_t epochSeconds = static_cast<std::time_t>(wholeSeconds.count());
+    const auto epochSeconds = static_cast<std::time_t>(wholeSeconds.count());
     std::tm local{};
     localtime_r(&epochSeconds, &local);
     // A leap second (tm_sec 60) is shown as the last second of its minute.

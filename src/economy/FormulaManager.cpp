@@ -64,7 +64,7 @@ BigInt FormulaManager::ProductLevelFormula() {
 BigInt FormulaManager::AutoProductionFormula() {
     const std::int32_t level = Live().floorInfo.AutoProductionLevel;
     if (level == 0) {
-        return BigInt(LockedProductionPrice);
+        return {LockedProductionPrice};
     }
     const std::int64_t r = Live().gameInfo.resetCount;
     auxNum = Live().GetAutoFormula();
@@ -93,7 +93,7 @@ BigInt FormulaManager::OfflineIncomeFormula() {
 }
 
 BigInt FormulaManager::TabledLevelPrice(std::int32_t floorLevel) const {
-    return BigInt(Entry(LevelPrice, floorLevel, "LevelPrice"));
+    return {Entry(LevelPrice, floorLevel, "LevelPrice")};
 }
 
 BigInt FormulaManager::LevelFormula() {
@@ -112,21 +112,25 @@ BigInt FormulaManager::LevelFormula() {
 
 // --- diamond prices
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): component API
 std::int32_t FormulaManager::ManualProductionResetFormula() const {
     return SaturateToInt32(10 * static_cast<std::int64_t>(Live().floorInfo.MarketResearchBonus) +
                            10);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): component API
 std::int32_t FormulaManager::AutoProductionResetFormula() const {
     return SaturateToInt32(
         15 * static_cast<std::int64_t>(Live().floorInfo.AutoProductionInstanceLevel) + 15);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): component API
 std::int32_t FormulaManager::DiscountResetFormula() const {
     return SaturateToInt32(12 * static_cast<std::int64_t>(Live().floorInfo.DiscountResetLevel) +
                            12);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): component API
 std::int32_t FormulaManager::BoxPriceResetFormula() const {
     return SaturatingMultiply(Live().floorInfo.BoxPriceLevel, 25);
 }
@@ -135,7 +139,7 @@ std::int32_t FormulaManager::BoxPriceResetFormula() const {
 
 BigInt FormulaManager::CalculateDiscount(const BigInt& Price, std::int32_t level) const {
     if (level < FirstDiscountLevel || level > LastDiscountLevel) {
-        return BigInt(0);
+        return {0};
     }
     const std::int32_t divisor = Entry(discountLevelReference, level, "discountLevelReference");
     return (Price / BigInt(divisor)) * BigInt(DiscountShare[static_cast<std::size_t>(level)]);

@@ -50,24 +50,24 @@ void UpgradeScript::Update() {
 
 // --- the two outcomes --------------------------------------------------------
 
-bool UpgradeScript::Affords(const BigInt& price) const {
+bool UpgradeScript::Affords(const BigInt& price) {
     return !price.IsNull() && State().gameInfo.totalCash >= price;
 }
 
-void UpgradeScript::Refuse() const {
+void UpgradeScript::Refuse() {
     if (AudioManager* audio = AudioManager::audioInstance) {
         audio->PlayIndex(AudioManager::Refused);
     }
 }
 
-void UpgradeScript::PaidWithMoney(const BigInt& price) const {
+void UpgradeScript::PaidWithMoney(const BigInt& price) {
     if (AudioManager* audio = AudioManager::audioInstance) {
         audio->PlayPurchaseRandom();
     }
     State().gameInfo.totalCash -= price;
 }
 
-void UpgradeScript::PaidWithDiamonds(std::int32_t price) const {
+void UpgradeScript::PaidWithDiamonds(std::int32_t price) {
     if (AudioManager* audio = AudioManager::audioInstance) {
         audio->PlayDiamondPurchaseRandom();
     }

@@ -92,11 +92,11 @@ public:
 
 private:
     // The two outcomes of every purchase.
-    void Refuse() const;
-    void PaidWithMoney(const BigInt& price) const;
-    void PaidWithDiamonds(std::int32_t price) const;
+    static void Refuse();
+    static void PaidWithMoney(const BigInt& price);
+    static void PaidWithDiamonds(std::int32_t price);
     void RefreshScreen() const; // bar speed, full refresh, main texts
-    bool Affords(const BigInt& price) const;
+    static bool Affords(const BigInt& price);
     void SellFirstProductionLevel();
 
     BigInt _productLevelFormula = BigInt::Null();

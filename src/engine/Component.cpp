@@ -31,7 +31,7 @@ Scene* Component::scene() const {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled && !m_destroyed && m_gameObject && m_gameObject->activeInHierarchy();
+    return enabled && !m_destroyed && m_gameObject != nullptr && m_gameObject->activeInHierarchy();
 }
 
 void Component::EnabledChanged() {

@@ -30,7 +30,10 @@ public:
     public:
         EnabledFlag(const EnabledFlag&) = delete;
         EnabledFlag& operator=(const EnabledFlag& other) {
-            return *this = static_cast<bool>(other);
+            if (this != &other) {
+                *this = static_cast<bool>(other);
+            }
+            return *this;
         }
         EnabledFlag& operator=(bool value);
         EnabledFlag(EnabledFlag&&) = delete;

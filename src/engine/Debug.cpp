@@ -2,6 +2,7 @@
 
 #include "base/WallClock.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -108,12 +109,10 @@ void Debug::ClearCapture() {
 }
 
 bool Debug::Captured(LogLevel level, std::string_view fragment) {
-    for (const LogLine& line : State().captured) {
-        if (line.level == level && line.text.find(fragment) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
+    const auto& captured = State().captured;
+    return std::any_of(captured.begin(), captured.end(), [&](const LogLine& line) {
+        return line.level == level && line.text.find(fragment) != std::string::npos;
+    });
 }
 
 void Debug::Reset() {

@@ -74,6 +74,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 }
 
 void SyncFolder(const fs::path& folder) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX open is variadic.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -241,6 +242,7 @@ bool FileSettingsStore::WriteAtomically(const std::string& contents) const {
     fs::path temporary = m_file;
     temporary += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
 
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX open is variadic.
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         Debug::LogError("settings not saved: cannot create " + temporary.string() + ": " +

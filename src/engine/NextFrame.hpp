@@ -8,6 +8,7 @@
 namespace tessivane {
 
 struct NextFrame {
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static): awaiter protocol
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const noexcept;
     void await_resume() const noexcept {}

@@ -23,7 +23,7 @@ public:
     static bool Save();
 
     // Installs the backing store (nullptr: a fresh memory store).
-    static void Install(std::shared_ptr<ISettingsStore> store);
+    static void Install(std::shared_ptr<ISettingsStore> installed);
     static ISettingsStore& store();
 
     // Back to a fresh memory store (tests).

@@ -58,6 +58,7 @@ void WaitForSeconds::await_suspend(Routine::Handle routine) const noexcept {
                               Time::frameCount(), 0};
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): awaiter protocol
 void NextFrame::await_suspend(Routine::Handle routine) const noexcept {
     routine.promise().wait = {RoutineWait::Kind::NextFrame, 0.0, Time::frameCount(), 0};
 }

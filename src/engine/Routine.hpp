@@ -29,6 +29,7 @@ class RoutineScheduler;
 
 class Routine {
 public:
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the language requires
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;              // an exception that ended the body
@@ -39,7 +40,9 @@ public:
         Routine get_return_object() noexcept {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
+        // NOLINTNEXTLINE(readability-convert-member-functions-to-static): coroutine protocol
         std::suspend_always initial_suspend() noexcept { return {}; }
+        // NOLINTNEXTLINE(readability-convert-member-functions-to-static): coroutine protocol
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
@@ -56,6 +59,7 @@ public:
     Handle Release() noexcept;
 
     // --- awaiting a routine from another routine: starts it, waits for its end ---
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static): awaiter protocol
     bool await_ready() const noexcept { return false; }
     bool await_suspend(Handle awaiting);
     void await_resume() const noexcept {}

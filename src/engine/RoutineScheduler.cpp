@@ -145,6 +145,7 @@ void RoutineScheduler::Resume(Entry& entry) {
 
 void RoutineScheduler::ResumeWaitersOf(std::uint64_t endedId) {
     // A routine that awaits another goes on in the same step the other ends.
+    // NOLINTNEXTLINE(modernize-loop-convert): resumed routines may start new ones.
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         Entry& waiter = *m_entries[i];
         if (waiter.stopped || waiter.running) {

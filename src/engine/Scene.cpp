@@ -216,9 +216,11 @@ void Scene::Refresh(Component& component) {
 }
 
 void Scene::RefreshTree(GameObject& object) {
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks may add to the list walked.
     for (std::size_t i = 0; i < object.m_components.size(); ++i) {
         Refresh(*object.m_components[i]);
     }
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks may add to the list walked.
     for (std::size_t i = 0; i < object.m_children.size(); ++i) {
         RefreshTree(*object.m_children[i]);
     }
@@ -275,8 +277,10 @@ void Scene::RunPendingAwakes() {
         return;
     }
     m_loading = false;
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks may add to the list walked.
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         GameObject& object = *m_objects[i];
+        // NOLINTNEXTLINE(modernize-loop-convert): callbacks may add to the list walked.
         for (std::size_t j = 0; j < object.m_components.size(); ++j) {
             Refresh(*object.m_components[j]);
         }
@@ -289,8 +293,8 @@ void Scene::RunPendingStarts() {
     for (Component* component : due) {
         component->m_startQueued = false;
     }
-    for (std::size_t i = 0; i < due.size(); ++i) {
-        Component& component = *due[i];
+    for (Component* pending : due) {
+        Component& component = *pending;
         if (component.m_live && !component.m_started && !component.m_destroyed) {
             component.m_started = true;
             Deliver(component, &Component::Start, "Start");
@@ -308,6 +312,7 @@ void Scene::DeliverToStarted(void (Component::*moment)(), const char* what) {
         if (!object.m_activeInHierarchy) {
             continue;
         }
+        // NOLINTNEXTLINE(modernize-loop-convert): callbacks may add to the list walked.
         for (std::size_t j = 0; j < object.m_components.size(); ++j) {
             Component& component = *object.m_components[j];
             if (component.m_started && component.m_live && !component.m_destroyed) {
@@ -322,7 +327,7 @@ void Scene::RunUpdates() {
 }
 
 void Scene::RunFixedSteps() {
-    const double step = static_cast<double>(Time::fixedDeltaTime());
+    const auto step = static_cast<double>(Time::fixedDeltaTime());
     m_fixedAccumulator += static_cast<double>(Time::deltaTime());
     if (m_fixedAccumulator + kStepTolerance < step) {
         return;
@@ -435,6 +440,7 @@ void Scene::Resume() {
 }
 
 void Scene::DeliverPause(bool paused) {
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks may add to the list walked.
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         GameObject& object = *m_objects[i];
         for (std::size_t j = 0; j < object.m_components.size(); ++j) {

@@ -121,7 +121,7 @@ private:
     // Brings the component's lifecycle up to date with its object's state.
     void Refresh(Component& component);
     void RefreshTree(GameObject& object);
-    void Deliver(Component& component, void (Component::*moment)(), const char* what);
+    static void Deliver(Component& component, void (Component::*moment)(), const char* what);
     void MarkDestroyed(GameObject& object);
     void RunPendingAwakes();
     void RunPendingStarts();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tessivane {
 
@@ -34,11 +35,12 @@ void PutBig32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     }
 }
 
-void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5],
+// `type`: the four letters of the chunk type.
+void PutChunk(std::vector<std::uint8_t>& out, std::string_view type,
               const std::vector<std::uint8_t>& data) {
     PutBig32(out, static_cast<std::uint32_t>(data.size()));
     const std::size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), type.begin(), type.end());
     out.insert(out.end(), data.begin(), data.end());
     PutBig32(out, Crc32(out.data() + typeAt, data.size() + 4));
 }

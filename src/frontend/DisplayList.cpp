@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <unordered_map>
 
 namespace tessivane {
@@ -38,11 +40,23 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return result;
 }
 
+void MixBits(std::size_t& seed, std::size_t bits) {
+    seed ^= std::hash<std::size_t>{}(bits) + 0x9E3779B97F4A7C15ULL + (seed << 6U) + (seed >> 2U);
+}
+
+// Mixes in the leading bytes of a value (all of them when it fits a size_t).
 template <typename T>
 void Mix(std::size_t& seed, const T& value) {
+    static_assert(!std::is_pointer_v<T>, "a pointer mixes in its address: MixAddress");
     std::size_t bits = 0;
     std::memcpy(&bits, &value, std::min(sizeof(bits), sizeof(value)));
-    seed ^= std::hash<std::size_t>{}(bits) + 0x9E3779B97F4A7C15ULL + (seed << 6U) + (seed >> 2U);
+    MixBits(seed, bits);
+}
+
+// Mixes in the address a pointer holds.
+void MixAddress(std::size_t& seed, const void* pointer) {
+    static_assert(sizeof(std::uintptr_t) == sizeof(std::size_t));
+    MixBits(seed, static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(pointer)));
 }
 
 bool SameColour(SDL_Color a, SDL_Color b) {
@@ -176,8 +190,8 @@ void DisplayList::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& 
 }
 
 std::size_t DisplayList::Hash(const Command& command) const {
-    std::size_t seed = static_cast<std::size_t>(command.kind);
-    Mix(seed, command.texture);
+    auto seed = static_cast<std::size_t>(command.kind);
+    MixAddress(seed, command.texture);
     Mix(seed, command.area.x);
     Mix(seed, command.area.y);
     Mix(seed, command.area.w);

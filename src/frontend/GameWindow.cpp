@@ -162,7 +162,7 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
         break;
     case SDL_TEXTINPUT:
         if (m_view->router().focused() != nullptr) {
-            m_view->router().Type(event.text.text);
+            m_view->router().Type(static_cast<const char*>(event.text.text));
         }
         break;
     case SDL_KEYDOWN:

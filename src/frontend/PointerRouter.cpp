@@ -70,13 +70,13 @@ const SceneRenderer::HitTarget* PointerRouter::TopmostAt(Vector2 canvas) const {
     if (m_targets == nullptr) {
         return nullptr;
     }
-    for (auto it = m_targets->rbegin(); it != m_targets->rend(); ++it) {
-        if (it->object->activeInHierarchy() && it->canvasRect.Contains(canvas) &&
-            BlocksRaycasts(*it->object)) {
-            return &*it;
-        }
-    }
-    return nullptr;
+    // Reverse iterators rather than a reversed view: clang 14 (clang-tidy)
+    // cannot compile libstdc++ 12's ranges.
+    const auto hit = std::find_if(m_targets->rbegin(), m_targets->rend(), [&](const auto& target) {
+        return target.object->activeInHierarchy() && target.canvasRect.Contains(canvas) &&
+               BlocksRaycasts(*target.object);
+    });
+    return hit == m_targets->rend() ? nullptr : &*hit;
 }
 
 void PointerRouter::Press(Vector2 canvas) {

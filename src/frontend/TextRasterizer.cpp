@@ -57,7 +57,7 @@ bool TextRasterizer::IsPictureCodePoint(char32_t c) noexcept {
            (c >= 0x2B00 && c <= 0x2BFF) || c == 0x231A || c == 0x231B || c == 0x23F0 || c == 0x23F3;
 }
 
-std::vector<TextRasterizer::Run> TextRasterizer::SplitRuns(std::string_view word) const {
+std::vector<TextRasterizer::Run> TextRasterizer::SplitRuns(std::string_view word) {
     std::vector<Run> runs;
     std::size_t i = 0;
     while (i < word.size()) {
@@ -124,7 +124,7 @@ std::vector<TextRasterizer::Line> TextRasterizer::Layout(const Request& request)
         while (pos <= paragraph.size()) {
             const std::size_t space = paragraph.find(' ', pos);
             const std::string_view word = paragraph.substr(
-                pos, space == std::string_view::npos ? paragraph.npos : space - pos);
+                pos, space == std::string_view::npos ? std::string_view::npos : space - pos);
             if (!word.empty()) {
                 AppendWord(lines, SplitRuns(word), spaceWidth, request.wrapWidth, request.pixelSize,
                            request.bold);

@@ -49,7 +49,7 @@ private:
     };
 
     std::vector<Line> Layout(const Request& request);
-    std::vector<Run> SplitRuns(std::string_view word) const;
+    static std::vector<Run> SplitRuns(std::string_view word);
     int RunWidth(const Run& run, int pixelSize, bool bold);
     void AppendWord(std::vector<Line>& lines, std::vector<Run> word, int spaceWidth, int wrapWidth,
                     int pixelSize, bool bold);

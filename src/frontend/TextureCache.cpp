@@ -60,7 +60,7 @@ const TextureCache::Entry* TextureCache::Text(const TextRasterizer::Request& req
     return Store(key, m_rasterizer.Render(request));
 }
 
-SdlPtr<SDL_Surface> TextureCache::MakeShape(int size, int radius) const {
+SdlPtr<SDL_Surface> TextureCache::MakeShape(int size, int radius) {
     SdlPtr<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
     const auto r = static_cast<float>(radius);
@@ -97,8 +97,7 @@ const TextureCache::Entry* TextureCache::Disc() {
     return Store("shape|disc", MakeShape(128, 64));
 }
 
-SdlPtr<SDL_Surface> TextureCache::MakePattern(const std::string& name, int width,
-                                              int height) const {
+SdlPtr<SDL_Surface> TextureCache::MakePattern(const std::string& name, int width, int height) {
     SdlPtr<SDL_Surface> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {

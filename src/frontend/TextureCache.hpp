@@ -46,8 +46,8 @@ public:
 private:
     const Entry* Store(const std::string& key, SdlPtr<SDL_Surface> surface);
     const Entry* Find(const std::string& key);
-    SdlPtr<SDL_Surface> MakeShape(int size, int radius) const;
-    SdlPtr<SDL_Surface> MakePattern(const std::string& name, int width, int height) const;
+    static SdlPtr<SDL_Surface> MakeShape(int size, int radius);
+    static SdlPtr<SDL_Surface> MakePattern(const std::string& name, int width, int height);
 
     SDL_Renderer& m_renderer;
     TextRasterizer m_rasterizer;

@@ -546,7 +546,7 @@ BigInt BigInt::Negate(const BigInt& leftSide) {
     RequirePresent(leftSide, "leftSide");
     const DigitsArray& operand = leftSide.GetDigitsArray();
     if (operand.IsZero()) {
-        return BigInt(0);
+        return {0};
     }
     const View view(operand);
     DigitsArray result(operand.m_dataUsed + 1, operand.m_dataUsed + 1);
@@ -588,7 +588,7 @@ BigInt BigInt::Divide(const BigInt& leftSide, const BigInt& rightSide) {
     const Magnitude a(leftSide);
     const Magnitude b(rightSide);
     if (CompareStorage(*a.digits, *b.digits) < 0) {
-        return BigInt(0);
+        return {0};
     }
     BigInt quotient = Null();
     DivideMagnitudes(a, b, &quotient, nullptr);

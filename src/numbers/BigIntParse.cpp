@@ -22,11 +22,12 @@ std::string BigIntParse::GetMoreCloseUnit(BigIntParseReference& definition,
                                           std::int32_t digits) const {
     // Reverse iterators rather than a reversed view: clang 14 (the fuzz
     // build) cannot compile libstdc++ 12's ranges.
-    for (auto candidate = Definitions.rbegin(); candidate != Definitions.rend(); ++candidate) {
-        if (candidate->Digit <= digits) {
-            definition = *candidate;
-            return candidate->Unit.value_or("");
-        }
+    const auto candidate =
+        std::find_if(Definitions.rbegin(), Definitions.rend(),
+                     [&](const BigIntParseReference& entry) { return entry.Digit <= digits; });
+    if (candidate != Definitions.rend()) {
+        definition = *candidate;
+        return candidate->Unit.value_or("");
     }
     definition = BigIntParseReference();
     return {};

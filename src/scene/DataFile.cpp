@@ -29,7 +29,7 @@ DataFile DataFile::Read(const std::filesystem::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return DataFile(name, nlohmann::json::parse(text.str()));
+        return {name, nlohmann::json::parse(text.str())};
     } catch (const nlohmann::json::parse_error& error) {
         throw DataFileError(name, {}, std::string("is not valid JSON: ") + error.what());
     }

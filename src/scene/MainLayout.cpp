@@ -13,6 +13,7 @@
 #include "ui/PanelSwipe.hpp"
 #include "ui/StatisticsUpdater.hpp"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -334,7 +335,7 @@ SceneNode StatisticsPanel() {
         const char* caption; // nullptr: the game writes the caption text
         const char* value;
     };
-    const Row table[] = {
+    const auto table = std::to_array<Row>({
         {"AllTimeCash", "All-time earnings", "AllTimeCash"},
         {"TotalReset", "Company resets", "TotalReset"},
         {"BestReset", nullptr, "BestResetCash"},
@@ -343,7 +344,7 @@ SceneNode StatisticsPanel() {
         {"ThisProductTime", nullptr, "ThisProductTime"},
         {"AllTimePlayed", "Time played", "AllTimePlayed"},
         {"AllTimeResetCurrency", "Diamonds earned", "AllTimeResetCurrency"},
-    };
+    });
     std::vector<SceneNode> rows;
     rows.push_back(Label("StatisticsTitle", 0.0f, 630.0f, 860.0f, 100.0f, "Statistics", Bold(60)));
     float y = 510.0f;
@@ -364,7 +365,8 @@ SceneNode StatisticsPanel() {
         shaded = !shaded;
         y -= 106.0f;
     }
-    const char* pictures[][2] = {{"This", "This run"}, {"Best", "Best run"}, {"Last", "Last run"}};
+    const auto pictures = std::to_array<std::array<const char*, 2>>(
+        {{"This", "This run"}, {"Best", "Best run"}, {"Last", "Last run"}});
     float x = -300.0f;
     for (const auto& picture : pictures) {
         const std::string which = picture[0];
@@ -436,8 +438,10 @@ SceneNode NewGamePanel(std::size_t avatarCount, std::size_t productCount) {
     const auto choices = [](const std::string& prefix, std::size_t count, float top) {
         std::vector<SceneNode> grid;
         for (std::size_t i = 0; i < count; ++i) {
-            const float x = -390.0f + 156.0f * static_cast<float>(i % 6);
-            const float y = top - 160.0f * static_cast<float>(i / 6);
+            const std::size_t column = i % 6;
+            const std::size_t row = i / 6; // whole rows of six
+            const float x = -390.0f + 156.0f * static_cast<float>(column);
+            const float y = top - 160.0f * static_cast<float>(row);
             const std::string name = prefix + std::to_string(i);
             grid.push_back(Card(name, x, y, 140.0f, 140.0f, colour::kCard)
                                .With<Button>()

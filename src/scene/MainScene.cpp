@@ -33,6 +33,7 @@
 #include "ui/TextManager.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
@@ -45,9 +46,10 @@ namespace {
 
 const std::string kAvatarPrefix = "AvatarButton";
 const std::string kProductPrefix = "ProductButton";
-constexpr const char* kDiamondRows[] = {"ManualReset", "AutoReset", "DiscountReset",
-                                        "BoxPriceReset"};
-constexpr const char* kPageTabs[] = {"UpgradePageTab", "OfficePageTab", "DiamondPageTab"};
+constexpr auto kDiamondRows =
+    std::to_array<const char*>({"ManualReset", "AutoReset", "DiscountReset", "BoxPriceReset"});
+constexpr auto kPageTabs =
+    std::to_array<const char*>({"UpgradePageTab", "OfficePageTab", "DiamondPageTab"});
 
 } // namespace
 
@@ -236,7 +238,7 @@ void MainScene::WireMenu() {
 }
 
 void MainScene::ShowMenuPage(float page) const {
-    const float last = static_cast<float>(layout::kPageCount - 1);
+    const auto last = static_cast<float>(layout::kPageCount - 1);
     m_index.Object("MenuPages")->transform.anchoredPosition.x = -page * last * layout::kPageStep;
     const auto shown = static_cast<std::size_t>(std::lround(page * last));
     for (std::size_t i = 0; i < std::size(kPageTabs); ++i) {
@@ -470,7 +472,7 @@ void MainScene::BindMenu() {
     Bind("MenuOverlay", [handler] { handler->CloseByOverlay(); });
     Bind("MenuCloseButton", [handler] { handler->CloseByOverlay(); });
     Scrollbar* bar = menu->menuScrollBar;
-    const float pages[] = {layout::kUpgradePage, layout::kOfficePage, layout::kDiamondPage};
+    const std::array pages = {layout::kUpgradePage, layout::kOfficePage, layout::kDiamondPage};
     for (std::size_t i = 0; i < std::size(kPageTabs); ++i) {
         const float page = pages[i];
         Bind(kPageTabs[i], [bar, page] { bar->SetValue(page); });
@@ -487,7 +489,7 @@ bool MainScene::Press(std::string_view control) const {
 }
 
 void MainScene::Type(std::string_view control, std::string_view text) const {
-    InputField* field = m_index.Get<InputField>(control);
+    auto* field = m_index.Get<InputField>(control);
     field->SetText(text);
     field->EndEdit();
 }

@@ -35,16 +35,17 @@ SceneNode Box(std::string name, float x, float y, float width, float height) {
 
 SceneNode Label(std::string name, float x, float y, float width, float height, std::string text,
                 TextStyle style) {
-    return Box(std::move(name), x, y, width, height).With<Text>([text, style](Text& label) {
-        label.text = text;
-        label.fontSize = style.size;
-        label.color = style.color;
-        label.alignment = style.align;
-        label.bold = style.bold;
-        label.bestFit = true;
-        label.resizeTextMaxSize = style.size;
-        label.resizeTextMinSize = std::min(style.size, 16);
-    });
+    return Box(std::move(name), x, y, width, height)
+        .With<Text>([text = std::move(text), style](Text& label) {
+            label.text = text;
+            label.fontSize = style.size;
+            label.color = style.color;
+            label.alignment = style.align;
+            label.bold = style.bold;
+            label.bestFit = true;
+            label.resizeTextMaxSize = style.size;
+            label.resizeTextMinSize = std::min(style.size, 16);
+        });
 }
 
 SceneNode Panel(std::string name, float x, float y, float width, float height, Color color) {
@@ -60,10 +61,11 @@ SceneNode Disc(std::string name, float x, float y, float size, Color color) {
 }
 
 SceneNode Icon(std::string name, float x, float y, float size, std::string glyph) {
-    return Box(std::move(name), x, y, size, size).With<Image>([glyph](Image& image) {
-        image.sprite = Sprite{glyph, glyph};
-        image.raycastTarget = false;
-    });
+    return Box(std::move(name), x, y, size, size)
+        .With<Image>([glyph = std::move(glyph)](Image& image) {
+            image.sprite = Sprite{glyph, glyph};
+            image.raycastTarget = false;
+        });
 }
 
 SceneNode Picture(std::string name, float x, float y, float width, float height) {
@@ -90,7 +92,7 @@ SceneNode BuyButton(const std::string& name, float x, float y, std::string price
 
 SceneNode Input(std::string name, float x, float y, std::string placeholder) {
     return Card(std::move(name), x, y, 840.0f, 110.0f, palette::kCard)
-        .With<InputField>([placeholder](InputField& field) {
+        .With<InputField>([placeholder = std::move(placeholder)](InputField& field) {
             field.placeholder = placeholder;
             field.characterLimit = 24;
         });

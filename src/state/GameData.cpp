@@ -90,9 +90,10 @@ GameData::GameData() {
     gameInfo.missionList = std::make_shared<std::vector<MissionInfo>>(MissionSlots);
 }
 
-GameData::GameData(const GameInformation& sessionData, const FloorInformation& floorData,
+GameData::GameData(GameInformation sessionData, FloorInformation floorData,
                    std::optional<std::string> lastLog)
-    : gameInfo(sessionData), floorInfo(floorData), lastLogin(std::move(lastLog)) {}
+    : gameInfo(std::move(sessionData)), floorInfo(std::move(floorData)),
+      lastLogin(std::move(lastLog)) {}
 
 GameData::GameData(std::int32_t newResetCount, std::optional<std::string> lastLog,
                    const FloorInformation& oldFloorInfo, const GameInformation& oldGameInfo)
@@ -431,7 +432,7 @@ void GameData::SetProfileAndCheckValues(const GameData& /*data*/, std::int32_t a
 
 GameData GameData::ToCloudData() {
     const GameData& live = dataInstance();
-    return GameData(live.gameInfo, live.floorInfo, live.lastLogin);
+    return {live.gameInfo, live.floorInfo, live.lastLogin};
 }
 
 // --- income
@@ -482,17 +483,18 @@ BigInt GameData::CalculateProfitPerSecond(float timeToAuto) const {
             return (CalculateAutoProduction() / BigInt(10)) * BigInt(share);
         }
     }
-    return BigInt(0);
+    return {0};
 }
 
 BigInt GameData::CalculateOfflineIncome(const BigInt& totalOffCash) const {
     const BigInt& percent = floorInfo.OfflineIncomeMultiplier;
     if (percent == BigInt(0)) {
-        return BigInt(0);
+        return {0};
     }
     return (totalOffCash / BigInt(100)) * percent;
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): component API
 std::int32_t GameData::CalculateNewDiamonds() const {
     return DiamondsPerReset;
 }
@@ -682,7 +684,7 @@ BigInt GameData::CalculateFranchisePayOut(std::int32_t which, std::int32_t howMa
         g.FranchiseOneMutiplier, g.FranchiseTwoMutiplier, g.FranchiseThreeMutiplier,
         g.FranchiseFourMutiplier, g.FranchiseFiveMutiplier};
     if (which < 1 || which > 5) {
-        return BigInt(0);
+        return {0};
     }
     const std::int32_t multiplier = multipliers[static_cast<std::size_t>(which - 1)];
     return basePayOut * BigInt(multiplier) * BigInt(howManyTimes);

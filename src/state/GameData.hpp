@@ -44,7 +44,7 @@ public:
     // time stamps set to the current local time.
     GameData();
     // Copies both records (sharing their values and arrays) and takes lastLog.
-    GameData(const GameInformation& sessionData, const FloorInformation& floorData,
+    GameData(GameInformation sessionData, FloorInformation floorData,
              std::optional<std::string> lastLog);
     // The next run after a company reset, newResetCount counting the reset
     // being made: run values start over, meta-progress carries, and the

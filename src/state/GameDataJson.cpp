@@ -58,12 +58,7 @@ bool IsDecimalInteger(std::string_view text) {
     if (text.empty()) {
         return false;
     }
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<std::int64_t> AsInt64(const Json& value) {

@@ -107,8 +107,8 @@ public:
         Member(data.lastLogin);
 
         // Writing a queued object may queue more: index, not iterators.
-        for (std::size_t next = 0; next < m_queue.size();
-             ++next) { // NOLINT(modernize-loop-convert)
+        // NOLINTNEXTLINE(modernize-loop-convert)
+        for (std::size_t next = 0; next < m_queue.size(); ++next) {
             WriteQueued(m_queue[next]);
         }
         U8(RecordType::MessageEnd);

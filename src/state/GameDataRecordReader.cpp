@@ -19,7 +19,6 @@ namespace tessivane {
 namespace {
 
 using nrbf::ArrayObject;
-using nrbf::BinaryType;
 using nrbf::ClassInfo;
 using nrbf::ClassObject;
 using nrbf::MemberType;

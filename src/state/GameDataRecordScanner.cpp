@@ -448,8 +448,7 @@ private:
 
     // --- references, once everything is read
     void Resolve() {
-        for (std::size_t id = 0; id < m_entries.size(); ++id) {
-            const Entry& entry = m_entries[id];
+        for (const Entry& entry : m_entries) {
             if (entry.kind != Kind::Root && entry.kind != Kind::None && !entry.used) {
                 throw NotExpected{}; // an object nothing refers to, or a dangling one
             }

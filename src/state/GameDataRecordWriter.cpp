@@ -51,9 +51,9 @@ private:
         return object;
     }
 
-    Value Of(bool value) { return nrbf::PrimitiveValue{value}; }
-    Value Of(std::int32_t value) { return nrbf::PrimitiveValue{value}; }
-    Value Of(float value) { return nrbf::PrimitiveValue{value}; }
+    static Value Of(bool value) { return nrbf::PrimitiveValue{value}; }
+    static Value Of(std::int32_t value) { return nrbf::PrimitiveValue{value}; }
+    static Value Of(float value) { return nrbf::PrimitiveValue{value}; }
 
     Value Of(const std::optional<std::string>& text) {
         if (!text) {

@@ -7,6 +7,7 @@ namespace tessivane {
 namespace {
 
 // The stored name is the field's own name, so the two cannot drift apart.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): only a macro can stringize the name.
 #define TESSIVANE_FIELD(Record, field)                                                             \
     RecordField<Record> {                                                                          \
 #field, &Record::field                                                                     \

@@ -167,8 +167,8 @@ public:
     void ColorUnlockText(std::int32_t index);
 
 private:
-    Routine FadeOutText(float seconds, Text* text);
-    Routine FadeText(Text* text);
+    static Routine FadeOutText(float seconds, Text* text);
+    static Routine FadeText(Text* text);
     void LookUpNamedTexts();
     void WriteManualResetRow() const;
     void WriteAutoResetRow() const;

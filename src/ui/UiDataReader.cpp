@@ -65,7 +65,12 @@ void UiDataReader::OnlyKnownMembers(const nlohmann::json& object, const std::str
             isKnown = isKnown || key == name;
         }
         if (!isKnown) {
-            const std::string field = path.empty() ? key : path + "." + key;
+            std::string field = key;
+            if (!path.empty()) {
+                field = path;
+                field += '.';
+                field += key;
+            }
             throw UiDataError(m_file, field, "is not a known field (value " + value.dump() + ")");
         }
     }

@@ -1,7 +1,8 @@
 #include "base/nrbf/PrimitiveValue.hpp"
 
 #include <array>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace tessivane::nrbf {
 
@@ -15,9 +16,13 @@ constexpr std::array<PrimitiveType, std::variant_size_v<PrimitiveValue>> kTypeBy
     PrimitiveType::UInt16,  PrimitiveType::UInt32, PrimitiveType::UInt64,
 };
 
-template <typename T>
-bool BitsEqual(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+// Floating-point payloads compare by bit pattern (NaNs and signed zeros too).
+bool BitsEqual(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool BitsEqual(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 } // namespace

@@ -154,11 +154,9 @@ public:
     }
 
     std::size_t Find(std::int32_t id) const {
-        if (const std::size_t* slot = const_cast<IdTable*>(this)->DenseSlot(id, false)) {
-            return *slot;
-        }
-        if (Magnitude(id) < m_denseLimit) {
-            return kNone;
+        if (const std::size_t index = Magnitude(id); index < m_denseLimit) {
+            const std::vector<std::size_t>& table = id < 0 ? m_negative : m_positive;
+            return index < table.size() ? table[index] : kNone;
         }
         auto it = m_sparse.find(id);
         return it == m_sparse.end() ? kNone : it->second;

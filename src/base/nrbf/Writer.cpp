@@ -105,6 +105,7 @@ public:
         } else {
             m_queue.push_back(&root);
         }
+        // NOLINTNEXTLINE(modernize-loop-convert): the queue grows while it is walked.
         for (std::size_t next = 0; next < m_queue.size(); ++next) {
             WriteQueued(*m_queue[next]);
         }
