@@ -1,6 +1,7 @@
 #include "state/GameDataRecordEmitter.hpp"
 
 #include "base/nrbf/BinaryType.hpp"
+#include "base/nrbf/ByteOutput.hpp"
 #include "base/nrbf/PrimitiveType.hpp"
 #include "base/nrbf/RecordType.hpp"
 #include "state/SaveRecordLayout.hpp"
@@ -78,7 +79,7 @@ private:
 class Emitter {
 public:
     Emitter(const SaveRecordSchema& schema, std::vector<std::uint8_t>& out)
-        : m_schema(schema), m_out(out) {
+        : m_schema(schema), m_bytes(out) {
         m_queue.reserve(96);
         m_strings.reserve(32);
     }
@@ -133,26 +134,16 @@ private:
     }
 
     // --- bytes
-    void U8(std::uint8_t value) { m_out.push_back(value); }
-    void U8(RecordType type) { m_out.push_back(static_cast<std::uint8_t>(type)); }
-    void U8(BinaryType type) { m_out.push_back(static_cast<std::uint8_t>(type)); }
-    void U8(PrimitiveType type) { m_out.push_back(static_cast<std::uint8_t>(type)); }
+    template <typename T>
+    void U8(T value) {
+        m_bytes.U8(value);
+    }
     template <typename T>
     void Raw(T value) {
-        const std::size_t at = m_out.size();
-        m_out.resize(at + sizeof(T));
-        std::memcpy(m_out.data() + at, &value, sizeof(T)); // hosts are little-endian
+        m_bytes.Raw(value);
     }
-    void I32(std::int32_t value) { Raw(value); }
-    void String(std::string_view text) {
-        auto length = static_cast<std::uint32_t>(text.size());
-        while (length >= 0x80) {
-            U8(static_cast<std::uint8_t>(length | 0x80));
-            length >>= 7;
-        }
-        U8(static_cast<std::uint8_t>(length));
-        m_out.insert(m_out.end(), text.begin(), text.end());
-    }
+    void I32(std::int32_t value) { m_bytes.I32(value); }
+    void String(std::string_view text) { m_bytes.String(text); }
 
     // --- ids, as the peer hands them out
     std::int32_t ObjectId(const void* identity, bool& isNew) {
@@ -362,7 +353,7 @@ private:
     }
 
     const SaveRecordSchema& m_schema;
-    std::vector<std::uint8_t>& m_out;
+    nrbf::ByteOutput m_bytes;
     std::int32_t m_currentId = 1;
     std::int32_t m_libraryId = 0;
     const void* m_previous = nullptr;

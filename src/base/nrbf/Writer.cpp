@@ -2,6 +2,7 @@
 
 #include "base/ArgumentException.hpp"
 #include "base/nrbf/ArrayObject.hpp"
+#include "base/nrbf/ByteOutput.hpp"
 #include "base/nrbf/ClassObject.hpp"
 #include "base/nrbf/RecordType.hpp"
 #include "base/nrbf/StringObject.hpp"
@@ -17,56 +18,6 @@ namespace {
 // Inline value types nest only as deep as the graph's own structs; deeper
 // means a cycle of value types, which has no stream form.
 constexpr int kMaxInlineDepth = 512;
-
-// Appends little-endian values to the output buffer.
-class Output {
-public:
-    explicit Output(std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
-
-    void U8(std::uint8_t value) { m_bytes.push_back(value); }
-
-    template <typename T>
-    void Raw(T value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        const std::size_t at = m_bytes.size();
-        m_bytes.resize(at + sizeof(T));
-        std::memcpy(m_bytes.data() + at, &value, sizeof(T)); // hosts are little-endian
-    }
-
-    void I32(std::int32_t value) { Raw(value); }
-
-    // LengthPrefixedString: 7-bit varint byte length, then the UTF-8 bytes.
-    void String(std::string_view text) {
-        auto length = static_cast<std::uint32_t>(text.size());
-        while (length >= 0x80) {
-            U8(static_cast<std::uint8_t>(length | 0x80));
-            length >>= 7;
-        }
-        U8(static_cast<std::uint8_t>(length));
-        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
-    }
-
-    void Utf8(char32_t c) {
-        if (c < 0x80) {
-            U8(static_cast<std::uint8_t>(c));
-        } else if (c < 0x800) {
-            U8(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
-            U8(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            U8(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
-            U8(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-            U8(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-        } else {
-            U8(static_cast<std::uint8_t>(0xF0 | ((c >> 18) & 0x07)));
-            U8(static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F)));
-            U8(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-            U8(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
-        }
-    }
-
-private:
-    std::vector<std::uint8_t>& m_bytes;
-};
 
 std::string_view LibraryOf(const ArrayObject& array) {
     return array.elementType.binaryType == BinaryType::Class
@@ -488,7 +439,7 @@ private:
             value);
     }
 
-    Output m_out;
+    ByteOutput m_out;
     std::int32_t m_currentId = 1;
     const void* m_previous = nullptr;
     std::int32_t m_previousId = 0;
