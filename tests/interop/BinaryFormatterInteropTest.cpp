@@ -12,6 +12,7 @@
 #include "state/GameDataRecordScanner.hpp"
 #include "state/GameDataRecordWriter.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,7 +84,10 @@ void ExpectSameState(const Json& ours, const Json& theirs) {
 class BinaryFormatterInterop : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        m_dir = fs::path(TESSIVANE_INTEROP_WORK) / GetParam();
+        // A folder per test: ctest runs the tests of one state side by side.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
+        m_dir = fs::path(TESSIVANE_INTEROP_WORK) / GetParam() / test;
         fs::create_directories(m_dir);
         Peer("write " + GetParam() + " " + Quoted(PeerRecord()));
     }
