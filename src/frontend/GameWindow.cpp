@@ -179,6 +179,9 @@ void GameWindow::FeedAudio() {
         return;
     }
     m_mixer->Apply(events);
+    if (m_mixer->voiceCount() == 0) {
+        return; // nothing plays: no volumes to follow
+    }
     std::unordered_map<std::uint64_t, float> volumes;
     for (const AudioSource* source : m_scene.FindObjectsOfType<AudioSource>(true)) {
         volumes[source->id()] = source->mute ? 0.0f : source->volume;

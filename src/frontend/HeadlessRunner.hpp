@@ -49,7 +49,6 @@ public:
     void Frame();
     void Tap();
     void SaveScreenshot(const std::filesystem::path& file) const;
-    std::uint64_t frames() const noexcept { return m_frames; }
 
 private:
     void Execute(const PlayScript::Command& command);

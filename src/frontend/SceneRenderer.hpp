@@ -50,7 +50,6 @@ public:
     void SetPressed(const GameObject* object) noexcept { m_pressed = object; }
     // Drawn with a text cursor.
     void SetFocused(const GameObject* object) noexcept { m_focused = object; }
-    std::size_t cachedTextures() const noexcept { return m_cache.size(); }
 
 private:
     void DrawObject(GameObject& object, float parentAlpha);

@@ -41,7 +41,6 @@ public:
 
     // Frees what was not used for `maxAge` frames and starts a new frame.
     void EndFrame(std::uint64_t maxAge = 90);
-    std::size_t size() const noexcept { return m_entries.size(); }
 
 private:
     const Entry* Store(const std::string& key, SdlPtr<SDL_Surface> surface);
