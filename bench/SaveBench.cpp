@@ -8,10 +8,10 @@
 #include "base/nrbf/Reader.hpp"
 #include "engine/MemorySettingsStore.hpp"
 #include "services/PlayService.hpp"
-#include "state/GameDataJson.hpp"
-#include "state/GameDataRecordReader.hpp"
-#include "state/GameDataRecordWriter.hpp"
-#include "state/SaveRecordText.hpp"
+#include "state/save/GameDataJson.hpp"
+#include "state/save/GameDataRecordReader.hpp"
+#include "state/save/GameDataRecordWriter.hpp"
+#include "state/save/SaveRecordText.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

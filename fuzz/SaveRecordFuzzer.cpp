@@ -7,10 +7,10 @@
 
 #include "base/Exception.hpp"
 #include "base/nrbf/Reader.hpp"
-#include "state/GameDataJson.hpp"
-#include "state/GameDataRecordReader.hpp"
-#include "state/GameDataRecordScanner.hpp"
-#include "state/GameDataRecordWriter.hpp"
+#include "state/save/GameDataJson.hpp"
+#include "state/save/GameDataRecordReader.hpp"
+#include "state/save/GameDataRecordScanner.hpp"
+#include "state/save/GameDataRecordWriter.hpp"
 
 #include <cstdint>
 #include <cstdlib>

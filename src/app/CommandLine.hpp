@@ -18,7 +18,7 @@ struct CommandLine {
     std::vector<std::string> args; // everything after the command
     std::string error;             // a usage error; empty when the line is good
 
-    static CommandLine Parse(const std::vector<std::string>& argv);
+    [[nodiscard]] static CommandLine Parse(const std::vector<std::string>& argv);
 
     // --data-dir, else $XDG_DATA_HOME/tessivane, else ~/.local/share/tessivane;
     // empty when none of them is known.

@@ -13,7 +13,7 @@
 #include "frontend/PlayScript.hpp"
 #include "scene/MainScene.hpp"
 #include "state/GameData.hpp"
-#include "state/GameDataJson.hpp"
+#include "state/save/GameDataJson.hpp"
 #include "ui/MenuHandler.hpp"
 
 #include <SDL2/SDL.h>
@@ -130,7 +130,7 @@ int PlayCommand::Run() {
     } catch (const std::exception& error) {
         m_err << "tessivane: " << error.what() << '\n';
     }
-    PlayerPrefs::Save();
+    static_cast<void>(PlayerPrefs::Save()); // a failure is logged
     TTF_Quit();
     SDL_Quit();
     return code;

@@ -30,7 +30,7 @@ public:
     };
 
     // Parses the command's own arguments; an empty error when they are good.
-    static Options Parse(const std::vector<std::string>& args, std::string& error);
+    [[nodiscard]] static Options Parse(const std::vector<std::string>& args, std::string& error);
 
     PlayCommand(std::filesystem::path dataFolder, Options options, std::ostream& err)
         : m_dataFolder(std::move(dataFolder)), m_options(std::move(options)), m_err(err) {}

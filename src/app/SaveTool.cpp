@@ -4,9 +4,9 @@
 #include "base/Exception.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/FileSettingsStore.hpp"
-#include "state/GameDataJson.hpp"
-#include "state/LocalSaveStore.hpp"
-#include "state/SaveRecordText.hpp"
+#include "state/save/GameDataJson.hpp"
+#include "state/save/LocalSaveStore.hpp"
+#include "state/save/SaveRecordText.hpp"
 
 #include <charconv>
 #include <fstream>

@@ -82,10 +82,11 @@ public:
     std::string ToString() const;
     std::string ToString(const Culture& culture) const;
     // Bad text throws FormatException naming the text and what is wrong with it.
-    static DateTime Parse(std::string_view text);
-    static DateTime Parse(std::string_view text, const Culture& culture);
-    static std::optional<DateTime> TryParse(std::string_view text);
-    static std::optional<DateTime> TryParse(std::string_view text, const Culture& culture);
+    [[nodiscard]] static DateTime Parse(std::string_view text);
+    [[nodiscard]] static DateTime Parse(std::string_view text, const Culture& culture);
+    [[nodiscard]] static std::optional<DateTime> TryParse(std::string_view text);
+    [[nodiscard]] static std::optional<DateTime> TryParse(std::string_view text,
+                                                          const Culture& culture);
 
 private:
     struct DateParts {

@@ -26,7 +26,8 @@ public:
 
     static std::string Format(const DateTime& value, std::string_view pattern,
                               const Culture& culture);
-    static DateTime Parse(std::string_view text, std::string_view pattern, const Culture& culture);
+    [[nodiscard]] static DateTime Parse(std::string_view text, std::string_view pattern,
+                                        const Culture& culture);
 };
 
 } // namespace tessivane

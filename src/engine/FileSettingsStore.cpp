@@ -94,7 +94,7 @@ fs::path FileSettingsStore::FileIn(const fs::path& folder) {
 
 FileSettingsStore::~FileSettingsStore() {
     if (m_dirty) {
-        Save();
+        static_cast<void>(Save()); // a failure is logged; nobody is left to tell
     }
 }
 

@@ -45,7 +45,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    bool Save() override;
+    [[nodiscard]] bool Save() override;
 
     const std::filesystem::path& file() const noexcept { return m_file; }
     bool hasUnsavedChanges() const noexcept { return m_dirty; }

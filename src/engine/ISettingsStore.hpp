@@ -25,7 +25,7 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     // Makes the changes durable; false (and a log line) when that failed.
-    virtual bool Save() = 0;
+    [[nodiscard]] virtual bool Save() = 0;
 
     // The stored text, or `fallback` when the key is absent.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const {

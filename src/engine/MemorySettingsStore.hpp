@@ -18,7 +18,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    bool Save() override;
+    [[nodiscard]] bool Save() override;
 
     std::size_t saveCount() const noexcept { return m_saves; }
     const std::map<std::string, std::string, std::less<>>& values() const noexcept {

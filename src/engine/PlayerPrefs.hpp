@@ -20,7 +20,7 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static bool Save();
+    [[nodiscard]] static bool Save();
 
     // Installs the backing store (nullptr: a fresh memory store).
     static void Install(std::shared_ptr<ISettingsStore> installed);

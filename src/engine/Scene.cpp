@@ -428,7 +428,8 @@ void Scene::Pause() {
     }
     m_paused = true;
     DeliverPause(true);
-    PlayerPrefs::Save();
+    // A failure is logged by the store; the game's own save reports its own.
+    static_cast<void>(PlayerPrefs::Save());
 }
 
 void Scene::Resume() {

@@ -40,13 +40,13 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    static PlayScript Parse(std::istream& in);
-    static PlayScript ParseFile(const std::filesystem::path& path);
+    [[nodiscard]] static PlayScript Parse(std::istream& in);
+    [[nodiscard]] static PlayScript ParseFile(const std::filesystem::path& path);
 
     const std::vector<Command>& commands() const noexcept { return m_commands; }
 
 private:
-    static Command ParseLine(const std::string& line, int number);
+    [[nodiscard]] static Command ParseLine(const std::string& line, int number);
 
     std::vector<Command> m_commands;
 };

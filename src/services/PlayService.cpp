@@ -2,8 +2,8 @@
 
 #include "engine/Debug.hpp"
 #include "engine/PlayerPrefs.hpp"
-#include "state/LocalSaveStore.hpp"
-#include "state/SaveRecordText.hpp"
+#include "state/save/LocalSaveStore.hpp"
+#include "state/save/SaveRecordText.hpp"
 
 #include <exception>
 #include <string>

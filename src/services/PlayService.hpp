@@ -13,7 +13,7 @@
 #include "engine/Component.hpp"
 #include "engine/ISettingsStore.hpp"
 #include "state/GameData.hpp"
-#include "state/SaveRecordSchema.hpp"
+#include "state/save/SaveRecordSchema.hpp"
 
 #include <string>
 

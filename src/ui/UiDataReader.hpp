@@ -20,7 +20,7 @@ public:
     // The whole text of a file; a file that cannot be read is an error.
     static std::string ReadText(const std::filesystem::path& path);
     // Bad JSON is an error naming the file.
-    nlohmann::json Parse(std::string_view text) const;
+    [[nodiscard]] nlohmann::json Parse(std::string_view text) const;
 
     const std::string& file() const { return m_file; }
 

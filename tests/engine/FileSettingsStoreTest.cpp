@@ -82,14 +82,14 @@ TEST_F(FileSettingsStoreTest, DeleteKeyAndDeleteAllAreSaved) {
         store.SetString("a", "1");
         store.SetString("b", "2");
         store.DeleteKey("a");
-        store.Save();
+        ASSERT_TRUE(store.Save());
     }
     {
         FileSettingsStore store(file);
         EXPECT_FALSE(store.HasKey("a"));
         EXPECT_EQ(store.GetString("b"), "2");
         store.DeleteAll();
-        store.Save();
+        ASSERT_TRUE(store.Save());
     }
     EXPECT_FALSE(FileSettingsStore(file).HasKey("b"));
 }
@@ -107,7 +107,7 @@ TEST_F(FileSettingsStoreTest, InterruptedWriteLeavesThePreviousValueReadable) {
     {
         FileSettingsStore store(file);
         store.SetString("TessivaneProgress", "old");
-        store.Save();
+        ASSERT_TRUE(store.Save());
     }
     // A crash between writing the temporary file and renaming it: a torn
     // temporary file next to the intact store; also a foreign one.
@@ -125,7 +125,7 @@ TEST_F(FileSettingsStoreTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     {
         FileSettingsStore store(file);
         store.SetString("k", "old");
-        store.Save();
+        ASSERT_TRUE(store.Save());
     }
     FileSettingsStore store(file);
     store.SetString("k", "new");
@@ -214,7 +214,7 @@ TEST_F(FileSettingsStoreTest, InvalidUtf8IsRefusedWithoutDamagingTheFile) {
     {
         FileSettingsStore store(file);
         store.SetString("k", "good");
-        store.Save();
+        ASSERT_TRUE(store.Save());
     }
     FileSettingsStore store(file);
     store.SetString("bad", std::string("\xff\xfe", 2));

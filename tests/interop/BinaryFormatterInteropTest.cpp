@@ -6,11 +6,11 @@
 // as the exact JSON that both sides dump.
 
 #include "base/nrbf/Reader.hpp"
-#include "save/SaveTestStates.hpp"
-#include "state/GameDataJson.hpp"
-#include "state/GameDataRecordReader.hpp"
-#include "state/GameDataRecordScanner.hpp"
-#include "state/GameDataRecordWriter.hpp"
+#include "state/save/GameDataJson.hpp"
+#include "state/save/GameDataRecordReader.hpp"
+#include "state/save/GameDataRecordScanner.hpp"
+#include "state/save/GameDataRecordWriter.hpp"
+#include "state/save/SaveTestStates.hpp"
 
 #include <algorithm>
 #include <cstdlib>

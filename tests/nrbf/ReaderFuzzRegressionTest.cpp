@@ -65,7 +65,7 @@ TEST(ReaderFuzzRegression, RefusesTheMalformedStreamsTheFuzzerFound) {
     };
     for (const auto& c : cases) {
         try {
-            Reader::Read(test::FromNotation(c.hex));
+            static_cast<void>(Reader::Read(test::FromNotation(c.hex)));
             ADD_FAILURE() << c.hex << ": accepted";
         } catch (const FormatError& error) {
             EXPECT_EQ(error.Problem(), c.problem) << c.hex;

@@ -29,7 +29,7 @@ struct Hostile {
 void ExpectRefused(const Hostile& c) {
     const auto bytes = FromNotation(c.notation);
     try {
-        Reader::Read(bytes);
+        static_cast<void>(Reader::Read(bytes));
         ADD_FAILURE() << c.name << ": accepted";
     } catch (const FormatError& error) {
         EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos)
@@ -130,7 +130,7 @@ TEST(ReaderHostileInput, RefusesDeepNestingWithoutDeepRecursion) {
         std::memcpy(&nested[nested.size() - 8], &id, 4);
     }
     try {
-        Reader::Read(nested);
+        static_cast<void>(Reader::Read(nested));
         ADD_FAILURE() << "accepted";
     } catch (const FormatError& error) {
         EXPECT_NE(std::string(error.what()).find("nest deeper than 512"), std::string::npos)
@@ -152,7 +152,7 @@ TEST(ReaderHostileInput, RefusesDeepNestingWithoutDeepRecursion) {
     }
     chain.push_back(0x0B);
     try {
-        Reader::Read(chain);
+        static_cast<void>(Reader::Read(chain));
         ADD_FAILURE() << "accepted";
     } catch (const FormatError& error) {
         EXPECT_NE(std::string(error.what()).find("graph is deeper than 512"), std::string::npos)

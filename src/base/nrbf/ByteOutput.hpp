@@ -6,6 +6,7 @@
 // writer and the save record's direct writer, so both write every value
 // the same way.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace tessivane::nrbf {
+
+// The stream is little-endian and values are copied as they lie in memory.
+static_assert(std::endian::native == std::endian::little,
+              "the stream's values are read and written in the host's byte order");
 
 class ByteOutput {
 public:
@@ -29,7 +34,7 @@ public:
         static_assert(std::is_trivially_copyable_v<T>);
         const std::size_t at = m_bytes.size();
         m_bytes.resize(at + sizeof(T));
-        std::memcpy(m_bytes.data() + at, &value, sizeof(T)); // hosts are little-endian
+        std::memcpy(m_bytes.data() + at, &value, sizeof(T));
     }
 
     void I32(std::int32_t value) { Raw(value); }

@@ -1,13 +1,13 @@
 #include "base/nrbf/Reader.hpp"
 
 #include "base/nrbf/ArrayObject.hpp"
+#include "base/nrbf/ByteInput.hpp"
 #include "base/nrbf/ClassObject.hpp"
 #include "base/nrbf/FormatError.hpp"
 #include "base/nrbf/RecordType.hpp"
 #include "base/nrbf/StringObject.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -16,122 +16,6 @@ namespace tessivane::nrbf {
 namespace {
 
 constexpr std::int32_t kMaxRank = 32; // the runtime's own limit
-
-std::string Hex(std::uint8_t byte) {
-    constexpr const char* digits = "0123456789ABCDEF";
-    return std::string("0x") + digits[byte >> 4] + digits[byte & 0xF];
-}
-
-// Bounds-checked little-endian reads over the input. Every fault throws a
-// FormatError at the offset where the failing item starts.
-class Input {
-public:
-    explicit Input(std::span<const std::uint8_t> bytes)
-        : m_data(bytes.data()), m_size(bytes.size()) {}
-
-    std::size_t Offset() const noexcept { return m_pos; }
-    std::size_t Remaining() const noexcept { return m_size - m_pos; }
-
-    [[noreturn]] void Fail(const std::string& problem) const { throw FormatError(m_pos, problem); }
-    [[noreturn]] static void FailAt(std::size_t offset, const std::string& problem) {
-        throw FormatError(offset, problem);
-    }
-
-    void Need(std::size_t count, const char* what) const {
-        if (count > Remaining()) {
-            Fail(std::string("stream ends inside ") + what + " (" + std::to_string(count) +
-                 " bytes needed, " + std::to_string(Remaining()) + " left)");
-        }
-    }
-
-    std::uint8_t U8(const char* what) {
-        Need(1, what);
-        return m_data[m_pos++];
-    }
-
-    template <typename T>
-    T Raw(const char* what) {
-        Need(sizeof(T), what);
-        T value;
-        std::memcpy(&value, m_data + m_pos, sizeof(T)); // hosts are little-endian
-        m_pos += sizeof(T);
-        return value;
-    }
-
-    std::int32_t I32(const char* what) { return Raw<std::int32_t>(what); }
-
-    // A count that must not be negative.
-    std::int32_t Count(const char* what) {
-        const std::size_t at = m_pos;
-        const std::int32_t value = I32(what);
-        if (value < 0) {
-            FailAt(at, std::string("negative ") + what + " " + std::to_string(value));
-        }
-        return value;
-    }
-
-    // LengthPrefixedString: a 7-bit varint length of at most 5 bytes, then UTF-8 bytes.
-    std::string String(const char* what) {
-        const std::size_t at = m_pos;
-        std::uint32_t length = 0;
-        for (int shift = 0;; shift += 7) {
-            if (shift == 35) {
-                FailAt(at, std::string("length of ") + what + " is longer than 5 bytes");
-            }
-            const std::uint8_t byte = U8(what);
-            length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-            if ((byte & 0x80) == 0) {
-                if (shift == 28 && byte > 0x07) {
-                    FailAt(at, std::string("length of ") + what + " exceeds 2^31-1");
-                }
-                break;
-            }
-        }
-        if (length > Remaining()) {
-            FailAt(at, std::string("length ") + std::to_string(length) + " of " + what +
-                           " exceeds the " + std::to_string(Remaining()) + " bytes left");
-        }
-        std::string text(reinterpret_cast<const char*>(m_data + m_pos), length);
-        m_pos += length;
-        return text;
-    }
-
-    // One character as UTF-8 (1 to 4 bytes).
-    char32_t Utf8(const char* what) {
-        const std::size_t at = m_pos;
-        const std::uint8_t lead = U8(what);
-        if (lead < 0x80) {
-            return lead;
-        }
-        int extra = 0;
-        char32_t value = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            value = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            value = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            value = lead & 0x07;
-        } else {
-            FailAt(at, std::string("invalid UTF-8 lead byte ") + Hex(lead) + " in " + what);
-        }
-        for (int i = 0; i < extra; ++i) {
-            const std::uint8_t next = U8(what);
-            if ((next & 0xC0) != 0x80) {
-                FailAt(at, std::string("invalid UTF-8 sequence in ") + what);
-            }
-            value = (value << 6) | (next & 0x3F);
-        }
-        return value;
-    }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_pos = 0;
-};
 
 // Object id -> node. Ids of well-formed streams are small numbers, kept in a
 // flat table as long as the input's size justifies it; others go to a map.
@@ -231,7 +115,7 @@ public:
         }
         const std::size_t root = m_ids.Find(rootId);
         if (root == IdTable::kNone) {
-            Input::FailAt(1, "root object " + std::to_string(rootId) + " is not in the stream");
+            ByteInput::FailAt(1, "root object " + std::to_string(rootId) + " is not in the stream");
         }
         ResolveReferences();
         CheckGraphShape();
@@ -266,8 +150,8 @@ private:
         }
         const std::uint8_t type = m_in.U8("record type");
         if (type != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
-            Input::FailAt(0, "stream does not start with a SerializationHeader record (found " +
-                                 Hex(type) + ")");
+            ByteInput::FailAt(0, "stream does not start with a SerializationHeader record (found " +
+                                     ByteInput::Hex(type) + ")");
         }
         const std::int32_t rootId = m_in.I32("SerializationHeader");
         m_in.I32("SerializationHeader"); // header id: no headers in a saved graph
@@ -275,8 +159,8 @@ private:
         const std::int32_t major = m_in.I32("SerializationHeader");
         const std::int32_t minor = m_in.I32("SerializationHeader");
         if (major != 1 || minor != 0) {
-            Input::FailAt(versionAt, "unsupported format version " + std::to_string(major) + "." +
-                                         std::to_string(minor));
+            ByteInput::FailAt(versionAt, "unsupported format version " + std::to_string(major) +
+                                             "." + std::to_string(minor));
         }
         return rootId;
     }
@@ -291,20 +175,8 @@ private:
             case RecordType::BinaryLibrary:
                 ReadLibrary(at);
                 break;
-            case RecordType::ClassWithId:
-            case RecordType::SystemClassWithMembers:
-            case RecordType::ClassWithMembers:
-            case RecordType::SystemClassWithMembersAndTypes:
-            case RecordType::ClassWithMembersAndTypes:
-            case RecordType::BinaryObjectString:
-            case RecordType::BinaryArray:
-            case RecordType::ArraySinglePrimitive:
-            case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString:
-                ReadObjectRecord(static_cast<RecordType>(type), at, 0, false);
-                break;
             default:
-                Input::FailAt(at, DescribeMisplaced(type, "at top level"));
+                ReadObjectRecord(static_cast<RecordType>(type), at, 0, false, "at top level");
             }
         }
     }
@@ -318,12 +190,12 @@ private:
         case RecordType::MessageEnd:
         case RecordType::ObjectNullMultiple256:
         case RecordType::ObjectNullMultiple:
-            return "record type " + Hex(type) + " is not allowed " + where;
+            return "record type " + ByteInput::Hex(type) + " is not allowed " + where;
         case RecordType::MethodCall:
         case RecordType::MethodReturn:
-            return "method call record " + Hex(type) + " is not part of an object graph";
+            return "method call record " + ByteInput::Hex(type) + " is not part of an object graph";
         default:
-            return "unknown record type " + Hex(type);
+            return "unknown record type " + ByteInput::Hex(type);
         }
     }
 
@@ -331,25 +203,25 @@ private:
         const std::int32_t id = m_in.I32("BinaryLibrary");
         std::string name = m_in.String("library name");
         if (!m_libraries.try_emplace(id, std::move(name)).second) {
-            Input::FailAt(at, "library id " + std::to_string(id) + " is defined twice");
+            ByteInput::FailAt(at, "library id " + std::to_string(id) + " is defined twice");
         }
     }
 
     const std::string& LibraryName(std::size_t at, std::int32_t id) const {
         auto it = m_libraries.find(id);
         if (it == m_libraries.end()) {
-            Input::FailAt(at, "library id " + std::to_string(id) + " was not defined");
+            ByteInput::FailAt(at, "library id " + std::to_string(id) + " was not defined");
         }
         return it->second;
     }
 
     std::size_t Register(std::size_t at, std::int32_t id, Value value) {
         if (id == 0) {
-            Input::FailAt(at, "object id 0 is not allowed");
+            ByteInput::FailAt(at, "object id 0 is not allowed");
         }
         const std::size_t node = m_nodes.size();
         if (!m_ids.Insert(id, node)) {
-            Input::FailAt(at, "object id " + std::to_string(id) + " is used twice");
+            ByteInput::FailAt(at, "object id " + std::to_string(id) + " is used twice");
         }
         m_nodes.push_back(Node{std::move(value)});
         return node;
@@ -357,13 +229,16 @@ private:
 
     void CheckDepth(std::size_t at, std::size_t depth) const {
         if (depth > m_options.maxDepth) {
-            Input::FailAt(at, "records nest deeper than " + std::to_string(m_options.maxDepth) +
-                                  " levels");
+            ByteInput::FailAt(at, "records nest deeper than " + std::to_string(m_options.maxDepth) +
+                                      " levels");
         }
     }
 
     // An object record whose type byte at `at` was read; returns its node.
-    std::size_t ReadObjectRecord(RecordType type, std::size_t at, std::size_t depth, bool inlined) {
+    // This is the one list of the record types that define an object: any
+    // other type fails, described as misplaced `where` it was found.
+    std::size_t ReadObjectRecord(RecordType type, std::size_t at, std::size_t depth, bool inlined,
+                                 const char* where) {
         CheckDepth(at, depth);
         switch (type) {
         case RecordType::BinaryObjectString: {
@@ -386,7 +261,7 @@ private:
         case RecordType::BinaryArray:
             return ReadBinaryArray(at, depth);
         default:
-            Input::FailAt(at, DescribeMisplaced(static_cast<std::uint8_t>(type), "here"));
+            ByteInput::FailAt(at, DescribeMisplaced(static_cast<std::uint8_t>(type), where));
         }
     }
 
@@ -419,7 +294,7 @@ private:
         const std::size_t at = m_in.Offset();
         const std::uint8_t code = m_in.U8("primitive type");
         if (!IsValuePrimitiveType(code)) {
-            Input::FailAt(at, "invalid primitive type " + std::to_string(code));
+            ByteInput::FailAt(at, "invalid primitive type " + std::to_string(code));
         }
         return static_cast<PrimitiveType>(code);
     }
@@ -432,8 +307,8 @@ private:
         const std::size_t countAt = m_in.Offset();
         const std::int32_t count = m_in.Count("member count");
         if (static_cast<std::size_t>(count) > m_in.Remaining()) {
-            Input::FailAt(countAt, "member count " + std::to_string(count) + " exceeds the " +
-                                       std::to_string(m_in.Remaining()) + " bytes left");
+            ByteInput::FailAt(countAt, "member count " + std::to_string(count) + " exceeds the " +
+                                           std::to_string(m_in.Remaining()) + " bytes left");
         }
         info->members.reserve(static_cast<std::size_t>(count));
         for (std::int32_t i = 0; i < count; ++i) {
@@ -447,8 +322,8 @@ private:
                 const std::size_t typeAt = m_in.Offset();
                 const std::uint8_t code = m_in.U8("member type");
                 if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-                    Input::FailAt(typeAt, "invalid binary type " + std::to_string(code) +
-                                              " of member '" + member.name + "'");
+                    ByteInput::FailAt(typeAt, "invalid binary type " + std::to_string(code) +
+                                                  " of member '" + member.name + "'");
                 }
                 member.type.binaryType = static_cast<BinaryType>(code);
             }
@@ -494,8 +369,8 @@ private:
         const std::int32_t metadataId = m_in.I32("ClassWithId");
         auto metadata = m_metadata.find(metadataId);
         if (metadata == m_metadata.end()) {
-            Input::FailAt(metadataAt, "ClassWithId refers to class metadata " +
-                                          std::to_string(metadataId) + " that was not sent");
+            ByteInput::FailAt(metadataAt, "ClassWithId refers to class metadata " +
+                                              std::to_string(metadataId) + " that was not sent");
         }
         return ReadClassValues(at, id, metadata->second, depth, inlined);
     }
@@ -538,7 +413,7 @@ private:
             const std::size_t at = m_in.Offset();
             const std::uint8_t byte = m_in.U8("Boolean");
             if (byte > 1) {
-                Input::FailAt(at, "invalid Boolean value " + std::to_string(byte));
+                ByteInput::FailAt(at, "invalid Boolean value " + std::to_string(byte));
             }
             return byte == 1;
         }
@@ -591,14 +466,14 @@ private:
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple: {
                 if (!inArray) {
-                    Input::FailAt(at, "a run of nulls is not allowed in a class member");
+                    ByteInput::FailAt(at, "a run of nulls is not allowed in a class member");
                 }
                 const std::int32_t count =
                     type == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)
                         ? m_in.U8("ObjectNullMultiple256")
                         : m_in.I32("ObjectNullMultiple");
                 if (count < 1) {
-                    Input::FailAt(at, "run of " + std::to_string(count) + " nulls");
+                    ByteInput::FailAt(at, "run of " + std::to_string(count) + " nulls");
                 }
                 return static_cast<std::size_t>(count);
             }
@@ -613,25 +488,14 @@ private:
                 slots[index] = ReadRaw(primitive);
                 return 1;
             }
-            case RecordType::ClassWithId:
-            case RecordType::SystemClassWithMembers:
-            case RecordType::ClassWithMembers:
-            case RecordType::SystemClassWithMembersAndTypes:
-            case RecordType::ClassWithMembersAndTypes:
-            case RecordType::BinaryObjectString:
-            case RecordType::BinaryArray:
-            case RecordType::ArraySinglePrimitive:
-            case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString: {
+            default: {
                 const std::size_t child =
-                    ReadObjectRecord(static_cast<RecordType>(type), at, depth + 1, true);
+                    ReadObjectRecord(static_cast<RecordType>(type), at, depth + 1, true,
+                                     inArray ? "as an array element" : "as a member value");
                 slots[index] = m_nodes[child].value;
                 m_edges.push_back({owner, child, at});
                 return 1;
             }
-            default:
-                Input::FailAt(at, DescribeMisplaced(type, inArray ? "as an array element"
-                                                                  : "as a member value"));
             }
         }
     }
@@ -683,7 +547,7 @@ private:
         const std::size_t shapeAt = m_in.Offset();
         const std::uint8_t shape = m_in.U8("array type");
         if (shape > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset)) {
-            Input::FailAt(shapeAt, "invalid array type " + std::to_string(shape));
+            ByteInput::FailAt(shapeAt, "invalid array type " + std::to_string(shape));
         }
         auto array = std::make_shared<ArrayObject>();
         array->arrayType = static_cast<BinaryArrayType>(shape);
@@ -692,8 +556,8 @@ private:
         const bool rectangular = array->arrayType == BinaryArrayType::Rectangular ||
                                  array->arrayType == BinaryArrayType::RectangularOffset;
         if (rank < 1 || rank > kMaxRank || (!rectangular && rank != 1)) {
-            Input::FailAt(rankAt, "invalid rank " + std::to_string(rank) + " for array type " +
-                                      std::to_string(shape));
+            ByteInput::FailAt(rankAt, "invalid rank " + std::to_string(rank) + " for array type " +
+                                          std::to_string(shape));
         }
         for (std::int32_t i = 0; i < rank; ++i) {
             array->lengths.push_back(m_in.Count("array length"));
@@ -707,7 +571,8 @@ private:
         const std::size_t typeAt = m_in.Offset();
         const std::uint8_t code = m_in.U8("element type");
         if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-            Input::FailAt(typeAt, "invalid binary type " + std::to_string(code) + " of elements");
+            ByteInput::FailAt(typeAt,
+                              "invalid binary type " + std::to_string(code) + " of elements");
         }
         array->elementType = ReadTypeInfo(static_cast<BinaryType>(code));
         ArrayObject& target = *array;
@@ -730,8 +595,9 @@ private:
                 return 0;
             }
             if (count > limit / static_cast<std::size_t>(length)) {
-                Input::FailAt(at, "array dimensions exceed what the " +
-                                      std::to_string(m_in.Remaining()) + " bytes left can hold");
+                ByteInput::FailAt(at, "array dimensions exceed what the " +
+                                          std::to_string(m_in.Remaining()) +
+                                          " bytes left can hold");
             }
             count *= static_cast<std::size_t>(length);
         }
@@ -754,13 +620,14 @@ private:
             if (filled > 1) {
                 const std::size_t room = count - array.elements.size() + 1;
                 if (filled > room) {
-                    Input::FailAt(at, "run of " + std::to_string(filled) + " nulls overruns the " +
-                                          std::to_string(room) + " elements left in the array");
+                    ByteInput::FailAt(at, "run of " + std::to_string(filled) +
+                                              " nulls overruns the " + std::to_string(room) +
+                                              " elements left in the array");
                 }
                 if (filled > m_nullBudget) {
-                    Input::FailAt(at, "runs of nulls add more than " +
-                                          std::to_string(m_options.maxNullExpansion) +
-                                          " array elements");
+                    ByteInput::FailAt(at, "runs of nulls add more than " +
+                                              std::to_string(m_options.maxNullExpansion) +
+                                              " array elements");
                 }
                 m_nullBudget -= filled;
                 array.elements.resize(array.elements.size() + filled - 1);
@@ -780,9 +647,9 @@ private:
         for (const auto& pending : m_pendingEdges) {
             const std::size_t target = m_ids.Find(pending.targetId);
             if (target == IdTable::kNone) {
-                Input::FailAt(pending.offset, "reference to object " +
-                                                  std::to_string(pending.targetId) +
-                                                  " that is not in the stream");
+                ByteInput::FailAt(pending.offset, "reference to object " +
+                                                      std::to_string(pending.targetId) +
+                                                      " that is not in the stream");
             }
             m_edges.push_back({pending.from, target, pending.offset});
         }
@@ -833,25 +700,25 @@ private:
                         std::size_t& parentHeight = height[stack.back().node];
                         parentHeight = std::max(parentHeight, h + 1);
                         if (parentHeight > m_options.maxDepth) {
-                            Input::FailAt(offset, tooDeep);
+                            ByteInput::FailAt(offset, tooDeep);
                         }
                     }
                     continue;
                 }
                 const Edge& edge = m_edges[order[frame.next++]];
                 if (state[edge.to] == Open) {
-                    Input::FailAt(edge.offset,
-                                  "reference to object " + IdOf(edge.to) + " closes a cycle");
+                    ByteInput::FailAt(edge.offset,
+                                      "reference to object " + IdOf(edge.to) + " closes a cycle");
                 }
                 if (state[edge.to] == Done) {
                     height[frame.node] = std::max(height[frame.node], height[edge.to] + 1);
                     if (height[frame.node] > m_options.maxDepth) {
-                        Input::FailAt(edge.offset, tooDeep);
+                        ByteInput::FailAt(edge.offset, tooDeep);
                     }
                     continue;
                 }
                 if (stack.size() > m_options.maxDepth) {
-                    Input::FailAt(edge.offset, tooDeep);
+                    ByteInput::FailAt(edge.offset, tooDeep);
                 }
                 state[edge.to] = Open;
                 stack.push_back({edge.to, start[edge.to], edge.offset});
@@ -867,7 +734,7 @@ private:
         }
     }
 
-    Input m_in;
+    ByteInput m_in;
     const Reader::Options& m_options;
     std::size_t m_nullBudget;
     std::vector<Node> m_nodes;

@@ -44,8 +44,8 @@ public:
     };
 
     // The root object of the stream. Throws FormatError.
-    static Value Read(std::span<const std::uint8_t> bytes);
-    static Value Read(std::span<const std::uint8_t> bytes, const Options& options);
+    [[nodiscard]] static Value Read(std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static Value Read(std::span<const std::uint8_t> bytes, const Options& options);
 };
 
 } // namespace tessivane::nrbf

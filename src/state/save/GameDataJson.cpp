@@ -1,8 +1,8 @@
-#include "state/GameDataJson.hpp"
+#include "state/save/GameDataJson.hpp"
 
 #include "base/Exception.hpp"
-#include "state/SaveJsonError.hpp"
-#include "state/SaveRecordLayout.hpp"
+#include "state/save/SaveJsonError.hpp"
+#include "state/save/SaveRecordLayout.hpp"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 // platform's own decoder does, and is strict about everything else.
 
 #include "state/GameData.hpp"
-#include "state/SaveRecordSchema.hpp"
+#include "state/save/SaveRecordSchema.hpp"
 
 #include <string>
 #include <string_view>
@@ -22,7 +22,7 @@ public:
                               std::string_view moduleName = SaveRecordSchema::DefaultModuleName);
     // Throws FormatException (not Base64), nrbf::FormatError (not a
     // well-formed stream) or SaveRecordError (not a GameData record).
-    static GameData Decode(std::string_view text);
+    [[nodiscard]] static GameData Decode(std::string_view text);
 
     // Empty or only white space: no record at all.
     static bool IsBlank(std::string_view text);

@@ -31,7 +31,7 @@ public:
 
     // Every member must be present with a value of its type; anything else
     // raises SaveJsonError naming the member.
-    static GameData FromJson(const nlohmann::ordered_json& json);
+    [[nodiscard]] static GameData FromJson(const nlohmann::ordered_json& json);
 };
 
 } // namespace tessivane

@@ -1,10 +1,10 @@
-#include "state/GameDataRecordEmitter.hpp"
+#include "state/save/GameDataRecordEmitter.hpp"
 
 #include "base/nrbf/BinaryType.hpp"
 #include "base/nrbf/ByteOutput.hpp"
 #include "base/nrbf/PrimitiveType.hpp"
 #include "base/nrbf/RecordType.hpp"
-#include "state/SaveRecordLayout.hpp"
+#include "state/save/SaveRecordLayout.hpp"
 
 #include <array>
 #include <cstring>

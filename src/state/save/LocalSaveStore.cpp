@@ -1,9 +1,9 @@
-#include "state/LocalSaveStore.hpp"
+#include "state/save/LocalSaveStore.hpp"
 
 #include "base/ArgumentException.hpp"
 #include "base/DateTime.hpp"
 #include "state/GameData.hpp"
-#include "state/SaveRecordText.hpp"
+#include "state/save/SaveRecordText.hpp"
 
 #include <algorithm>
 
@@ -127,7 +127,7 @@ bool LocalSaveStore::IsReadable(std::string_view text) const {
         return true;
     }
     try {
-        SaveRecordText::Decode(text);
+        static_cast<void>(SaveRecordText::Decode(text)); // it throws when unreadable
         return true;
     } catch (const std::exception&) {
         return false;

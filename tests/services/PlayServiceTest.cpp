@@ -9,9 +9,9 @@
 #include "base/nrbf/StringObject.hpp"
 #include "base/nrbf/Writer.hpp"
 #include "engine/LogLevel.hpp"
-#include "save/SaveTestStates.hpp"
-#include "state/GameDataRecordReader.hpp"
-#include "state/LocalSaveStore.hpp"
+#include "state/save/GameDataRecordReader.hpp"
+#include "state/save/LocalSaveStore.hpp"
+#include "state/save/SaveTestStates.hpp"
 #include "support/SceneHarness.hpp"
 
 #include <gtest/gtest.h>

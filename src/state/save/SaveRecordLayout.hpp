@@ -12,7 +12,7 @@
 #include "state/GameInformation.hpp"
 #include "state/MissionInfo.hpp"
 #include "state/ProductInfo.hpp"
-#include "state/RecordField.hpp"
+#include "state/save/RecordField.hpp"
 
 #include <span>
 

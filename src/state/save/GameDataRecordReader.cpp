@@ -1,14 +1,14 @@
-#include "state/GameDataRecordReader.hpp"
+#include "state/save/GameDataRecordReader.hpp"
 
 #include "base/Exception.hpp"
 #include "base/nrbf/ArrayObject.hpp"
 #include "base/nrbf/ClassObject.hpp"
 #include "base/nrbf/Reader.hpp"
 #include "base/nrbf/StringObject.hpp"
-#include "state/GameDataRecordScanner.hpp"
-#include "state/SaveRecordError.hpp"
-#include "state/SaveRecordLayout.hpp"
-#include "state/SaveRecordSchema.hpp"
+#include "state/save/GameDataRecordScanner.hpp"
+#include "state/save/SaveRecordError.hpp"
+#include "state/save/SaveRecordLayout.hpp"
+#include "state/save/SaveRecordSchema.hpp"
 
 #include <string>
 #include <unordered_map>

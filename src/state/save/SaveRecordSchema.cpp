@@ -1,7 +1,7 @@
-#include "state/SaveRecordSchema.hpp"
+#include "state/save/SaveRecordSchema.hpp"
 
 #include "base/nrbf/PrimitiveValue.hpp"
-#include "state/SaveRecordLayout.hpp"
+#include "state/save/SaveRecordLayout.hpp"
 
 #include <map>
 #include <type_traits>

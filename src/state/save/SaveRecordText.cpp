@@ -1,9 +1,9 @@
-#include "state/SaveRecordText.hpp"
+#include "state/save/SaveRecordText.hpp"
 
 #include "base/Base64.hpp"
 #include "base/FormatException.hpp"
-#include "state/GameDataRecordReader.hpp"
-#include "state/GameDataRecordWriter.hpp"
+#include "state/save/GameDataRecordReader.hpp"
+#include "state/save/GameDataRecordWriter.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "save/SaveTestStates.hpp"
+#include "state/save/SaveTestStates.hpp"
 
-#include "state/GameDataJson.hpp"
 #include "state/MissionInfo.hpp"
+#include "state/save/GameDataJson.hpp"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "state/SaveRecordLayout.hpp"
+#include "state/save/SaveRecordLayout.hpp"
 
 #include <array>
 

@@ -1,14 +1,14 @@
-#include "state/GameDataRecordScanner.hpp"
+#include "state/save/GameDataRecordScanner.hpp"
 
 #include "base/Exception.hpp"
 #include "base/nrbf/BinaryType.hpp"
+#include "base/nrbf/ByteInput.hpp"
 #include "base/nrbf/PrimitiveType.hpp"
 #include "base/nrbf/RecordType.hpp"
-#include "state/SaveRecordLayout.hpp"
-#include "state/SaveRecordSchema.hpp"
+#include "state/save/SaveRecordLayout.hpp"
+#include "state/save/SaveRecordSchema.hpp"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -28,53 +28,33 @@ struct NotExpected {};
 // Ids the scanner accepts; the game's records use a few hundred at most.
 constexpr std::int32_t kMaxId = 1 << 16;
 
+// The shared byte reader, plus what the expected layout adds: ids within
+// bounds and fixed bytes. Its read faults (FormatError) mean "not the
+// expected layout" as much as NotExpected does.
 class Cursor {
 public:
-    explicit Cursor(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+    explicit Cursor(std::span<const std::uint8_t> bytes) : m_in(bytes) {}
 
-    bool AtEnd() const { return m_pos == m_bytes.size(); }
-    std::size_t Remaining() const { return m_bytes.size() - m_pos; }
+    bool AtEnd() const { return m_in.AtEnd(); }
+    std::size_t Remaining() const { return m_in.Remaining(); }
 
-    std::uint8_t U8() {
-        Need(1);
-        return m_bytes[m_pos++];
-    }
+    std::uint8_t U8() { return m_in.U8("byte"); }
     template <typename T>
     T Raw() {
-        Need(sizeof(T));
-        T value;
-        std::memcpy(&value, m_bytes.data() + m_pos, sizeof(T)); // hosts are little-endian
-        m_pos += sizeof(T);
-        return value;
+        return m_in.Raw<T>("value");
     }
-    std::int32_t I32() { return Raw<std::int32_t>(); }
+    std::int32_t I32() { return m_in.I32("integer"); }
     // An object id: positive, and no larger than the stream (a record of
     // the game numbers its objects densely), so tables indexed by id stay
     // within what the input justifies.
     std::int32_t Id() {
         const std::int32_t id = I32();
-        if (id <= 0 || id > kMaxId || static_cast<std::size_t>(id) > m_bytes.size()) {
+        if (id <= 0 || id > kMaxId || static_cast<std::size_t>(id) > m_in.Size()) {
             throw NotExpected{};
         }
         return id;
     }
-    std::string_view String() {
-        std::uint32_t length = 0;
-        for (int shift = 0;; shift += 7) {
-            if (shift > 28) {
-                throw NotExpected{};
-            }
-            const std::uint8_t byte = U8();
-            length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-            if ((byte & 0x80) == 0) {
-                break;
-            }
-        }
-        Need(length);
-        const std::string_view text(reinterpret_cast<const char*>(m_bytes.data() + m_pos), length);
-        m_pos += length;
-        return text;
-    }
+    std::string_view String() { return m_in.StringView("string"); }
     void Expect(std::uint8_t byte) {
         if (U8() != byte) {
             throw NotExpected{};
@@ -83,14 +63,7 @@ public:
     void Expect(RecordType type) { Expect(static_cast<std::uint8_t>(type)); }
 
 private:
-    void Need(std::size_t count) const {
-        if (count > Remaining()) {
-            throw NotExpected{};
-        }
-    }
-
-    std::span<const std::uint8_t> m_bytes;
-    std::size_t m_pos = 0;
+    nrbf::ByteInput m_in;
 };
 
 enum class Kind : std::uint8_t { None, Root, String, BigInt, Digits, Words, Flags, Missions };
@@ -533,6 +506,8 @@ std::optional<GameData> GameDataRecordScanner::TryRead(std::span<const std::uint
     try {
         return Scanner(bytes).Run();
     } catch (const NotExpected&) {
+        return std::nullopt;
+    } catch (const nrbf::FormatError&) {
         return std::nullopt;
     }
 }

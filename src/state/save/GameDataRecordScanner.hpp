@@ -26,7 +26,7 @@ public:
     GameDataRecordScanner() = delete;
 
     // The state, or nothing when the stream is not in the expected layout.
-    static std::optional<GameData> TryRead(std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static std::optional<GameData> TryRead(std::span<const std::uint8_t> bytes);
 };
 
 } // namespace tessivane

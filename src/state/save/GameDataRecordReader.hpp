@@ -25,8 +25,8 @@ class GameDataRecordReader {
 public:
     GameDataRecordReader() = delete;
 
-    static GameData Read(std::span<const std::uint8_t> bytes);
-    static GameData FromGraph(const nrbf::Value& root);
+    [[nodiscard]] static GameData Read(std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static GameData FromGraph(const nrbf::Value& root);
 };
 
 } // namespace tessivane

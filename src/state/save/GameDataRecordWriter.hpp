@@ -10,7 +10,7 @@
 
 #include "base/nrbf/Value.hpp"
 #include "state/GameData.hpp"
-#include "state/SaveRecordSchema.hpp"
+#include "state/save/SaveRecordSchema.hpp"
 
 #include <cstdint>
 #include <memory>

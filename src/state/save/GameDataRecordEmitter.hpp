@@ -13,7 +13,7 @@
 // the tests check.
 
 #include "state/GameData.hpp"
-#include "state/SaveRecordSchema.hpp"
+#include "state/save/SaveRecordSchema.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "state/GameDataRecordWriter.hpp"
+#include "state/save/GameDataRecordWriter.hpp"
 
 #include "base/nrbf/ArrayObject.hpp"
 #include "base/nrbf/ClassObject.hpp"
 #include "base/nrbf/StringObject.hpp"
-#include "state/GameDataRecordEmitter.hpp"
-#include "state/SaveRecordLayout.hpp"
+#include "state/save/GameDataRecordEmitter.hpp"
+#include "state/save/SaveRecordLayout.hpp"
 
 #include <string>
 #include <unordered_map>

@@ -60,7 +60,7 @@ public:
     void Restore(int number);
 
     // Makes the changes durable (the settings store's Save).
-    bool Flush();
+    [[nodiscard]] bool Flush();
 
 private:
     void PushBackup(std::string_view text);

@@ -4,12 +4,12 @@
 #include "base/nrbf/ClassObject.hpp"
 #include "base/nrbf/Reader.hpp"
 #include "base/nrbf/Writer.hpp"
-#include "save/SaveTestStates.hpp"
-#include "state/GameDataRecordReader.hpp"
-#include "state/GameDataRecordScanner.hpp"
-#include "state/GameDataRecordWriter.hpp"
-#include "state/SaveRecordLayout.hpp"
-#include "state/SaveRecordSchema.hpp"
+#include "state/save/GameDataRecordReader.hpp"
+#include "state/save/GameDataRecordScanner.hpp"
+#include "state/save/GameDataRecordWriter.hpp"
+#include "state/save/SaveRecordLayout.hpp"
+#include "state/save/SaveRecordSchema.hpp"
+#include "state/save/SaveTestStates.hpp"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,11 +1,11 @@
 // The JSON form of the record: the exact form gives back the same record,
 // the decimal form the same values, and bad JSON names the member.
 
-#include "state/GameDataJson.hpp"
+#include "state/save/GameDataJson.hpp"
 
-#include "save/SaveTestStates.hpp"
-#include "state/GameDataRecordWriter.hpp"
-#include "state/SaveJsonError.hpp"
+#include "state/save/GameDataRecordWriter.hpp"
+#include "state/save/SaveJsonError.hpp"
+#include "state/save/SaveTestStates.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST_P(GameDataJsonErrors, NameTheMember) {
     } else {
         json[pointer] = Json::parse(GetParam().value);
     }
-    EXPECT_THAT([&] { GameDataJson::FromJson(json); },
+    EXPECT_THAT([&] { static_cast<void>(GameDataJson::FromJson(json)); },
                 ::testing::ThrowsMessage<SaveJsonError>(::testing::HasSubstr(GetParam().message)));
 }
 

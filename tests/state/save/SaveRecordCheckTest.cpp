@@ -8,11 +8,11 @@
 #include "base/nrbf/Reader.hpp"
 #include "base/nrbf/StringObject.hpp"
 #include "base/nrbf/Writer.hpp"
-#include "save/SaveTestStates.hpp"
-#include "state/GameDataRecordReader.hpp"
-#include "state/GameDataRecordScanner.hpp"
-#include "state/GameDataRecordWriter.hpp"
-#include "state/SaveRecordError.hpp"
+#include "state/save/GameDataRecordReader.hpp"
+#include "state/save/GameDataRecordScanner.hpp"
+#include "state/save/GameDataRecordWriter.hpp"
+#include "state/save/SaveRecordError.hpp"
+#include "state/save/SaveTestStates.hpp"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -121,12 +121,12 @@ TEST_P(SaveRecordCheck, RefusesWithTheMemberNamed) {
         // The codec refuses graphs that break their own declared types; the
         // reader's check of the graph itself must still hold.
         EXPECT_THAT(
-            [&] { GameDataRecordReader::FromGraph(graph); },
+            [&] { static_cast<void>(GameDataRecordReader::FromGraph(graph)); },
             ::testing::ThrowsMessage<SaveRecordError>(::testing::HasSubstr(GetParam().message)));
         return;
     }
     EXPECT_THAT(
-        [&] { GameDataRecordReader::Read(bytes); },
+        [&] { static_cast<void>(GameDataRecordReader::Read(bytes)); },
         ::testing::ThrowsMessage<SaveRecordError>(::testing::HasSubstr(GetParam().message)));
 }
 
@@ -140,9 +140,13 @@ INSTANTIATE_TEST_SUITE_P(Damages, SaveRecordCheck, ::testing::ValuesIn(kDamages)
                          });
 
 TEST(SaveRecordCheckStream, AnotherRootObjectIsNotARecord) {
-    EXPECT_THAT([] { GameDataRecordReader::Read(nrbf::Writer::Write(nrbf::Value::String("x"))); },
-                ::testing::ThrowsMessage<SaveRecordError>(
-                    ::testing::HasSubstr("expected an instance of GameData, found a string")));
+    EXPECT_THAT(
+        [] {
+            static_cast<void>(
+                GameDataRecordReader::Read(nrbf::Writer::Write(nrbf::Value::String("x"))));
+        },
+        ::testing::ThrowsMessage<SaveRecordError>(
+            ::testing::HasSubstr("expected an instance of GameData, found a string")));
 }
 
 // Every prefix and a few thousand random byte changes of a real record:
@@ -164,7 +168,7 @@ TEST(SaveRecordCheckStream, DamagedBytesAreRefusedCleanly) {
             ASSERT_FALSE(fast.has_value()) << "the fast way took a record the codec refuses";
         }
         try {
-            GameDataRecordReader::Read(bytes);
+            static_cast<void>(GameDataRecordReader::Read(bytes));
         } catch (const Exception&) {
             ++refused;
         }
