@@ -1,10 +1,12 @@
 #include "app/PlayCommand.hpp"
 
+#include "base/SystemRandom.hpp"
 #include "engine/Application.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/Debug.hpp"
 #include "engine/FileSettingsStore.hpp"
 #include "engine/PlayerPrefs.hpp"
+#include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "frontend/AudioMixer.hpp"
 #include "frontend/ClipSynthesizer.hpp"
@@ -71,13 +73,24 @@ PlayCommand::Options PlayCommand::Parse(const std::vector<std::string>& args, st
             options.headless = true;
         } else if (arg == "--no-sound") {
             options.sound = false;
-        } else if ((arg == "--script" || arg == "--screenshot" || arg == "--window") && !hasValue) {
+        } else if ((arg == "--script" || arg == "--screenshot" || arg == "--window" ||
+                    arg == "--seed") &&
+                   !hasValue) {
             error = arg + " needs a value";
             return options;
         } else if (arg == "--script") {
             options.script = args[++i];
         } else if (arg == "--screenshot") {
             options.screenshot = args[++i];
+        } else if (arg == "--seed") {
+            std::uint32_t seed = 0;
+            const std::string& text = args[++i];
+            const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (failure != std::errc() || end != text.data() + text.size()) {
+                error = "--seed takes a whole number from 0 to 4294967295, not " + text;
+                return options;
+            }
+            options.seed = seed;
         } else if (arg == "--window") {
             if (!ParseSize(args[++i], options.width, options.height)) {
                 error = "--window takes WIDTHxHEIGHT, for example 540x960, not " + args[i];
@@ -141,6 +154,11 @@ int PlayCommand::RunScene() {
     std::optional<PlayScript> script;
     if (m_options.headless) {
         script = PlayScript::ParseFile(m_options.script);
+    }
+    if (m_options.seed) {
+        // Every random draw of the run follows from the one number.
+        Random::InitState(*m_options.seed);
+        SystemRandom::SeedDefaults(*m_options.seed);
     }
     SceneData data = SceneData::Load(GameDataFolder());
     std::unique_ptr<AudioMixer> mixer = m_options.headless ? nullptr : MakeMixer(data.sounds);

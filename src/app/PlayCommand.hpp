@@ -4,13 +4,16 @@
 // folder, settings store, log, version, the scene's data files) and plays
 // it in a window, or headless from a script:
 //
-//   play [--window WxH] [--no-sound]
-//   play --headless --script FILE [--screenshot PNG] [--window WxH]
+//   play [--window WxH] [--no-sound] [--seed N]
+//   play --headless --script FILE [--screenshot PNG] [--window WxH] [--seed N]
+//
+// --seed N makes every random draw of the run repeatable (demos, tests).
 //
 // Ending a run is leaving the app: the scene is paused (the game saves, as
 // a phone app does when it goes away) and the settings store is written.
 
 #include <filesystem>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -27,6 +30,7 @@ public:
         int width = 540;
         int height = 960;
         bool sound = true;
+        std::optional<std::uint32_t> seed;
     };
 
     // Parses the command's own arguments; an empty error when they are good.

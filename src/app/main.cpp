@@ -20,8 +20,8 @@ constexpr std::string_view kUsage = R"(usage: tessivane [--data-dir DIR] [COMMAN
 
 commands:
   play                 open the game in a window (the default)
-      [--window WxH] [--no-sound]
-      --headless --script FILE [--screenshot PNG] [--window WxH]
+      [--window WxH] [--no-sound] [--seed N]
+      --headless --script FILE [--screenshot PNG] [--window WxH] [--seed N]
                        play the same scene with no window, from a script
   save ...             show, decode, encode, check, export and import the stored record
 

@@ -17,13 +17,31 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+struct DefaultSeeding {
+    std::optional<std::uint32_t> seed;
+    std::uint64_t made = 0; // generators made since the seed was set
+};
+
+DefaultSeeding& Seeding() {
+    static DefaultSeeding seeding;
+    return seeding;
+}
+
 } // namespace
 
 SystemRandom::SystemRandom() : m_engine(DefaultSeed()) {}
 
+void SystemRandom::SeedDefaults(std::optional<std::uint32_t> seed) {
+    Seeding() = DefaultSeeding{seed, 0};
+}
+
 SystemRandom::SystemRandom(std::int32_t seed) : m_engine(static_cast<std::uint32_t>(seed)) {}
 
 std::uint32_t SystemRandom::DefaultSeed() {
+    DefaultSeeding& seeding = Seeding();
+    if (seeding.seed) {
+        return static_cast<std::uint32_t>(Mix(*seeding.seed ^ Mix(seeding.made++)));
+    }
     static std::atomic<std::uint64_t> counter{0};
     const auto ticks = static_cast<std::uint64_t>(WallClock::Now().Ticks());
     return static_cast<std::uint32_t>(Mix(ticks ^ Mix(counter.fetch_add(1))));

@@ -7,9 +7,12 @@
 // (rejection sampling, no modulo bias) and the same seed gives the same
 // sequence on every build. A default-constructed generator is seeded from the
 // wall clock mixed with a per-process counter, so two generators made in the
-// same instant still differ; tests pass a seed.
+// same instant still differ; tests pass a seed. A run made repeatable as a
+// whole (--seed) seeds every default-constructed generator from one number:
+// the n-th generator made after SeedDefaults(s) always gets the same seed.
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace tessivane {
@@ -29,6 +32,10 @@ public:
     int Next(int minValue, int maxValue);
     // 0 <= result < 1, with 53 random bits.
     double NextDouble();
+
+    // From now on default-constructed generators are seeded from `seed` and
+    // the order in which they are made; nullopt goes back to the clock.
+    static void SeedDefaults(std::optional<std::uint32_t> seed);
 
 private:
     // A uniform draw in [0, range), range <= 2^32.

@@ -35,41 +35,50 @@ DataFile DataFile::Read(const std::filesystem::path& path) {
     }
 }
 
-bool DataFile::Has(const std::string& field) const {
-    const nlohmann::json* node = &m_document;
-    std::size_t start = 0;
-    while (start <= field.size()) {
-        const std::size_t dot = field.find('.', start);
-        const std::string key =
-            field.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (!node->is_object() || !node->contains(key)) {
-            return false;
-        }
-        node = &(*node)[key];
-        if (dot == std::string::npos) {
-            break;
-        }
-        start = dot + 1;
+// One step down a field path: a member of an object, or an element of an
+// array by its decimal index ("board.3.prize").
+const nlohmann::json* DataFile::Child(const nlohmann::json& node, const std::string& key) {
+    if (node.is_object()) {
+        const auto member = node.find(key);
+        return member == node.end() ? nullptr : &*member;
     }
-    return true;
+    if (!node.is_array() || key.empty() || key.size() > 9 ||
+        key.find_first_not_of("0123456789") != std::string::npos) {
+        return nullptr;
+    }
+    const auto index = static_cast<std::size_t>(std::stoul(key));
+    return index < node.size() ? &node[index] : nullptr;
 }
 
-const nlohmann::json& DataFile::At(const std::string& field) const {
+const nlohmann::json* DataFile::Find(const std::string& field) const {
     const nlohmann::json* node = &m_document;
     std::size_t start = 0;
     for (;;) {
         const std::size_t dot = field.find('.', start);
         const std::string key =
             field.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (!node->is_object() || !node->contains(key)) {
-            throw DataFileError(m_name, field, "is missing");
-        }
-        node = &(*node)[key];
-        if (dot == std::string::npos) {
-            return *node;
+        node = Child(*node, key);
+        if (node == nullptr || dot == std::string::npos) {
+            return node;
         }
         start = dot + 1;
     }
+}
+
+bool DataFile::Has(const std::string& field) const {
+    return Find(field) != nullptr;
+}
+
+const nlohmann::json& DataFile::At(const std::string& field) const {
+    const nlohmann::json* node = Find(field);
+    if (node == nullptr) {
+        throw DataFileError(m_name, field, "is missing");
+    }
+    return *node;
+}
+
+std::size_t DataFile::Count(const std::string& field) const {
+    return Array(field).size();
 }
 
 void DataFile::Fail(const std::string& field, const nlohmann::json& value,

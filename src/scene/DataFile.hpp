@@ -22,9 +22,12 @@ public:
 
     const std::string& Name() const { return m_name; }
 
-    // The value at a dotted path ("floorTimeTable.timeRef"); throws when absent.
+    // The value at a dotted path ("floorTimeTable.timeRef", "board.3.prize":
+    // a number steps into an array); throws when absent.
     const nlohmann::json& At(const std::string& field) const;
     bool Has(const std::string& field) const;
+    // The number of entries of the array at `field`.
+    std::size_t Count(const std::string& field) const;
 
     std::vector<float> FloatArray(const std::string& field) const;
     std::vector<std::int32_t> IntArray(const std::string& field) const;
@@ -39,6 +42,8 @@ public:
                            const std::string& expected) const;
 
 private:
+    static const nlohmann::json* Child(const nlohmann::json& node, const std::string& key);
+    const nlohmann::json* Find(const std::string& field) const;
     const nlohmann::json& Array(const std::string& field) const;
     std::string m_name;
     nlohmann::json m_document;

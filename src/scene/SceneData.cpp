@@ -1,6 +1,8 @@
 #include "scene/SceneData.hpp"
 
 #include "numbers/BigIntParseLoader.hpp"
+#include "scene/DiamondShopData.hpp"
+#include "scene/MilestoneData.hpp"
 
 namespace tessivane {
 
@@ -10,6 +12,8 @@ SceneData SceneData::Load(const std::filesystem::path& dataDir) {
     data.notation = BigIntParseLoader::LoadFile(dataDir / "units.json");
     data.sounds = SoundList::LoadFile(dataDir / "sounds.json");
     data.pictures = PictureTable::LoadFile(dataDir / "pictures.json");
+    data.milestones = MilestoneData::From(DataFile::Read(dataDir / "milestones.json"));
+    data.diamondShop = DiamondShopData::From(DataFile::Read(dataDir / "diamondshop.json"));
     return data;
 }
 

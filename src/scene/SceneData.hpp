@@ -7,8 +7,12 @@
 //   units.json     units of the short money notation (BigIntParseLoader)
 //   sounds.json    the sound list                    (SoundList)
 //   pictures.json  avatars, products, office floors  (PictureTable)
+//   milestones.json  the milestone ladders and letters (MilestoneData)
+//   diamondshop.json the shop's prices and the dice board (DiamondShopData)
 
 #include "numbers/BigIntParse.hpp"
+#include "goals/MilestoneTables.hpp"
+#include "rewards/DiamondShopTables.hpp"
 #include "scene/EconomyTables.hpp"
 #include "ui/PictureTable.hpp"
 #include "ui/SoundList.hpp"
@@ -22,6 +26,8 @@ struct SceneData {
     BigIntParse notation;
     SoundList sounds;
     PictureTable pictures;
+    MilestoneTables milestones;
+    DiamondShopTables diamondShop;
 
     static SceneData Load(const std::filesystem::path& dataDir);
 };

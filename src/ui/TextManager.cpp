@@ -177,6 +177,22 @@ void TextManager::RollCountUpdate() {
     Write(_rollCount, "Rolls: " + Plain(GameData::dataInstance().gameInfo.availableRollCount));
 }
 
+// --- dice board -------------------------------------------------------------
+
+void TextManager::SetDiceText(const std::string& text) {
+    Write(_diceTextBox, text);
+}
+
+void TextManager::DiamondWhellPrizeText(const std::string& header, std::int32_t quantity) {
+    Write(_wheelHeader, header);
+    Write(_wheelQuantity, Plain(quantity));
+}
+
+void TextManager::DiamondWhellPrizeText(const std::string& header, const BigInt& quantity) {
+    Write(_wheelHeader, header);
+    Write(_wheelQuantity, CashFormatting(quantity));
+}
+
 // --- upgrade menu -----------------------------------------------------------
 
 void TextManager::LevelTextUpdate() {

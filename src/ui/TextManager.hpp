@@ -50,6 +50,11 @@ public:
     Text* profitBarText = nullptr; // by name "ProfitBarText"
     Text* _rollCount = nullptr;
 
+    // --- dice board -------------------------------------------------------
+    Text* _diceTextBox = nullptr;   // the die's face
+    Text* _wheelHeader = nullptr;   // the prize pop-up's header
+    Text* _wheelQuantity = nullptr; // and its amount
+
     // --- upgrade menu (money) ---------------------------------------------
     Text* floorLevel = nullptr;   // by name "FloorLevelTextBox"
     Text* floorFormula = nullptr; // by name "FloorFormula"
@@ -135,6 +140,11 @@ public:
     void CheckText();
     void CheckResetCurrency();
     void RollCountUpdate();
+
+    // --- dice board -------------------------------------------------------
+    void SetDiceText(const std::string& text);
+    void DiamondWhellPrizeText(const std::string& header, std::int32_t quantity);
+    void DiamondWhellPrizeText(const std::string& header, const BigInt& quantity);
 
     // --- upgrade menu -----------------------------------------------------
     void LevelTextUpdate();

@@ -113,5 +113,30 @@ TEST(SystemRandomTest, SameSeedSameSequenceAndDefaultSeedsDiffer) {
     EXPECT_NE(fromA, fromB);
 }
 
+TEST(SystemRandomTest, SeededDefaultsRepeatARunAndStillDifferFromEachOther) {
+    const auto draws = [] {
+        std::vector<int> out;
+        SystemRandom first;
+        SystemRandom second;
+        for (int i = 0; i < 8; ++i) {
+            out.push_back(first.Next());
+            out.push_back(second.Next());
+        }
+        return out;
+    };
+    SystemRandom::SeedDefaults(77);
+    const std::vector<int> run = draws();
+    SystemRandom::SeedDefaults(77);
+    EXPECT_EQ(draws(), run) << "the same seed repeats the run";
+    SystemRandom::SeedDefaults(78);
+    EXPECT_NE(draws(), run);
+    SystemRandom::SeedDefaults(77);
+    SystemRandom first;
+    SystemRandom second;
+    EXPECT_NE(first.Next(), second.Next()) << "generators of one run still differ";
+    SystemRandom::SeedDefaults(std::nullopt);
+    EXPECT_NE(draws(), run);
+}
+
 } // namespace
 } // namespace tessivane

@@ -1,5 +1,6 @@
 #include "support/EngineStatics.hpp"
 
+#include "base/SystemRandom.hpp"
 #include "base/WallClock.hpp"
 #include "engine/Application.hpp"
 #include "engine/AudioEvents.hpp"
@@ -21,6 +22,7 @@ void ResetEngineStatics() {
     PlayerPrefs::Reset();
     Debug::Reset();
     Random::InitState(0x5eed);
+    SystemRandom::SeedDefaults(std::nullopt);
     WallClock::UseSystem();
 }
 
