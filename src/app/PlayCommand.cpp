@@ -85,7 +85,8 @@ PlayCommand::Options PlayCommand::Parse(const std::vector<std::string>& args, st
         } else if (arg == "--seed") {
             std::uint32_t seed = 0;
             const std::string& text = args[++i];
-            const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            const auto [end, failure] =
+                std::from_chars(text.data(), text.data() + text.size(), seed);
             if (failure != std::errc() || end != text.data() + text.size()) {
                 error = "--seed takes a whole number from 0 to 4294967295, not " + text;
                 return options;

@@ -12,8 +12,8 @@
 // Ending a run is leaving the app: the scene is paused (the game saves, as
 // a phone app does when it goes away) and the settings store is written.
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>

@@ -100,8 +100,7 @@ void MilestoneHandler::PayBonus(Ladder ladder, const MilestoneBonus& bonus) {
                 state.gameInfo.ClickMilestoneMultiplier * BigInt(bonus.amount);
         } else {
             state.gameInfo.FloorMilestoneMultiplier = SaturateToInt32(
-                static_cast<std::int64_t>(state.gameInfo.FloorMilestoneMultiplier) *
-                bonus.amount);
+                static_cast<std::int64_t>(state.gameInfo.FloorMilestoneMultiplier) * bonus.amount);
         }
         break;
     case MilestoneBonus::Kind::Coins:
@@ -185,8 +184,8 @@ void MilestoneHandler::LetterOnMilestones() {
     }
     SetActive(questionMarkLetter, false);
     SetActive(letterSprite, true);
-    for (std::int32_t i = 1; i <= delivered && static_cast<std::size_t>(i) < letterOnMilestones.size();
-         ++i) {
+    for (std::int32_t i = 1;
+         i <= delivered && static_cast<std::size_t>(i) < letterOnMilestones.size(); ++i) {
         SetActive(Element(letterOnMilestones, i), true);
     }
 }

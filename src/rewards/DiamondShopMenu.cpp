@@ -374,7 +374,8 @@ void DiamondShopMenu::ButtonRushTimeBuy(std::int32_t index) {
     if (index < 1 || static_cast<std::size_t>(index) > tables.timeRushes.size()) {
         return;
     }
-    const DiamondShopTables::TimeRush& rush = tables.timeRushes[static_cast<std::size_t>(index - 1)];
+    const DiamondShopTables::TimeRush& rush =
+        tables.timeRushes[static_cast<std::size_t>(index - 1)];
     if (!TakeDiamonds(rush.price, rush.price)) {
         return;
     }

@@ -92,7 +92,8 @@ DiamondShopTables DiamondShopData::From(const DataFile& file) {
 
     RequireCount(file, "specialColours.colours", kButtons);
     for (std::size_t i = 0; i < kButtons; ++i) {
-        tables.colours.push_back(Whole(file, Element("specialColours.colours", i), 0, kSchemes - 1));
+        tables.colours.push_back(
+            Whole(file, Element("specialColours.colours", i), 0, kSchemes - 1));
     }
     tables.colourBalanceNeeded = Whole(file, "specialColours.balanceNeeded", 0);
     tables.colourPrice = Whole(file, "specialColours.price", 0);

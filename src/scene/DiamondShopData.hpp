@@ -18,9 +18,9 @@ namespace tessivane {
 
 class DiamondShopData {
 public:
-    static constexpr std::size_t kButtons = 3;     // packs, rushes and colours per row
-    static constexpr std::int32_t kSchemes = 12;   // colour schemes 0-11
-    static constexpr std::size_t kSquares = 12;    // squares of the board
+    static constexpr std::size_t kButtons = 3;   // packs, rushes and colours per row
+    static constexpr std::int32_t kSchemes = 12; // colour schemes 0-11
+    static constexpr std::size_t kSquares = 12;  // squares of the board
 
     // Reads and validates; throws DataFileError naming the field and the value.
     static DiamondShopTables From(const DataFile& file);

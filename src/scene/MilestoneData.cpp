@@ -39,7 +39,8 @@ MilestoneBonus ReadBonus(const DataFile& file, const std::string& field) {
         return {Kind::Multiply, WholeNumber(file, member, 1, kInt32Max)};
     }
     if (kind == "coins") {
-        return {Kind::Coins, WholeNumber(file, member, 0, std::numeric_limits<std::int64_t>::max())};
+        return {Kind::Coins,
+                WholeNumber(file, member, 0, std::numeric_limits<std::int64_t>::max())};
     }
     if (kind == "franchise") {
         return {Kind::Franchise, WholeNumber(file, member, 1, kFranchises)};
@@ -53,8 +54,8 @@ std::vector<MilestoneStep> ReadLadder(const DataFile& file, const std::string& f
     for (std::size_t i = 0; i < file.Count(field); ++i) {
         const std::string step = Element(field, i);
         MilestoneStep read;
-        read.threshold = static_cast<std::int32_t>(
-            WholeNumber(file, step + "." + countName, 1, kInt32Max));
+        read.threshold =
+            static_cast<std::int32_t>(WholeNumber(file, step + "." + countName, 1, kInt32Max));
         if (!ladder.empty() && read.threshold <= ladder.back().threshold) {
             file.Fail(step + "." + countName, file.At(step + "." + countName),
                       "more than the step before (" + std::to_string(ladder.back().threshold) +
@@ -108,9 +109,9 @@ LetterPrize ReadLetter(const DataFile& file, const std::string& field) {
 }
 
 bool IsPackageId(const std::string& id) {
-    return !id.empty() && id.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                               "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.") ==
-                              std::string::npos;
+    return !id.empty() &&
+           id.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.") == std::string::npos;
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 //   milestones.json  the milestone ladders and letters (MilestoneData)
 //   diamondshop.json the shop's prices and the dice board (DiamondShopData)
 
-#include "numbers/BigIntParse.hpp"
 #include "goals/MilestoneTables.hpp"
+#include "numbers/BigIntParse.hpp"
 #include "rewards/DiamondShopTables.hpp"
 #include "scene/EconomyTables.hpp"
 #include "ui/PictureTable.hpp"

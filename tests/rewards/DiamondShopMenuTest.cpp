@@ -59,12 +59,11 @@ DiamondShopTables ShopTables() {
     tables.GoldPrize = {100, 250};
     tables.TimePrize = {15, 30, 45, 60};
     tables.TicketPrize = {1, 2};
-    tables.board = {{Prize::Diamonds, 0, 0},       {Prize::TimeRush, 0, 0},
-                    {Prize::Coins, 1, 0},          {Prize::Diamonds, 2, 0},
-                    {Prize::TimeRush, 3, 0},       {Prize::TicketsOrCoins, 0, 0},
-                    {Prize::Diamonds, 1, 0},       {Prize::TimeRush, 2, 0},
-                    {Prize::Coins, 0, 0},          {Prize::Diamonds, 3, 0},
-                    {Prize::TimeRush, 1, 0},       {Prize::TicketsOrCoins, 1, 1}};
+    tables.board = {
+        {Prize::Diamonds, 0, 0}, {Prize::TimeRush, 0, 0}, {Prize::Coins, 1, 0},
+        {Prize::Diamonds, 2, 0}, {Prize::TimeRush, 3, 0}, {Prize::TicketsOrCoins, 0, 0},
+        {Prize::Diamonds, 1, 0}, {Prize::TimeRush, 2, 0}, {Prize::Coins, 0, 0},
+        {Prize::Diamonds, 3, 0}, {Prize::TimeRush, 1, 0}, {Prize::TicketsOrCoins, 1, 1}};
     tables.coinPacks = {{5, 1, 2}, {10, 1, 1}, {20, 2, 1}};
     tables.timeRushes = {{5, 120}, {10, 720}, {20, 1440}};
     tables.colours = {9, 10, 11};
@@ -350,7 +349,7 @@ TEST_F(DiamondShopTest, TheCountdownSurvivesAPauseThroughTheStoredSeconds) {
 
 TEST(CountdownTextTest, HoursMinutesAndSecondsOfTwoDigitsAtLeast) {
     const std::vector<std::pair<std::int32_t, std::string>> cases = {
-        {3600, "01:00:00"}, {59, "00:00:59"}, {0, "00:00:00"},
+        {3600, "01:00:00"}, {59, "00:00:59"},   {0, "00:00:00"},
         {-4, "00:00:00"},   {3599, "00:59:59"}, {360000, "100:00:00"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(DiamondShopMenu::CountdownText(seconds), text) << seconds;
@@ -376,8 +375,7 @@ TEST_P(ShopPurchaseTest, RefusedOneDiamondShortAndBoughtAtItsPrice) {
     Info().resetCurrency = c.needed - 1;
     const auto snapshot = [this] {
         return std::make_tuple(Info().resetCurrency, Info().totalCash.ToString(),
-                               Info().allTimeCash.ToString(), colours.size(),
-                               Info().playerTickets);
+                               Info().allTimeCash.ToString(), colours.size(), Info().playerTickets);
     };
     const auto before = snapshot();
     c.buy(*shop);

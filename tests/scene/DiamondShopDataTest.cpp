@@ -1,7 +1,8 @@
 // The diamond shop's tables as shipped, and the errors a wrong value gives.
 
-#include "scene/DataFileError.hpp"
 #include "scene/DiamondShopData.hpp"
+
+#include "scene/DataFileError.hpp"
 
 #include <filesystem>
 #include <fstream>

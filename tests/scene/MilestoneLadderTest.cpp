@@ -3,10 +3,10 @@
 // the app restarts from its save record or the company is reset. Also the
 // errors a wrong value in the file gives.
 
-#include "goals/AirplaneBool.hpp"
-#include "goals/MilestoneHandler.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Text.hpp"
+#include "goals/AirplaneBool.hpp"
+#include "goals/MilestoneHandler.hpp"
 #include "scene/DataFileError.hpp"
 #include "scene/MilestoneData.hpp"
 #include "state/GameData.hpp"
@@ -42,9 +42,12 @@ struct Paid {
 
 Paid Now() {
     const GameData& state = GameData::dataInstance();
-    return {state.gameInfo.ClickMilestoneMultiplier, state.gameInfo.FloorMilestoneMultiplier,
-            state.gameInfo.totalCash,                state.gameInfo.LetterMilestone,
-            state.floorInfo.UnlockedUpgrades,        state.gameInfo.FranchisesUnlocked};
+    return {state.gameInfo.ClickMilestoneMultiplier,
+            state.gameInfo.FloorMilestoneMultiplier,
+            state.gameInfo.totalCash,
+            state.gameInfo.LetterMilestone,
+            state.floorInfo.UnlockedUpgrades,
+            state.gameInfo.FranchisesUnlocked};
 }
 
 class ShippedLadderTest : public ::testing::Test {
@@ -216,13 +219,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"FallingTaps", "/tapLadder/3/taps", 900, "tapLadder.3.taps"},
         BadValue{"ZeroLevel", "/officeLadder/0/level", 0, "officeLadder.0.level"},
         BadValue{"MissingTitle", "/officeLadder/2/title", 8, "officeLadder.2.title"},
-        BadValue{"ZeroMultiplier", "/tapLadder/0/bonus/0", {{"multiply", 0}},
+        BadValue{"ZeroMultiplier",
+                 "/tapLadder/0/bonus/0",
+                 {{"multiply", 0}},
                  "tapLadder.0.bonus.0.multiply"},
-        BadValue{"SixthFranchise", "/officeLadder/26/bonus/0", {{"franchise", 6}},
+        BadValue{"SixthFranchise",
+                 "/officeLadder/26/bonus/0",
+                 {{"franchise", 6}},
                  "officeLadder.26.bonus.0.franchise"},
-        BadValue{"UnknownBonus", "/officeLadder/1/bonus/0", {{"floor", 2}},
-                 "officeLadder.1.bonus.0"},
-        BadValue{"TwoBonusesInOne", "/officeLadder/1/bonus/0", {{"rows", true}, {"rate", true}},
+        BadValue{
+            "UnknownBonus", "/officeLadder/1/bonus/0", {{"floor", 2}}, "officeLadder.1.bonus.0"},
+        BadValue{"TwoBonusesInOne",
+                 "/officeLadder/1/bonus/0",
+                 {{"rows", true}, {"rate", true}},
                  "officeLadder.1.bonus.0"},
         BadValue{"LetterWithoutPrize", "/tapLadder/1/bonus/1", {{"letter", true}}, "letters"},
         BadValue{"NegativeDiamonds", "/letters/0", {{"diamonds", -5}}, "letters.0.diamonds"},
