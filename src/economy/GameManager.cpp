@@ -123,8 +123,8 @@ void GameManager::CheckEverything() {
     if (_textManager != nullptr) {
         _textManager->CashText(gd.gameInfo.totalCash);
         _textManager->CheckResetCurrency();
+        _textManager->FranchisePriceUpdate();
     }
-    CallIfWired(later.franchisePriceUpdate);
     if (_upgradeScript != nullptr) {
         _upgradeScript->MenuCheck();
     }

@@ -67,8 +67,7 @@ public:
         std::function<void(std::int32_t)> startTemporaryBonus; // the new bonusNumber
         std::function<void(std::int32_t)> skipMission;
         std::function<void()> continueResetTutorial;
-        // Texts of the franchise menu and of the drone pop-up.
-        std::function<void()> franchisePriceUpdate;
+        // Text of the drone pop-up.
         std::function<void(std::int32_t quantity, std::int32_t index)> setDronePopUpText;
     };
 

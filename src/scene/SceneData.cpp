@@ -14,6 +14,8 @@ SceneData SceneData::Load(const std::filesystem::path& dataDir) {
     data.pictures = PictureTable::LoadFile(dataDir / "pictures.json");
     data.milestones = MilestoneData::From(DataFile::Read(dataDir / "milestones.json"));
     data.diamondShop = DiamondShopData::From(DataFile::Read(dataDir / "diamondshop.json"));
+    data.missions = MissionData::From(DataFile::Read(dataDir / "missions.json"));
+    data.franchises = FranchiseData::From(DataFile::Read(dataDir / "franchises.json"));
     return data;
 }
 

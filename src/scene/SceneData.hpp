@@ -9,11 +9,15 @@
 //   pictures.json  avatars, products, office floors  (PictureTable)
 //   milestones.json  the milestone ladders and letters (MilestoneData)
 //   diamondshop.json the shop's prices and the dice board (DiamondShopData)
+//   missions.json  draw ranges of new missions       (MissionData)
+//   franchises.json prices, multipliers, payouts     (FranchiseData)
 
 #include "goals/MilestoneTables.hpp"
 #include "numbers/BigIntParse.hpp"
 #include "rewards/DiamondShopTables.hpp"
 #include "scene/EconomyTables.hpp"
+#include "scene/FranchiseData.hpp"
+#include "scene/MissionData.hpp"
 #include "ui/PictureTable.hpp"
 #include "ui/SoundList.hpp"
 
@@ -28,6 +32,8 @@ struct SceneData {
     PictureTable pictures;
     MilestoneTables milestones;
     DiamondShopTables diamondShop;
+    MissionData missions;
+    FranchiseData franchises;
 
     static SceneData Load(const std::filesystem::path& dataDir);
 };

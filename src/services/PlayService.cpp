@@ -2,11 +2,13 @@
 
 #include "engine/Debug.hpp"
 #include "engine/PlayerPrefs.hpp"
+#include "state/MissionListRepair.hpp"
 #include "state/save/LocalSaveStore.hpp"
 #include "state/save/SaveRecordText.hpp"
 
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace tessivane {
 
@@ -36,6 +38,7 @@ void PlayService::LoadFromDisk() {
     try {
         GameData::SetDataToDataInstance(SaveRecordText::Decode(text));
         m_loadedText = text;
+        RepairMissions();
         return;
     } catch (const std::exception& error) {
         const std::string kept = local.KeepUnreadable(text);
@@ -46,6 +49,19 @@ void PlayService::LoadFromDisk() {
                           " and the game starts fresh.");
     }
     InstallFresh();
+}
+
+void PlayService::RepairMissions() {
+    const std::vector<std::string> changes =
+        MissionListRepair::Repair(GameData::dataInstance().gameInfo);
+    if (changes.empty()) {
+        return;
+    }
+    std::string joined;
+    for (const std::string& change : changes) {
+        joined += (joined.empty() ? "" : "; ") + change;
+    }
+    Debug::LogWarning("The saved missions were repaired: " + joined + ".");
 }
 
 ISettingsStore& PlayService::Store() const {

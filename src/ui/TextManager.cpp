@@ -11,6 +11,7 @@
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "engine/WaitForSeconds.hpp"
+#include "growth/FranchiseManager.hpp"
 #include "numbers/BigInt.hpp"
 #include "numbers/IBigIntParse.hpp"
 #include "state/GameData.hpp"
@@ -70,6 +71,9 @@ std::string NameOf(const std::optional<std::string>& name) {
 // --- creation ---------------------------------------------------------------
 
 void TextManager::Awake() {
+    if (_franchises == nullptr && scene() != nullptr) {
+        _franchises = scene()->FindObjectOfType<FranchiseManager>();
+    }
     LookUpNamedTexts();
     Write(SettingsVersionText, "Version: " + Application::version());
 }
@@ -153,6 +157,7 @@ void TextManager::CheckAllNames() {
     Write(profileName, NameOf(data.gameInfo.PlayerName));
     Write(profileCompany, "CEO of " + NameOf(data.floorInfo.CompanyName));
     Write(productName, NameOf(data.floorInfo.ProductName));
+    FranchiseMultiplierUpdate();
 }
 
 void TextManager::CashText(const BigInt& toStr) {
@@ -452,6 +457,40 @@ Routine TextManager::FadeText(Text* text) {
     co_await WaitForSeconds{kColorHintSeconds};
     if (auto* group = text->GetComponent<CanvasGroup>()) {
         group->alpha = 0.0f;
+    }
+}
+
+// --- franchise menu ----------------------------------------------------------
+
+void TextManager::FranchiseMultiplierUpdate() {
+    if (_franchises == nullptr) {
+        return;
+    }
+    for (std::size_t f = 0; f < _franchiseMultiplier.size(); ++f) {
+        const FranchiseManager::Multipliers& table = _franchises->_franchiseMultiplier.at(f);
+        const std::vector<Text*>& labels = _franchiseMultiplier.at(f);
+        for (std::size_t i = 0; i < labels.size() && i + 1 < table.size(); ++i) {
+            Write(labels[i], "x" + CashFormatting(table.at(i + 1)));
+        }
+    }
+}
+
+void TextManager::FranchisePriceUpdate() {
+    if (_franchises == nullptr) {
+        return;
+    }
+    const GameInformation& info = GameData::dataInstance().gameInfo;
+    const std::array<std::int32_t, 5> levels = {info.FranchiseOneLevel, info.FranchiseTwoLevel,
+                                                info.FranchiseThreeLevel, info.FranchiseFourLevel,
+                                                info.FranchiseFiveLevel};
+    for (std::size_t f = 0; f < levels.size(); ++f) {
+        const std::int32_t level = levels.at(f);
+        if (level >= FranchiseManager::kMaxLevel) {
+            Write(_franchisePrice.at(f), "max");
+        } else if (level >= 0) {
+            Write(_franchisePrice.at(f),
+                  CashFormatting(_franchises->_franchisePrice.at(f).at(static_cast<std::size_t>(level))));
+        }
     }
 }
 

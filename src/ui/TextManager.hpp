@@ -17,6 +17,7 @@
 #include "engine/Component.hpp"
 #include "engine/Routine.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 namespace tessivane {
 
 class BigInt;
+class FranchiseManager;
 class IBigIntParse;
 class TimeSpan;
 class Text;
@@ -124,6 +126,12 @@ public:
     // --- settings ---------------------------------------------------------
     Text* SettingsVersionText = nullptr;
 
+    // --- franchise menu ---------------------------------------------------
+    FranchiseManager* _franchises = nullptr; // looked up by type when not set
+    std::array<Text*, 5> _franchisePrice{};  // each franchise's next level price
+    // Multiplier labels of each franchise's levels: label i is level i + 1.
+    std::array<std::vector<Text*>, 5> _franchiseMultiplier{};
+
     // Looks up the named texts and writes the version label.
     void Awake() override;
 
@@ -165,6 +173,10 @@ public:
 
     // --- statistics -------------------------------------------------------
     void StatisticsUpdate();
+
+    // --- franchise menu ---------------------------------------------------
+    void FranchiseMultiplierUpdate();
+    void FranchisePriceUpdate();
 
     // --- colours ----------------------------------------------------------
     void ChangeTextColor(Color color);
