@@ -360,7 +360,8 @@ void MissionHandler::GetReward() {
         return;
     }
     info.TaskMilestone = SaturatingAdd(m, 1);
-    info.TaskPoints = SaturatingAdd(info.TaskPoints, -static_cast<std::int64_t>(info.TaskPointsToReward));
+    info.TaskPoints =
+        SaturatingAdd(info.TaskPoints, -static_cast<std::int64_t>(info.TaskPointsToReward));
     if (info.TaskPoints < 0) {
         info.TaskPoints = 0;
     }
@@ -393,9 +394,9 @@ void MissionHandler::CheckNextReward(std::int32_t which) {
         if (colorCircle != nullptr) {
             const auto& rgb = kNextColour.at(static_cast<std::size_t>(which));
             constexpr float kFull = 255.0f;
-            colorCircle->color = Color(static_cast<float>(rgb[0]) / kFull,
-                                       static_cast<float>(rgb[1]) / kFull,
-                                       static_cast<float>(rgb[2]) / kFull, 1.0f);
+            colorCircle->color =
+                Color(static_cast<float>(rgb[0]) / kFull, static_cast<float>(rgb[1]) / kFull,
+                      static_cast<float>(rgb[2]) / kFull, 1.0f);
         }
         return;
     }

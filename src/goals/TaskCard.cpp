@@ -61,8 +61,7 @@ void TaskCard::SetBarText(std::int32_t missionType) {
         Write(barText, Fraction(m.clickThatPlayerHas, m.clickToComplete));
         break;
     case 2:
-        if (textManager != nullptr && !m.cashThatPlayerHas.IsNull() &&
-            !m.cashToComplete.IsNull()) {
+        if (textManager != nullptr && !m.cashThatPlayerHas.IsNull() && !m.cashToComplete.IsNull()) {
             Write(barText, textManager->CashFormatting(m.cashThatPlayerHas) + "/" +
                                textManager->CashFormatting(m.cashToComplete));
         }

@@ -214,7 +214,8 @@ void FranchiseManager::UpgradeFranchise(std::int32_t franchise) {
     if (level > kMaxLevel - 1 || level < 0) {
         return;
     }
-    const std::int32_t price = _franchisePrice.at(Entry(franchise)).at(static_cast<std::size_t>(level));
+    const std::int32_t price =
+        _franchisePrice.at(Entry(franchise)).at(static_cast<std::size_t>(level));
     if (info.playerTickets < price) {
         return;
     }

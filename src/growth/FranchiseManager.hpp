@@ -64,8 +64,8 @@ public:
 
     // --- own state ---
     PerFranchise franchiseTime = kBaseCycle; // current cycle seconds
-    PerFranchise _franchiseCount{}; // seconds counted in the current cycle
-    PerFranchise spareSecond{};     // seconds carried by the time-away calculation
+    PerFranchise _franchiseCount{};          // seconds counted in the current cycle
+    PerFranchise spareSecond{};              // seconds carried by the time-away calculation
     std::array<float, kFranchises> bars{};
     std::int32_t _unlockedFranchises = 0;
 

@@ -39,7 +39,8 @@ FranchiseData FranchiseData::From(const DataFile& file) {
         }
 
         const std::string multiplierField = entry + ".multiplier";
-        data.multipliers.at(f) = ReadExactly<FranchiseManager::kMaxLevel + 1>(file, multiplierField);
+        data.multipliers.at(f) =
+            ReadExactly<FranchiseManager::kMaxLevel + 1>(file, multiplierField);
         const FranchiseManager::Multipliers& multipliers = data.multipliers.at(f);
         if (multipliers[0] != 1) {
             file.Fail(Item(multiplierField, 0), file.At(multiplierField)[0], "1 at level 0");
@@ -53,8 +54,9 @@ FranchiseData FranchiseData::From(const DataFile& file) {
 
         const std::string payOutField = entry + ".basePayOut";
         const std::string digits = file.String(payOutField);
-        if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
-                                           [](char c) { return c >= '0' && c <= '9'; }) ||
+        if (digits.empty() ||
+            !std::all_of(digits.begin(), digits.end(),
+                         [](char c) { return c >= '0' && c <= '9'; }) ||
             digits.find_first_not_of('0') == std::string::npos) {
             file.Fail(payOutField, file.At(payOutField), "decimal digits of an amount above 0");
         }

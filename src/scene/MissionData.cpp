@@ -7,8 +7,8 @@ namespace tessivane {
 
 namespace {
 
-constexpr std::array<const char*, MissionTable::kKinds> kKindNames = {
-    "taps", "money", "upgrades", "rolls", "officeLevels"};
+constexpr std::array<const char*, MissionTable::kKinds> kKindNames = {"taps", "money", "upgrades",
+                                                                      "rolls", "officeLevels"};
 // A reward percentage times the largest small-value draw must stay a 32-bit number.
 constexpr std::int32_t kHighestPercent = 1000000;
 
@@ -43,10 +43,9 @@ MissionData MissionData::From(const DataFile& file) {
                 const std::string field = tierField + "." +
                                           kKindNames.at(static_cast<std::size_t>(kind - 1)) +
                                           ".variant" + std::to_string(variant);
-                MissionTable::Draw& draw =
-                    data.table.draws.at(static_cast<std::size_t>(tier - 1))
-                        .at(static_cast<std::size_t>(kind - 1))
-                        .at(static_cast<std::size_t>(variant - 1));
+                MissionTable::Draw& draw = data.table.draws.at(static_cast<std::size_t>(tier - 1))
+                                               .at(static_cast<std::size_t>(kind - 1))
+                                               .at(static_cast<std::size_t>(variant - 1));
                 draw.target = ReadRange(file, field + ".target", kHighestPercent);
                 draw.rewardPercent = ReadRange(file, field + ".rewardPercent", kHighestPercent);
             }

@@ -62,27 +62,6 @@ std::optional<std::string> Unusable(const MissionInfo& m) {
     return std::nullopt;
 }
 
-// Brings progress back into 0..target; true when it changed.
-bool ClampProgress(MissionInfo& m) {
-    if (m.missionType == kMoneyKind) {
-        const BigInt clamped = m.cashThatPlayerHas < BigInt(0) ? BigInt(0)
-                               : m.cashThatPlayerHas > m.cashToComplete ? m.cashToComplete
-                                                                        : m.cashThatPlayerHas;
-        const bool changed = clamped != m.cashThatPlayerHas;
-        m.cashThatPlayerHas = clamped;
-        return changed;
-    }
-    const auto counter = CounterOf(m.missionType);
-    if (!counter) {
-        return false;
-    }
-    std::int32_t& progress = m.*(counter->progress);
-    const std::int32_t clamped = std::clamp(progress, 0, m.*(counter->target));
-    const bool changed = clamped != progress;
-    progress = clamped;
-    return changed;
-}
-
 } // namespace
 
 std::vector<std::string> MissionListRepair::Repair(GameInformation& info) {
@@ -106,8 +85,6 @@ std::vector<std::string> MissionListRepair::Repair(GameInformation& info) {
             MissionInfo empty;
             empty.freeMissionCounter = std::clamp(mission.freeMissionCounter, 0, 3);
             mission = empty;
-        } else if (ClampProgress(mission)) {
-            changes.push_back(SlotName(slot) + " progress brought back to 0..target");
         }
     }
     return changes;

@@ -3,11 +3,10 @@
 // MissionListRepair: makes a loaded missionList usable. A stored record may
 // hold no list, fewer or more than three slots, or slots that could never be
 // counted or paid (an unknown kind, a missing or non-positive target, an
-// absent money value, progress outside 0..target). Such a list becomes three
-// slots again: missing slots are added empty, extra slots dropped, unusable
-// slots cleared to empty (the mission handler draws a new mission into an
-// empty slot), and progress outside its range is brought back to it.
-// Nothing else of the state is touched.
+// absent money value). Such a list becomes three slots again: missing slots
+// are added empty, extra slots dropped, unusable slots cleared to empty (the
+// mission handler draws a new mission into an empty slot). Progress is taken
+// as stored. Nothing else of the state is touched.
 
 #include "state/GameInformation.hpp"
 

@@ -488,8 +488,8 @@ void TextManager::FranchisePriceUpdate() {
         if (level >= FranchiseManager::kMaxLevel) {
             Write(_franchisePrice.at(f), "max");
         } else if (level >= 0) {
-            Write(_franchisePrice.at(f),
-                  CashFormatting(_franchises->_franchisePrice.at(f).at(static_cast<std::size_t>(level))));
+            Write(_franchisePrice.at(f), CashFormatting(_franchises->_franchisePrice.at(f).at(
+                                             static_cast<std::size_t>(level))));
         }
     }
 }

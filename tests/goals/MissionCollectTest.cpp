@@ -161,12 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](GameData& d, const MissionInfo& m) { d.AddCash(m.cashToComplete); }},
         EventCase{"FranchisePayout", 2,
                   [](GameData& d, const MissionInfo& m) { d.FranchisePayOut(m.cashToComplete); }},
-        EventCase{"Upgrade", 3, [](GameData& d, const MissionInfo&) {
-                      d.CheckUpgradeMissionProgress();
-                  }},
-        EventCase{"DiceRoll", 4, [](GameData& d, const MissionInfo&) {
-                      d.CheckSpinMissionProgress();
-                  }},
+        EventCase{"Upgrade", 3,
+                  [](GameData& d, const MissionInfo&) { d.CheckUpgradeMissionProgress(); }},
+        EventCase{"DiceRoll", 4,
+                  [](GameData& d, const MissionInfo&) { d.CheckSpinMissionProgress(); }},
         EventCase{"OfficeLevel", 5, [](GameData& d, const MissionInfo&) { d.FloorUpgrade(); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -227,12 +225,12 @@ TEST_F(MissionCollectTest, BarsAndCardTextsFollowTheSlots) {
 // --- points rewards ---
 
 struct PointsCase {
-    std::int32_t milestone;     // TaskMilestone before
-    std::int32_t colour;        // colour unlocked, 0 for none
-    std::int32_t tickets;       // tickets paid
-    std::int32_t nextToReward;  // TaskPointsToReward after
-    bool achievement;           // the colour achievement
-    bool ticketCircle;          // the next reward shows tickets
+    std::int32_t milestone;    // TaskMilestone before
+    std::int32_t colour;       // colour unlocked, 0 for none
+    std::int32_t tickets;      // tickets paid
+    std::int32_t nextToReward; // TaskPointsToReward after
+    bool achievement;          // the colour achievement
+    bool ticketCircle;         // the next reward shows tickets
 };
 
 class PointsRewardTest : public MissionRig, public ::testing::WithParamInterface<PointsCase> {};
@@ -247,8 +245,8 @@ TEST_P(PointsRewardTest, PaysTheRewardOfItsStep) {
     EXPECT_EQ(Info().TaskMilestone, c.milestone + 1);
     EXPECT_EQ(Info().TaskPoints, 800);
     EXPECT_EQ(Info().TaskPointsToReward, c.nextToReward);
-    EXPECT_EQ(unlockedColours, c.colour == 0 ? std::vector<std::int32_t>{}
-                                             : std::vector<std::int32_t>{c.colour});
+    EXPECT_EQ(unlockedColours,
+              c.colour == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{c.colour});
     EXPECT_EQ(Info().playerTickets, c.tickets);
     EXPECT_EQ(achievements, c.achievement ? 1 : 0);
     EXPECT_EQ(ticketCircle->activeSelf(), c.ticketCircle);
@@ -257,13 +255,17 @@ TEST_P(PointsRewardTest, PaysTheRewardOfItsStep) {
     EXPECT_EQ(missions->ticketParticle->isPlaying(), c.tickets != 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, PointsRewardTest,
-    ::testing::Values(PointsCase{0, 1, 0, 200, true, false}, PointsCase{1, 2, 0, 300, false, false},
-                      PointsCase{2, 3, 0, 500, false, false}, PointsCase{3, 4, 0, 600, false, false},
-                      PointsCase{4, 5, 0, 700, false, false}, PointsCase{5, 6, 0, 700, false, false},
-                      PointsCase{6, 7, 0, 700, false, false}, PointsCase{7, 8, 0, 200, false, true},
-                      PointsCase{8, 0, 5, 200, false, true}, PointsCase{30, 0, 5, 200, false, true}));
+INSTANTIATE_TEST_SUITE_P(Steps, PointsRewardTest,
+                         ::testing::Values(PointsCase{0, 1, 0, 200, true, false},
+                                           PointsCase{1, 2, 0, 300, false, false},
+                                           PointsCase{2, 3, 0, 500, false, false},
+                                           PointsCase{3, 4, 0, 600, false, false},
+                                           PointsCase{4, 5, 0, 700, false, false},
+                                           PointsCase{5, 6, 0, 700, false, false},
+                                           PointsCase{6, 7, 0, 700, false, false},
+                                           PointsCase{7, 8, 0, 200, false, true},
+                                           PointsCase{8, 0, 5, 200, false, true},
+                                           PointsCase{30, 0, 5, 200, false, true}));
 
 struct TintCase {
     std::int32_t which;
@@ -286,8 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, NextRewardTintTest,
                          ::testing::Values(TintCase{0, 255, 206, 237}, TintCase{1, 200, 255, 194},
                                            TintCase{2, 230, 191, 255}, TintCase{3, 248, 239, 212},
                                            TintCase{4, 255, 209, 71}, TintCase{5, 92, 102, 219},
-                                           TintCase{6, 255, 192, 131},
-                                           TintCase{7, 255, 114, 116}));
+                                           TintCase{6, 255, 192, 131}, TintCase{7, 255, 114, 116}));
 
 TEST_F(MissionCollectTest, TheRewardControlShowsPointsUntilARewardIsReady) {
     Info().TaskMilestone = 1;

@@ -155,16 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
     TiersAndKinds, DrawnMissionTest,
     ::testing::Combine(
         ::testing::Values(1, 2, 3, 4),
-        ::testing::Values(
-            KindCase{1, &MissionInfo::clickThatPlayerHas, &MissionInfo::clickToComplete, "Tap ",
-                     " times!"},
-            KindCase{2, nullptr, nullptr, "", ""},
-            KindCase{3, &MissionInfo::upgradeThatPlayerHas, &MissionInfo::upgradeToComplete,
-                     "Buy ", " upgrades!"},
-            KindCase{4, &MissionInfo::spinThatPlayerHas, &MissionInfo::spinToComplete,
-                     "Spin the wheel ", " times!"},
-            KindCase{5, &MissionInfo::levelThatPlayerHas, &MissionInfo::levelToComplete,
-                     "Upgrade your office ", " times!"})));
+        ::testing::Values(KindCase{1, &MissionInfo::clickThatPlayerHas,
+                                   &MissionInfo::clickToComplete, "Tap ", " times!"},
+                          KindCase{2, nullptr, nullptr, "", ""},
+                          KindCase{3, &MissionInfo::upgradeThatPlayerHas,
+                                   &MissionInfo::upgradeToComplete, "Buy ", " upgrades!"},
+                          KindCase{4, &MissionInfo::spinThatPlayerHas, &MissionInfo::spinToComplete,
+                                   "Spin the wheel ", " times!"},
+                          KindCase{5, &MissionInfo::levelThatPlayerHas,
+                                   &MissionInfo::levelToComplete, "Upgrade your office ",
+                                   " times!"})));
 
 TEST_F(MissionCreationTest, AnUnknownTierOrKindGetsOnlyTheCommonFields) {
     Slot(1).missionTitle = "kept";

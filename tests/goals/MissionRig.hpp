@@ -39,10 +39,9 @@ inline MissionTable DistinctRowsTable() {
     for (std::int32_t tier = 1; tier <= MissionTable::kTiers; ++tier) {
         for (std::int32_t kind = 1; kind <= MissionTable::kKinds; ++kind) {
             for (std::int32_t variant = 1; variant <= MissionTable::kVariants; ++variant) {
-                MissionTable::Draw& draw =
-                    table.draws.at(static_cast<std::size_t>(tier - 1))
-                        .at(static_cast<std::size_t>(kind - 1))
-                        .at(static_cast<std::size_t>(variant - 1));
+                MissionTable::Draw& draw = table.draws.at(static_cast<std::size_t>(tier - 1))
+                                               .at(static_cast<std::size_t>(kind - 1))
+                                               .at(static_cast<std::size_t>(variant - 1));
                 draw.target = {RowTarget(tier, kind, variant), RowTarget(tier, kind, variant) + 5};
                 draw.rewardPercent = {RowPercent(tier, kind, variant),
                                       RowPercent(tier, kind, variant) + 1};

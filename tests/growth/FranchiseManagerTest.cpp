@@ -2,11 +2,12 @@
 // unlocking, the menu texts and bars, the time-away calculation, and what a
 // company reset keeps.
 
+#include "growth/FranchiseManager.hpp"
+
 #include "engine/Button.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
-#include "growth/FranchiseManager.hpp"
 #include "state/GameData.hpp"
 #include "state/MissionInfo.hpp"
 #include "support/SceneHarness.hpp"
@@ -66,9 +67,9 @@ protected:
 
     static void SetFounded() {
         GameInformation& g = Info();
-        for (std::int32_t* m : {&g.FranchiseOneMutiplier, &g.FranchiseTwoMutiplier,
-                                &g.FranchiseThreeMutiplier, &g.FranchiseFourMutiplier,
-                                &g.FranchiseFiveMutiplier}) {
+        for (std::int32_t* m :
+             {&g.FranchiseOneMutiplier, &g.FranchiseTwoMutiplier, &g.FranchiseThreeMutiplier,
+              &g.FranchiseFourMutiplier, &g.FranchiseFiveMutiplier}) {
             *m = 1;
         }
     }
@@ -83,10 +84,9 @@ protected:
     }
     static std::int32_t& Multiplier(std::int32_t franchise) {
         GameInformation& g = Info();
-        std::array<std::int32_t*, 5> values = {&g.FranchiseOneMutiplier, &g.FranchiseTwoMutiplier,
-                                               &g.FranchiseThreeMutiplier,
-                                               &g.FranchiseFourMutiplier,
-                                               &g.FranchiseFiveMutiplier};
+        std::array<std::int32_t*, 5> values = {
+            &g.FranchiseOneMutiplier, &g.FranchiseTwoMutiplier, &g.FranchiseThreeMutiplier,
+            &g.FranchiseFourMutiplier, &g.FranchiseFiveMutiplier};
         return *values.at(static_cast<std::size_t>(franchise - 1));
     }
 };
@@ -318,17 +318,16 @@ TEST_P(TimeAwayTest, PaysTheWholeCyclesAndCarriesTheRest) {
     EXPECT_EQ(franchises->spareSecond[0], c.spare);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TimeAwayTest,
-    ::testing::Values(AwayCase{"NoBonus", 0, 10, 100, 0, 3, 14},
-                      AwayCase{"HalfBonus", 0, 10, 100, 50, 4, 14},
-                      AwayCase{"AllBonus", 0, 10, 64, 100, 4, 10},
-                      AwayCase{"BonusRemainderCarries", 0, 20, 20, 50, 1, 8},
-                      AwayCase{"ShortAway", 0, 0, 5, 0, 0, 5},
-                      AwayCase{"SavedCountCompletesACycle", 1, 15, 1, 0, 1, 0},
-                      AwayCase{"FasterCycleAtLevelThree", 3, 0, 100, 0, 25, 0},
-                      AwayCase{"NoTime", 0, 10, 0, 0, 0, -1}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TimeAwayTest,
+                         ::testing::Values(AwayCase{"NoBonus", 0, 10, 100, 0, 3, 14},
+                                           AwayCase{"HalfBonus", 0, 10, 100, 50, 4, 14},
+                                           AwayCase{"AllBonus", 0, 10, 64, 100, 4, 10},
+                                           AwayCase{"BonusRemainderCarries", 0, 20, 20, 50, 1, 8},
+                                           AwayCase{"ShortAway", 0, 0, 5, 0, 0, 5},
+                                           AwayCase{"SavedCountCompletesACycle", 1, 15, 1, 0, 1, 0},
+                                           AwayCase{"FasterCycleAtLevelThree", 3, 0, 100, 0, 25, 0},
+                                           AwayCase{"NoTime", 0, 10, 0, 0, 0, -1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FranchiseRig, OutsideTheFiveFranchisesNothingIsEarned) {
     h.RunFrame();
@@ -369,10 +368,10 @@ TEST_F(FranchiseRig, ACompanyResetZeroesTheCountsWhileLevelsStay) {
     fl.FranchiseCountFour = 8;
     fl.FranchiseCountFive = 9;
     const GameData next(1, std::string("now"), fl, g);
-    for (std::int32_t count : {next.floorInfo.FranchiseCountOne, next.floorInfo.FranchiseCountTwo,
-                               next.floorInfo.FranchiseCountThree,
-                               next.floorInfo.FranchiseCountFour,
-                               next.floorInfo.FranchiseCountFive}) {
+    for (std::int32_t count :
+         {next.floorInfo.FranchiseCountOne, next.floorInfo.FranchiseCountTwo,
+          next.floorInfo.FranchiseCountThree, next.floorInfo.FranchiseCountFour,
+          next.floorInfo.FranchiseCountFive}) {
         EXPECT_EQ(count, 0);
     }
     const GameInformation& ng = next.gameInfo;

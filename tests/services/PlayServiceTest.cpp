@@ -9,6 +9,7 @@
 #include "base/nrbf/StringObject.hpp"
 #include "base/nrbf/Writer.hpp"
 #include "engine/LogLevel.hpp"
+#include "state/MissionInfo.hpp"
 #include "state/save/GameDataRecordReader.hpp"
 #include "state/save/LocalSaveStore.hpp"
 #include "state/save/SaveTestStates.hpp"
@@ -66,6 +67,25 @@ TEST_F(PlayServiceTest, SaveThenLoadRestoresTheWholeState) {
     EXPECT_TRUE(Live().gameInfo.bestReset.totalCashEarned.SameObject(
         Live().gameInfo.lastReset.totalCashEarned));
     EXPECT_GE(store().saveCount(), 1u);
+}
+
+TEST_F(PlayServiceTest, ALoadedMissionListIsRepairedWithAWarningAndNothingElseLost) {
+    GameData::SetDataToDataInstance(test::LateState());
+    Live().gameInfo.missionList->resize(2);
+    (*Live().gameInfo.missionList)[1].missionType = 42;
+    service().SaveToDisk(GameData::ToCloudData());
+    GameData expected = GameData::ToCloudData();
+    expected.gameInfo.missionList = std::make_shared<std::vector<MissionInfo>>(3);
+    (*expected.gameInfo.missionList)[0] = (*Live().gameInfo.missionList)[0];
+    const auto wanted = test::Exact(expected);
+
+    GameData::ResetDataInstance();
+    Restart().LoadFromDisk();
+    ASSERT_EQ(Live().gameInfo.missionList->size(), 3U);
+    EXPECT_EQ((*Live().gameInfo.missionList)[1].missionType, 0);
+    EXPECT_EQ(test::Exact(Live()), wanted);
+    EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, "missions were repaired"));
+    EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, "slot 1 cleared (unknown kind 42)"));
 }
 
 TEST_F(PlayServiceTest, StoredTextIsStandardBase64OfTheRecord) {
