@@ -51,6 +51,14 @@ void SetActive(GameObject* object, bool active) {
     }
 }
 
+// The reference of slot `listIndex`, or nullptr outside the three slots.
+template <typename T>
+T* AtSlot(const std::array<T*, MissionHandler::kSlots>& bySlot, std::int32_t listIndex) {
+    return listIndex >= 0 && listIndex < MissionHandler::kSlots
+               ? bySlot.at(static_cast<std::size_t>(listIndex))
+               : nullptr;
+}
+
 // An empty target shows an empty bar rather than a division by zero.
 float Ratio(std::int32_t has, std::int32_t toComplete) {
     if (toComplete <= 0) {
@@ -85,27 +93,19 @@ MissionInfo* MissionHandler::Slot(std::int32_t listIndex) {
 }
 
 TaskCard* MissionHandler::Card(std::int32_t listIndex) const {
-    const std::array<TaskCard*, kSlots> cards = {taskCardOne, taskCardTwo, taskCardThree};
-    return listIndex >= 0 && listIndex < kSlots ? cards[static_cast<std::size_t>(listIndex)]
-                                                : nullptr;
+    return AtSlot<TaskCard>({taskCardOne, taskCardTwo, taskCardThree}, listIndex);
 }
 
 Image* MissionHandler::Fill(std::int32_t listIndex) const {
-    const std::array<Image*, kSlots> fills = {missionFillOne, missionFillTwo, missionFillThree};
-    return listIndex >= 0 && listIndex < kSlots ? fills[static_cast<std::size_t>(listIndex)]
-                                                : nullptr;
+    return AtSlot<Image>({missionFillOne, missionFillTwo, missionFillThree}, listIndex);
 }
 
 Button* MissionHandler::CollectButton(std::int32_t listIndex) const {
-    const std::array<Button*, kSlots> buttons = {CollectBtOne, CollectBtTwo, CollectBtThree};
-    return listIndex >= 0 && listIndex < kSlots ? buttons[static_cast<std::size_t>(listIndex)]
-                                                : nullptr;
+    return AtSlot<Button>({CollectBtOne, CollectBtTwo, CollectBtThree}, listIndex);
 }
 
 Button* MissionHandler::SkipButton(std::int32_t listIndex) const {
-    const std::array<Button*, kSlots> buttons = {AdBtOne, AdBtTwo, AdBtThree};
-    return listIndex >= 0 && listIndex < kSlots ? buttons[static_cast<std::size_t>(listIndex)]
-                                                : nullptr;
+    return AtSlot<Button>({AdBtOne, AdBtTwo, AdBtThree}, listIndex);
 }
 
 void MissionHandler::SetControlsInteractable(std::int32_t listIndex, bool interactable) const {
