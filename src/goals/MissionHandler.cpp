@@ -367,9 +367,7 @@ void MissionHandler::GetReward() {
     }
     if (m <= kLastColourReward) {
         info.TaskPointsToReward = kPointsAfter.at(static_cast<std::size_t>(m));
-        if (later.unlockColor) {
-            later.unlockColor(m + 1);
-        }
+        UnlockColor(m + 1);
         if (m == 0 && later.colorAchievement) {
             later.colorAchievement();
         }
@@ -384,6 +382,17 @@ void MissionHandler::GetReward() {
         }
     }
     CheckNextReward(info.TaskMilestone);
+}
+
+void MissionHandler::UnlockColor(std::int32_t colour) const {
+    if (later.unlockColor) {
+        later.unlockColor(colour);
+        return;
+    }
+    const BoolArray& open = GameData::dataInstance().gameInfo.isColorOpen;
+    if (open && colour >= 0 && static_cast<std::size_t>(colour) < open->size()) {
+        (*open)[static_cast<std::size_t>(colour)] = true;
+    }
 }
 
 void MissionHandler::CheckNextReward(std::int32_t which) {

@@ -44,8 +44,10 @@ public:
 
     // Calls into parts built elsewhere; empty ones are skipped.
     struct LaterParts {
-        std::function<void(std::int32_t)> unlockColor; // the floor component's UnlockColor
-        std::function<void()> colorAchievement;        // the achievements component
+        // The floor component's UnlockColor; while unwired the scheme is
+        // opened in the state directly.
+        std::function<void(std::int32_t)> unlockColor;
+        std::function<void()> colorAchievement; // the achievements component
     };
 
     // --- references, set by the scene builder ---
@@ -117,6 +119,7 @@ public:
     static float CashBarFloatCalculator(const BigInt& cashHas, const BigInt& cashMax);
 
 private:
+    void UnlockColor(std::int32_t colour) const;
     Routine NewTaskRoutine(std::int32_t listIndex, std::int32_t rewardIndex);
     // The slot's record, or nullptr outside the list.
     static MissionInfo* Slot(std::int32_t listIndex);

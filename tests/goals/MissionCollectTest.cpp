@@ -316,6 +316,14 @@ TEST_F(MissionCollectTest, ANegativeMilestoneChangesNothing) {
     EXPECT_EQ(colorCircle->color.r, before.r);
 }
 
+TEST_F(MissionCollectTest, WithoutTheFloorComponentTheColourOpensInTheState) {
+    missions->later.unlockColor = nullptr;
+    Info().TaskMilestone = 2;
+    missions->GetReward();
+    EXPECT_TRUE((*Info().isColorOpen)[3]);
+    EXPECT_FALSE((*Info().isColorOpen)[4]);
+}
+
 TEST_F(MissionCollectTest, PointsNeverGoBelowZero) {
     Info().TaskPoints = 40;
     missions->GetReward();
