@@ -42,7 +42,7 @@ struct RunningScene {
 
     void UnlockProduction() {
         GameData::dataInstance().floorInfo.AutoProductionLevel = 1;
-        main->production->StartRoutineAfterTutorial();
+        main->parts().production->StartRoutineAfterTutorial();
     }
 
     void MakeLateGame() {
@@ -83,8 +83,8 @@ struct RunningScene {
         floor.SalesToReset = 2700;
         floor.SalesCounter = 2700;
         floor.LevelToReset = 67;
-        main->gameManager->CheckSpeed();
-        main->production->StartRoutineAfterTutorial();
+        main->parts().gameManager->CheckSpeed();
+        main->parts().production->StartRoutineAfterTutorial();
     }
 
     ~RunningScene() {

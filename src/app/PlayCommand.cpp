@@ -43,7 +43,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 FrontendHooks HooksFor(const MainScene& main) {
     FrontendHooks hooks;
     hooks.tapAreaName = "TapArea";
-    MenuHandler* menu = main.menu;
+    MenuHandler* menu = main.parts().menu;
     hooks.closeMenu = [menu] {
         if (menu != nullptr && menu->isOpen) {
             menu->CloseByOverlay();

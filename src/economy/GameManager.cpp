@@ -24,9 +24,12 @@ constexpr float kAffordableAlpha = 1.0f;
 constexpr float kTooDearAlpha = 0.7f;
 constexpr float kLevelTooDearAlpha = 0.55f;
 constexpr std::int32_t kFullCounter = 5;
-constexpr std::int32_t kDroneDiamonds = 1;
-constexpr std::int32_t kDroneMoney = 2;
 constexpr std::int32_t kLeastDroneMoney = 100;
+
+// `quantity` per cent of the last office-level price.
+BigInt DroneMoneyShare(const FloorInformation& floor, std::int32_t quantity) {
+    return floor.LevelFormulaAssist / BigInt(100) * BigInt(quantity);
+}
 
 void Show(GameObject* object, bool shown) {
     if (object != nullptr) {
@@ -359,14 +362,17 @@ void GameManager::OpenDronePopUp(std::int32_t quantity, std::int32_t index) {
     }
 }
 
+BigInt GameManager::DroneMoney(std::int32_t quantity) const {
+    const BigInt share = DroneMoneyShare(gd.floorInfo, quantity);
+    return share < BigInt(kLeastDroneMoney) ? BigInt(kLeastDroneMoney) : share;
+}
+
 void GameManager::DronePayOut() {
     GameInformation& info = gd.gameInfo;
     if (indexRef == kDroneMoney) {
-        // quantityRef per cent of the last office-level price, never below 100.
-        BigInt amount = gd.floorInfo.LevelFormulaAssist / BigInt(100) * BigInt(quantityRef);
-        if (amount < BigInt(kLeastDroneMoney)) {
-            quantityRef = kLeastDroneMoney;
-            amount = BigInt(kLeastDroneMoney);
+        const BigInt amount = DroneMoney(quantityRef);
+        if (DroneMoneyShare(gd.floorInfo, quantityRef) < BigInt(kLeastDroneMoney)) {
+            quantityRef = kLeastDroneMoney; // the present paid is the least one
         }
         info.allTimeCash += amount;
         info.thisResetCash += amount;

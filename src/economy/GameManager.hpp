@@ -142,7 +142,13 @@ public:
     void CheckSpeed();
     void ResetFalse() { _canReset = false; }
     void ContinueResetTutorial();
+    // What a drone present is (the `index` of OpenDronePopUp).
+    static constexpr std::int32_t kDroneDiamonds = 1;
+    static constexpr std::int32_t kDroneMoney = 2;
     void OpenDronePopUp(std::int32_t quantity, std::int32_t index);
+    // The money a drone present of `quantity` pays: that many per cent of
+    // the last office-level price, never less than the least present.
+    BigInt DroneMoney(std::int32_t quantity) const;
     void NewGame();
 
     // --- the pieces of the refresh, in the order CheckEverything runs them ---

@@ -1,16 +1,8 @@
 #pragma once
 
-// MainLayout: the regions of the main scene's canvas (1080 x 1920, origin
-// at the centre, y up), each described as a SceneNode tree, and the places
-// the wiring needs (where the bottom menu rests open and closed, how far
-// apart its pages are).
-//
-// From the top: the top bar (balance, diamonds, rolls, tickets), the
-// profile card (product, player, company), the office with the tap area,
-// the production card and the row of menu buttons. The bottom menu slides
-// up over the lower part; panels and pop-ups cover the whole canvas.
-
-#include "scene/SceneNode.hpp"
+// MainLayout: the places of the main scene's canvas (1080 x 1920, origin at
+// the centre, y up) that more than one area needs: where the bottom menu
+// rests open and closed, how far apart its pages are.
 
 #include <cstddef>
 
@@ -28,17 +20,5 @@ inline constexpr std::size_t kPageCount = 3;
 inline constexpr float kUpgradePage = 0.0f;
 inline constexpr float kOfficePage = 0.5f;
 inline constexpr float kDiamondPage = 1.0f;
-
-SceneNode Background();
-SceneNode MainScreen();
-SceneNode MenuButtons();
-SceneNode MenuOverlay();
-SceneNode CloudPanel(std::size_t floorCount);
-SceneNode StatisticsPanel();
-SceneNode SettingsPanel();
-SceneNode DroneOverlay();
-SceneNode DronePopUp();
-SceneNode NewGamePanel(std::size_t avatarCount, std::size_t productCount);
-SceneNode TapValueTemplate();
 
 } // namespace tessivane::layout

@@ -1,5 +1,7 @@
 #include "scene/SceneNode.hpp"
 
+#include "engine/InputField.hpp"
+
 namespace tessivane {
 
 SceneNode& SceneNode::At(float x, float y) {
@@ -36,6 +38,13 @@ SceneNode& SceneNode::Inactive() {
     return *this;
 }
 
+SceneNode& SceneNode::OnClick(std::function<void()> action) {
+    return Step(
+        [action = std::move(action)](GameObject& object, SceneBuild&, const std::string& name) {
+            Existing<Button>(object, name).onClick.AddListener(action);
+        });
+}
+
 SceneNode& SceneNode::Child(SceneNode child) {
     m_children.push_back(std::move(child));
     return *this;
@@ -48,15 +57,20 @@ SceneNode& SceneNode::Children(std::vector<SceneNode> children) {
     return *this;
 }
 
-GameObject* SceneNode::Build(Scene& scene, GameObject* parent, SceneIndex& index) const {
+GameObject* SceneNode::Build(Scene& scene, GameObject* parent, SceneBuild& build) const {
     GameObject* object = scene.CreateObject(m_name, parent);
     object->transform = m_transform;
-    index.Add(*object);
-    for (const auto& addComponent : m_components) {
-        addComponent(*object);
+    build.index().Add(*object);
+    for (const StepFunction& step : m_steps) {
+        step(*object, build, m_name);
+    }
+    if (object->GetComponent<Button>() != nullptr) {
+        build.controls().Add(m_name, SceneControls::Kind::Button);
+    } else if (object->GetComponent<InputField>() != nullptr) {
+        build.controls().Add(m_name, SceneControls::Kind::Input);
     }
     for (const SceneNode& child : m_children) {
-        child.Build(scene, object, index);
+        child.Build(scene, object, build);
     }
     // Deactivated last, so that the subtree is complete when it first wakes.
     if (!m_active) {

@@ -82,12 +82,14 @@ SceneNode CaptionButton(const std::string& name, float x, float y, float width, 
                      std::move(caption), Bold(fontSize, palette::kWhite)));
 }
 
-SceneNode BuyButton(const std::string& name, float x, float y, std::string priceName, Color color) {
+SceneNode BuyButton(const std::string& name, float x, float y, std::string priceName, Color color,
+                    const BindingTarget<Text>& price) {
     return Card(name, x, y, 250.0f, 120.0f, color)
         .With<Button>()
         .With<CanvasGroup>()
         .Child(
-            Label(std::move(priceName), 0.0f, 0.0f, 226.0f, 100.0f, {}, Bold(40, palette::kWhite)));
+            Label(std::move(priceName), 0.0f, 0.0f, 226.0f, 100.0f, {}, Bold(40, palette::kWhite))
+                .Bind<Text>(price));
 }
 
 SceneNode Input(std::string name, float x, float y, std::string placeholder) {

@@ -5,7 +5,9 @@
 // the colour scheme they share, so every screen region looks alike.
 
 #include "engine/Color.hpp"
+#include "engine/Text.hpp"
 #include "engine/TextAnchor.hpp"
+#include "scene/Into.hpp"
 #include "scene/SceneNode.hpp"
 
 #include <string>
@@ -66,8 +68,10 @@ SceneNode Picture(std::string name, float x, float y, float width, float height)
 // A rounded button whose caption is the child `name + "Caption"`.
 SceneNode CaptionButton(const std::string& name, float x, float y, float width, float height,
                         std::string caption, Color color, int fontSize = 44);
-// A buy button: fades as a group; its caption `priceName` shows the price.
-SceneNode BuyButton(const std::string& name, float x, float y, std::string priceName, Color color);
+// A buy button: fades as a group; its caption `priceName` shows the price
+// and is bound into `price`.
+SceneNode BuyButton(const std::string& name, float x, float y, std::string priceName, Color color,
+                    const BindingTarget<Text>& price);
 // A rounded white text input.
 SceneNode Input(std::string name, float x, float y, std::string placeholder);
 

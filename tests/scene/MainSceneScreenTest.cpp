@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(MainSceneScreenTest, TheMenuSlidesInFromItsButtonAndOutThroughTheOverlay) {
-    MenuHandler& menu = *main->menu;
+    MenuHandler& menu = *main->parts().menu;
     EXPECT_FALSE(Intersect(RectOf("CloudPanel"), kCanvas)) << "closed: wholly below the canvas";
     EXPECT_FALSE(Object("MenuOverlay")->activeSelf());
 
@@ -98,7 +98,7 @@ TEST_F(MainSceneScreenTest, TheMenuSlidesInFromItsButtonAndOutThroughTheOverlay)
     EXPECT_TRUE(menu.onUpgrade);
     EXPECT_TRUE(Object("MenuOverlay")->activeSelf());
     EXPECT_FALSE(Object("MenuButtons")->activeSelf()) << "the button row hides while open";
-    EXPECT_TRUE(main->cloud->sliding());
+    EXPECT_TRUE(main->parts().cloud->sliding());
     h.RunFor(layout::kCloudSlideSeconds + 0.1);
     EXPECT_FLOAT_EQ(Object("CloudPanel")->transform.anchoredPosition.y, layout::kCloudOpenY);
     EXPECT_TRUE(Inside(RectOf("BoxPriceResetBuyButton"), kCanvas)) << "the diamond page shows";

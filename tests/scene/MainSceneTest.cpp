@@ -169,8 +169,8 @@ TEST_F(MainSceneTest, AWholeFirstSessionSurvivesARestart) {
     EXPECT_EQ(info().ClickCounter, 50 + price - 100);
     EXPECT_EQ(TextOf("ProfileCompany"), "CEO of Loom & Co");
     EXPECT_EQ(TextOf("ManualLevel"), "Level: 2");
-    EXPECT_TRUE(main->production->cycleRunning()) << "production restarts by itself";
-    main->gameManager->OnDiskSave();
+    EXPECT_TRUE(main->parts().production->cycleRunning()) << "production restarts by itself";
+    main->parts().gameManager->OnDiskSave();
     EXPECT_EQ(PlayerPrefs::GetString(GameData::StorageKey), saved)
         << "the state read back is the state that was saved";
 }
@@ -220,7 +220,7 @@ TEST_F(MainSceneTest, StatisticsPanelRefreshesWhileOpen) {
 
 TEST_F(MainSceneTest, DroneMoneyPopUpPaysThroughItsControls) {
     Found();
-    main->gameManager->OpenDronePopUp(5, 2);
+    main->parts().gameManager->OpenDronePopUp(5, 2);
     EXPECT_TRUE(Object("DronePopUp")->activeSelf());
     EXPECT_EQ(TextOf("DroneValue"), "100");
     ASSERT_TRUE(main->Press("DroneRetrieveButton"));

@@ -1,0 +1,79 @@
+#pragma once
+
+// ScenePanel: one area of the main scene (a screen region, a panel, a
+// pop-up), written in one file under scene/panels/. A panel
+//   - makes its nodes (Nodes), binding each object and component into the
+//     fields that refer to it (Into) and saying what each control does
+//     (OnClick), and
+//   - once the whole scene is built and bound, gives its objects their
+//     first look (OnBuilt).
+// A panel builds and wires only: what a control does to the game is a call
+// into the game's classes (state/, economy/, ui/ ...), never a rule here.
+
+#include "scene/SceneData.hpp"
+#include "scene/SceneNode.hpp"
+
+#include <vector>
+
+namespace tessivane {
+
+class AudioManager;
+class AutoProductionHandler;
+class FormulaManager;
+class GameManager;
+class ImageHandler;
+class MenuHandler;
+class NewGame;
+class OnClickParticles;
+class PanelSlide;
+class PanelSwipe;
+class PlayService;
+class TextManager;
+class UpgradeScript;
+
+// The scene's one-of-a-kind components and the objects areas open in each
+// other, bound while building. Handlers read them when they run, so a
+// handler may use any of them whatever the building order.
+struct SceneParts {
+    // --- the game's behaviours ---
+    GameManager* gameManager = nullptr;
+    FormulaManager* formulas = nullptr;
+    UpgradeScript* upgrades = nullptr;
+    AutoProductionHandler* production = nullptr;
+    TextManager* texts = nullptr;
+    ImageHandler* images = nullptr;
+    OnClickParticles* tapEffects = nullptr;
+    AudioManager* audio = nullptr;
+    PlayService* playService = nullptr;
+    MenuHandler* menu = nullptr;
+    NewGame* newGame = nullptr;
+    PanelSlide* cloud = nullptr;  // the bottom menu's slide
+    PanelSwipe* floors = nullptr; // the office floor carousel
+
+    // --- panels opened from elsewhere ---
+    GameObject* statisticsPanel = nullptr;
+    GameObject* settingsPanel = nullptr;
+};
+
+// What every panel builds from.
+struct PanelContext {
+    const SceneData& data;
+    SceneParts& parts;
+};
+
+class ScenePanel {
+public:
+    ScenePanel() = default;
+    ScenePanel(const ScenePanel&) = delete;
+    ScenePanel& operator=(const ScenePanel&) = delete;
+    ScenePanel(ScenePanel&&) = delete;
+    ScenePanel& operator=(ScenePanel&&) = delete;
+    virtual ~ScenePanel() = default;
+
+    // The panel's top-level nodes, in drawing order.
+    virtual std::vector<SceneNode> Nodes(const PanelContext& context) = 0;
+    // Runs once every binding of the scene is written.
+    virtual void OnBuilt(const PanelContext& /*context*/) {}
+};
+
+} // namespace tessivane

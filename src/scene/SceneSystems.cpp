@@ -1,0 +1,64 @@
+#include "scene/SceneSystems.hpp"
+
+#include "economy/AutoProductionHandler.hpp"
+#include "economy/FormulaManager.hpp"
+#include "economy/GameManager.hpp"
+#include "economy/UpgradeScript.hpp"
+#include "engine/Camera.hpp"
+#include "services/PlayService.hpp"
+#include "ui/AudioManager.hpp"
+#include "ui/ImageHandler.hpp"
+#include "ui/MenuHandler.hpp"
+#include "ui/OnClickParticles.hpp"
+#include "ui/StatisticsUpdater.hpp"
+#include "ui/TextManager.hpp"
+
+namespace tessivane {
+
+SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTemplate) {
+    const SceneData& data = context.data;
+    SceneParts& parts = context.parts;
+    return SceneNode("Systems").Children({
+        SceneNode("MainCamera").World(0.0f, 0.0f, -10.0f).With<Camera>(),
+        SceneNode("AudioManager")
+            .With<AudioManager>(
+                [&data](AudioManager& audio) { audio.sounds = data.sounds.MakeSounds(); })
+            .Bind<AudioManager>(Into(parts.audio)),
+        SceneNode("PlayService")
+            .With<PlayService>(Into(parts.playService), Into(&GameManager::_playService)),
+        SceneNode("FormulaManager")
+            .With<FormulaManager>([&data](FormulaManager& formulas) {
+                formulas.floorTimeTable.timeRef = data.economy.timeRef;
+                formulas.discountLevelReference = data.economy.discountLevelReference;
+                formulas.LevelPrice = data.economy.levelPrice;
+            })
+            .Bind<FormulaManager>(Into(parts.formulas), Into(&GameManager::_fManager),
+                                  Into(&UpgradeScript::_fManager)),
+        SceneNode("TextManager")
+            .With<TextManager>([&data](TextManager& texts) { texts._textToParse = &data.notation; })
+            .Bind<TextManager>(Into(parts.texts), Into(&GameManager::_textManager),
+                               Into(&UpgradeScript::_textManager),
+                               Into(&AutoProductionHandler::_textManager),
+                               Into(&StatisticsUpdater::_textManager)),
+        SceneNode("ImageHandler")
+            .With<ImageHandler>([&data](ImageHandler& images) { data.pictures.ApplyTo(images); })
+            .Bind<ImageHandler>(Into(parts.images), Into(&GameManager::_imageHandler)),
+        SceneNode("OnClickParticles")
+            .With<OnClickParticles>([&tapValueTemplate](OnClickParticles& effects) {
+                effects.particleTemplate = &tapValueTemplate;
+            })
+            .Bind<OnClickParticles>(Into(parts.tapEffects), Into(&GameManager::_particles)),
+        SceneNode("MenuHandler").With<MenuHandler>(Into(parts.menu)),
+        SceneNode("Upgrades")
+            .With<UpgradeScript>(Into(parts.upgrades), Into(&GameManager::_upgradeScript)),
+        SceneNode("GameManager")
+            .With<GameManager>(Into(parts.gameManager), Into(&UpgradeScript::_gManager),
+                               Into(&AutoProductionHandler::_gameData)),
+        SceneNode("AutoProduction")
+            .With<AutoProductionHandler>(Into(parts.production),
+                                         Into(&GameManager::_autoProduction),
+                                         Into(&UpgradeScript::_autoProduction)),
+    });
+}
+
+} // namespace tessivane

@@ -1,0 +1,106 @@
+#include "scene/panels/BottomMenuPanel.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
+#include "engine/Image.hpp"
+#include "engine/Scrollbar.hpp"
+#include "scene/PanelSlide.hpp"
+#include "scene/ScenePieces.hpp"
+#include "scene/panels/MenuPages.hpp"
+#include "ui/MenuHandler.hpp"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace tessivane {
+
+using namespace pieces;
+namespace colour = pieces::palette;
+
+namespace {
+
+struct PageTabSpec {
+    const char* name;
+    float x;
+    const char* caption;
+    float page;
+};
+
+const auto kPageTabs = std::to_array<PageTabSpec>({
+    {"UpgradePageTab", -370.0f, "Upgrades", layout::kUpgradePage},
+    {"OfficePageTab", -80.0f, "Office", layout::kOfficePage},
+    {"DiamondPageTab", 210.0f, "Diamonds", layout::kDiamondPage},
+});
+static_assert(kPageTabs.size() == layout::kPageCount);
+
+} // namespace
+
+std::vector<SceneNode> BottomMenuPanel::Nodes(const PanelContext& context) {
+    const SceneParts& parts = context.parts;
+    const auto close = [&parts] { parts.menu->CloseByOverlay(); };
+
+    SceneNode tabs = Box("PageTabs", 0.0f, 690.0f, 1080.0f, 100.0f);
+    for (std::size_t i = 0; i < kPageTabs.size(); ++i) {
+        const PageTabSpec& tab = kPageTabs[i];
+        const float page = tab.page;
+        tabs.Child(
+            CaptionButton(tab.name, tab.x, 0.0f, 280.0f, 100.0f, tab.caption, colour::kMuted, 38)
+                .Bind<Image>(Into(m_tabs[i]))
+                .OnClick([&parts, page] { parts.menu->menuScrollBar->SetValue(page); }));
+    }
+    tabs.Child(
+        CaptionButton("MenuCloseButton", 440.0f, 0.0f, 110.0f, 100.0f, "X", colour::kOrange, 44)
+            .OnClick(close));
+
+    std::vector<SceneNode> nodes;
+    nodes.push_back(
+        Panel("MenuOverlay", 0.0f, 0.0f, 1080.0f, 1920.0f, Color(0.0f, 0.0f, 0.0f, 0.5f))
+            .With<Button>()
+            .BindObject(Into(&MenuHandler::overlayPanel))
+            .OnClick(close)
+            .Inactive());
+    nodes.push_back(Card("CloudPanel", 0.0f, layout::kCloudClosedY, 1080.0f, layout::kCloudHeight,
+                         colour::kCream)
+                        .With<Animator>(Into(&MenuHandler::cloudAnimator))
+                        .With<PanelSlide>(
+                            [](PanelSlide& slide) { slide.duration = layout::kCloudSlideSeconds; })
+                        .Bind<PanelSlide>(Into(context.parts.cloud))
+                        .Children({
+                            Card("CloudHandle", 0.0f, 760.0f, 160.0f, 12.0f, colour::kTrack),
+                            std::move(tabs),
+                            Box("MenuScrollBar", 0.0f, 630.0f, 300.0f, 8.0f)
+                                .With<Scrollbar>([](Scrollbar& bar) {
+                                    bar.numberOfSteps = static_cast<int>(layout::kPageCount);
+                                    bar.SetSize(1.0f / static_cast<float>(layout::kPageCount));
+                                })
+                                .Bind<Scrollbar>(Into(&MenuHandler::menuScrollBar)),
+                            Box("MenuPages", 0.0f, -40.0f, 1080.0f, 1320.0f)
+                                .BindObject(Into(m_pages))
+                                .Children({pages::UpgradePage(context), pages::OfficePage(context),
+                                           pages::DiamondPage(context)}),
+                        }));
+    return nodes;
+}
+
+void BottomMenuPanel::OnBuilt(const PanelContext& context) {
+    MenuHandler& menu = *context.parts.menu;
+    PanelSlide* slide = context.parts.cloud;
+    menu.cloudAnimator->OnTrigger("ShouldOpen",
+                                  [slide](Animator&) { slide->SlideTo(layout::kCloudOpenY); });
+    menu.cloudAnimator->OnTrigger("ShouldClose",
+                                  [slide](Animator&) { slide->SlideTo(layout::kCloudClosedY); });
+    menu.menuScrollBar->onValueChanged.AddListener([this](float page) { ShowPage(page); });
+    ShowPage(menu.menuScrollBar->value());
+}
+
+void BottomMenuPanel::ShowPage(float page) const {
+    const auto last = static_cast<float>(layout::kPageCount - 1);
+    m_pages->transform.anchoredPosition.x = -page * last * layout::kPageStep;
+    const auto shown = static_cast<std::size_t>(std::lround(page * last));
+    for (std::size_t i = 0; i < m_tabs.size(); ++i) {
+        m_tabs[i]->color = i == shown ? colour::kOrange : colour::kMuted;
+    }
+}
+
+} // namespace tessivane

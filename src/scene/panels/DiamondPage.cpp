@@ -1,0 +1,98 @@
+// The diamond upgrades: one row per upgrade, each under a lock cover until
+// the game unlocks it.
+
+#include "economy/GameManager.hpp"
+#include "economy/UpgradeScript.hpp"
+#include "engine/CanvasGroup.hpp"
+#include "engine/Text.hpp"
+#include "scene/MainLayout.hpp"
+#include "scene/ScenePieces.hpp"
+#include "scene/panels/MenuPages.hpp"
+#include "scene/panels/MenuRows.hpp"
+#include "ui/TextManager.hpp"
+
+#include <array>
+#include <string>
+
+namespace tessivane::pages {
+
+using namespace pieces;
+namespace colour = pieces::palette;
+
+namespace {
+
+using TextField = Text* TextManager::*;
+
+struct DiamondRowSpec {
+    const char* key;
+    float y;
+    const char* glyph;
+    TextField level;
+    TextField price;
+    TextField description;
+    TextField next;
+    CanvasGroup* GameManager::*buyButton; // nullptr: the game does not fade it
+    void (UpgradeScript::*buy)();
+};
+
+// In unlocking order: the lock covers are bound in this order.
+const auto kDiamondRows = std::to_array<DiamondRowSpec>({
+    {"ManualReset", 480.0f, "🔬", &TextManager::manualResetLevel, &TextManager::manualResetFormula,
+     &TextManager::manualResetDescription, &TextManager::manualResetNextLevel, nullptr,
+     &UpgradeScript::MarketResearchUpgrade},
+    {"AutoReset", 200.0f, "⚙️", &TextManager::autoResetLevel, &TextManager::autoResetFormula,
+     &TextManager::autoResetDescription, &TextManager::autoResetNextLevel, nullptr,
+     &UpgradeScript::AutoInstanceResetUpgrade},
+    {"DiscountReset", -80.0f, "🏷️", &TextManager::discountResetLevel,
+     &TextManager::discountResetFormula, &TextManager::discountResetDescription,
+     &TextManager::discountResetNextLevel, nullptr, &UpgradeScript::DiscountResetUpgrade},
+    {"BoxPriceReset", -360.0f, "📦", &TextManager::boxPriceResetLevel,
+     &TextManager::boxPriceResetFormula, &TextManager::boxPriceResetDescription,
+     &TextManager::boxPriceResetNextLevel, &GameManager::boxPriceBuyBt,
+     &UpgradeScript::BoxPriceResetUpgrade},
+});
+
+SceneNode DiamondRow(const DiamondRowSpec& spec, const SceneParts& parts) {
+    const std::string key = spec.key;
+    SceneNode buyButton = BuyButton(key + "BuyButton", rows::kButtonX, 0.0f, key + "Formula",
+                                    colour::kPurple, Into(spec.price));
+    if (spec.buyButton != nullptr) {
+        buyButton.Bind<CanvasGroup>(Into(spec.buyButton));
+    }
+    const auto buy = spec.buy;
+    buyButton.OnClick([&parts, buy] { (parts.upgrades->*buy)(); });
+    return Card(key + "Row", 0.0f, spec.y, rows::kRowWidth, 250.0f, colour::kCardBlue)
+        .Children({
+            rows::RowIcon(key, spec.glyph, colour::kCard),
+            Label(key + "Level", rows::kTextX, 76.0f, rows::kTextWidth, 56.0f, "Locked",
+                  Bold(38, colour::kInk, rows::kLeft))
+                .Bind<Text>(Into(spec.level)),
+            Label(key + "Description", rows::kTextX, -6.0f, rows::kTextWidth, 96.0f, {},
+                  Plain(28, colour::kMuted, rows::kLeft))
+                .Bind<Text>(Into(spec.description)),
+            Label(key + "NextLevel", rows::kTextX, -86.0f, rows::kTextWidth, 44.0f, {},
+                  Bold(28, colour::kPurple, rows::kLeft))
+                .Bind<Text>(Into(spec.next)),
+            std::move(buyButton),
+            Card(key + "Lock", 0.0f, 0.0f, rows::kRowWidth, 250.0f,
+                 Color(0.12f, 0.14f, 0.26f, 0.82f))
+                .BindObject(Into(&UpgradeScript::_unlockImage))
+                .Children({
+                    Icon(key + "LockIcon", -120.0f, 0.0f, 90.0f, "🔒"),
+                    Label(key + "LockText", 60.0f, 0.0f, 240.0f, 70.0f, "Locked",
+                          Bold(44, colour::kWhite, rows::kLeft)),
+                }),
+        });
+}
+
+} // namespace
+
+SceneNode DiamondPage(const PanelContext& context) {
+    SceneNode page = Box("DiamondMenu", 2.0f * layout::kPageStep, 0.0f, 1080.0f, 1320.0f);
+    for (const DiamondRowSpec& row : kDiamondRows) {
+        page.Child(DiamondRow(row, context.parts));
+    }
+    return page;
+}
+
+} // namespace tessivane::pages

@@ -1,0 +1,60 @@
+#include "scene/panels/MenuButtonsPanel.hpp"
+
+#include "engine/Button.hpp"
+#include "engine/Text.hpp"
+#include "scene/MainLayout.hpp"
+#include "scene/ScenePieces.hpp"
+#include "ui/ImageHandler.hpp"
+#include "ui/MenuHandler.hpp"
+
+#include <string>
+#include <utility>
+
+namespace tessivane {
+
+using namespace pieces;
+namespace colour = pieces::palette;
+
+namespace {
+
+SceneNode MenuButton(const std::string& name, float x, const std::string& glyph,
+                     std::string caption) {
+    return Card(name, x, 0.0f, 200.0f, 166.0f, colour::kOrange)
+        .With<Button>()
+        .Children({
+            Icon(name + "Icon", 0.0f, 24.0f, 84.0f, glyph),
+            Label(name + "Caption", 0.0f, -52.0f, 188.0f, 44.0f, std::move(caption),
+                  Bold(30, colour::kWhite)),
+        });
+}
+
+} // namespace
+
+std::vector<SceneNode> MenuButtonsPanel::Nodes(const PanelContext& context) {
+    const SceneParts& parts = context.parts;
+    const auto openMenuAt = [&parts](float page) {
+        return [&parts, page] { parts.menu->OpenUpgradeMenu(page); };
+    };
+    std::vector<SceneNode> nodes;
+    nodes.push_back(
+        Panel("MenuButtons", 0.0f, -865.0f, 1080.0f, 190.0f, colour::kNavy)
+            .BindObject(Into(&MenuHandler::menuButtons))
+            .Children({
+                MenuButton("UpgradeTabButton", -432.0f, "🛠️", "Upgrades")
+                    .OnClick(openMenuAt(layout::kUpgradePage)),
+                MenuButton("OfficeTabButton", -216.0f, "🏢", "Office")
+                    .OnClick(openMenuAt(layout::kOfficePage)),
+                MenuButton("DiamondTabButton", 0.0f, "💎", "Diamonds")
+                    .OnClick(openMenuAt(layout::kDiamondPage)),
+                MenuButton("StatisticsButton", 216.0f, "📊", "Stats").OnClick([&parts] {
+                    parts.statisticsPanel->SetActive(true);
+                    parts.images->CheckStatistics();
+                }),
+                MenuButton("SettingsButton", 432.0f, "⚙️", "Settings").OnClick([&parts] {
+                    parts.settingsPanel->SetActive(true);
+                }),
+            }));
+    return nodes;
+}
+
+} // namespace tessivane

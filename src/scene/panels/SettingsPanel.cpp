@@ -1,0 +1,114 @@
+#include "scene/panels/SettingsPanel.hpp"
+
+#include "economy/GameManager.hpp"
+#include "engine/Button.hpp"
+#include "engine/Image.hpp"
+#include "engine/Slider.hpp"
+#include "engine/Text.hpp"
+#include "scene/ScenePieces.hpp"
+#include "scene/panels/Modal.hpp"
+#include "ui/MenuHandler.hpp"
+#include "ui/TextManager.hpp"
+
+#include <utility>
+
+namespace tessivane {
+
+using namespace pieces;
+namespace colour = pieces::palette;
+
+namespace {
+
+constexpr TextAnchor kLeft = TextAnchor::MiddleLeft;
+
+bool IsOn(const Slider& slider) {
+    return slider.value() > 0.5f;
+}
+
+} // namespace
+
+void SettingsPanel::Switch::Show(bool on) const {
+    constexpr float kKnobTravel = 45.0f;
+    const Color colour = on ? colour::kGreen : colour::kMuted;
+    track->color = colour;
+    knob->transform.anchoredPosition.x = on ? kKnobTravel : -kKnobTravel;
+    toggle->color = colour;
+    caption->text = on ? "On" : "Off";
+}
+
+SceneNode SettingsPanel::SwitchRow(const std::string& key, float y, const std::string& glyph,
+                                   Switch& parts, const BindingTarget<Slider>& slider,
+                                   std::function<void()> toggle) {
+    const std::string toggleName = key + "ToggleButton";
+    return Card(key + "Row", 0.0f, y, 880.0f, 150.0f, colour::kCardBlue)
+        .Children({
+            Icon(key + "Icon", -370.0f, 0.0f, 90.0f, glyph),
+            Label(key + "Label", -170.0f, 0.0f, 260.0f, 70.0f, key, Bold(44, colour::kInk, kLeft)),
+            Card(key + "Slider", 110.0f, 0.0f, 170.0f, 80.0f, colour::kGreen)
+                .With<Slider>([](Slider& s) {
+                    s.wholeNumbers = true;
+                    s.SetValueWithoutNotify(1.0f);
+                })
+                .Bind<Slider>(Into(parts.slider), slider)
+                .Bind<Image>(Into(parts.track))
+                .Child(Disc(key + "SliderKnob", 45.0f, 0.0f, 66.0f, colour::kWhite)
+                           .BindObject(Into(parts.knob))),
+            // A caption button whose caption the switch rewrites.
+            Card(toggleName, 315.0f, 0.0f, 180.0f, 100.0f, colour::kGreen)
+                .With<Button>()
+                .Bind<Image>(Into(parts.toggle))
+                .OnClick(std::move(toggle))
+                .Child(Label(toggleName + "Caption", 0.0f, 0.0f, 156.0f, 84.0f, "On",
+                             Bold(40, colour::kWhite))
+                           .Bind<Text>(Into(parts.caption))),
+        });
+}
+
+std::vector<SceneNode> SettingsPanel::Nodes(const PanelContext& context) {
+    SceneParts& parts = context.parts;
+    std::vector<SceneNode> nodes;
+    nodes.push_back(
+        Modal("SettingsPanel", "SettingsCard", 960.0f, 1240.0f, colour::kCream,
+              {
+                  Label("SettingsTitle", 0.0f, 530.0f, 800.0f, 100.0f, "Settings", Bold(64)),
+                  SwitchRow("Music", 350.0f, "🎵", m_music, Into(&MenuHandler::musicSlider),
+                            [&parts] { parts.menu->MusicToggle(); }),
+                  SwitchRow("Sound", 180.0f, "🔊", m_sound, Into(&MenuHandler::soundSlider),
+                            [&parts] { parts.menu->SoundToggle(); }),
+                  Card("ServiceRow", 0.0f, 10.0f, 880.0f, 150.0f, colour::kCardBlue)
+                      .Children({
+                          Label("ServiceLoginText", -200.0f, 0.0f, 420.0f, 70.0f,
+                                "Sign in with:", Bold(38, colour::kInk, kLeft)),
+                          CaptionButton("SignInButton", 250.0f, 0.0f, 320.0f, 100.0f, "Sign in",
+                                        colour::kPurple, 40)
+                              .OnClick([&parts] { parts.gameManager->LogInOrLogOut(); }),
+                      }),
+                  CaptionButton("SaveProgressButton", 0.0f, -170.0f, 640.0f, 120.0f,
+                                "Save progress", colour::kGreen)
+                      .OnClick([&parts] { parts.gameManager->OnSaveProgress(); }),
+                  Label("SettingsVersionText", 0.0f, -310.0f, 800.0f, 56.0f, {},
+                        Plain(32, colour::kMuted))
+                      .Bind<Text>(Into(&TextManager::SettingsVersionText)),
+                  CaptionButton("SettingsCloseButton", 0.0f, -480.0f, 500.0f, 120.0f, "Close",
+                                colour::kOrange)
+                      .OnClick([&parts] { parts.settingsPanel->SetActive(false); }),
+              })
+            .BindObject(Into(parts.settingsPanel)));
+    return nodes;
+}
+
+void SettingsPanel::OnBuilt(const PanelContext& context) {
+    MenuHandler* menu = context.parts.menu;
+    m_music.slider->onValueChanged.AddListener([this, menu](float value) {
+        menu->ChangeMusicValue();
+        m_music.Show(value > 0.5f);
+    });
+    m_sound.slider->onValueChanged.AddListener([this, menu](float value) {
+        menu->ChangeSoundValue();
+        m_sound.Show(value > 0.5f);
+    });
+    m_music.Show(IsOn(*m_music.slider));
+    m_sound.Show(IsOn(*m_sound.slider));
+}
+
+} // namespace tessivane

@@ -1,0 +1,42 @@
+#pragma once
+
+// SettingsPanel: music and sound switches, sign-in, saving, the version.
+
+#include "scene/ScenePanel.hpp"
+
+#include <string>
+
+namespace tessivane {
+
+class Image;
+class Slider;
+class Text;
+
+class SettingsPanel final : public ScenePanel {
+public:
+    std::vector<SceneNode> Nodes(const PanelContext& context) override;
+    void OnBuilt(const PanelContext& context) override;
+
+private:
+    // An on/off switch: a whole-number slider with a knob, and its toggle
+    // button.
+    struct Switch {
+        Slider* slider = nullptr;
+        Image* track = nullptr;
+        GameObject* knob = nullptr;
+        Image* toggle = nullptr;
+        Text* caption = nullptr;
+
+        // Draws the switch on or off.
+        void Show(bool on) const;
+    };
+
+    static SceneNode SwitchRow(const std::string& key, float y, const std::string& glyph,
+                               Switch& parts, const BindingTarget<Slider>& slider,
+                               std::function<void()> toggle);
+
+    Switch m_music;
+    Switch m_sound;
+};
+
+} // namespace tessivane

@@ -1,0 +1,115 @@
+#include "scene/panels/StatisticsPanel.hpp"
+
+#include "engine/Image.hpp"
+#include "engine/Text.hpp"
+#include "scene/ScenePieces.hpp"
+#include "scene/panels/Modal.hpp"
+#include "ui/ImageHandler.hpp"
+#include "ui/StatisticsUpdater.hpp"
+#include "ui/TextManager.hpp"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace tessivane {
+
+using namespace pieces;
+namespace colour = pieces::palette;
+
+namespace {
+
+using TextField = Text* TextManager::*;
+
+// Each row: a caption on the left (fixed, or written by the game) and the
+// value on the right.
+struct RowSpec {
+    const char* key;
+    const char* caption; // nullptr: the game writes the caption text into `name`
+    const char* value;
+    TextField valueText;
+    TextField name;
+};
+
+const auto kRows = std::to_array<RowSpec>({
+    {"AllTimeCash", "All-time earnings", "AllTimeCash", &TextManager::allTimeCash, nullptr},
+    {"TotalReset", "Company resets", "TotalReset", &TextManager::totalReset, nullptr},
+    {"BestReset", nullptr, "BestResetCash", &TextManager::bestResetCash,
+     &TextManager::bestResetName},
+    {"LastReset", nullptr, "LastResetCash", &TextManager::lastResetCash,
+     &TextManager::lastResetName},
+    {"ThisReset", nullptr, "ThisResetCash", &TextManager::thisResetCash,
+     &TextManager::thisResetName},
+    {"ThisProductTime", nullptr, "ThisProductTime", &TextManager::thisProductTime,
+     &TextManager::thisProductTimeNameBox},
+    {"AllTimePlayed", "Time played", "AllTimePlayed", &TextManager::allTimePlayed, nullptr},
+    {"AllTimeResetCurrency", "Diamonds earned", "AllTimeResetCurrency",
+     &TextManager::allTimeResetCurrency, nullptr},
+});
+
+struct PictureSpec {
+    const char* which;
+    const char* caption;
+    Image* ImageHandler::*image;
+};
+
+const auto kPictures = std::to_array<PictureSpec>({
+    {"This", "This run", &ImageHandler::statisticsThisProductImage},
+    {"Best", "Best run", &ImageHandler::statisticsBestProductImage},
+    {"Last", "Last run", &ImageHandler::statisticsLastProductImage},
+});
+
+SceneNode Row(const RowSpec& row, float y, bool shaded) {
+    const std::string key = row.key;
+    SceneNode caption = row.caption != nullptr
+                            ? Label("StatisticsCaption" + key, -200.0f, 0.0f, 440.0f, 70.0f,
+                                    row.caption, Plain(34, colour::kMuted, TextAnchor::MiddleLeft))
+                            : Label("Statistics" + key + "Name", -200.0f, 0.0f, 440.0f, 70.0f, "",
+                                    Plain(34, colour::kMuted, TextAnchor::MiddleLeft))
+                                  .Bind<Text>(Into(row.name));
+    return Card("StatisticsRow" + key, 0.0f, y, 880.0f, 100.0f,
+                shaded ? colour::kCardBlue : colour::kCard)
+        .Children({
+            std::move(caption),
+            Label(std::string("Statistics") + row.value, 220.0f, 0.0f, 380.0f, 70.0f, {},
+                  Bold(36, colour::kInk, TextAnchor::MiddleRight))
+                .Bind<Text>(Into(row.valueText)),
+        });
+}
+
+} // namespace
+
+std::vector<SceneNode> StatisticsPanel::Nodes(const PanelContext& context) {
+    SceneParts& parts = context.parts;
+    std::vector<SceneNode> contents;
+    contents.push_back(
+        Label("StatisticsTitle", 0.0f, 630.0f, 860.0f, 100.0f, "Statistics", Bold(60)));
+    float y = 510.0f;
+    bool shaded = false;
+    for (const RowSpec& row : kRows) {
+        contents.push_back(Row(row, y, shaded));
+        shaded = !shaded;
+        y -= 106.0f;
+    }
+    float x = -300.0f;
+    for (const PictureSpec& picture : kPictures) {
+        const std::string which = picture.which;
+        contents.push_back(
+            Picture("Statistics" + which + "ProductImage", x, -370.0f, 130.0f, 130.0f)
+                .Bind<Image>(Into(picture.image)));
+        contents.push_back(Label("Statistics" + which + "ProductCaption", x, -470.0f, 260.0f, 50.0f,
+                                 picture.caption, Bold(30, colour::kMuted)));
+        x += 300.0f;
+    }
+    contents.push_back(CaptionButton("StatisticsCloseButton", 0.0f, -610.0f, 500.0f, 120.0f,
+                                     "Close", colour::kOrange)
+                           .OnClick([&parts] { parts.statisticsPanel->SetActive(false); }));
+    std::vector<SceneNode> nodes;
+    nodes.push_back(Modal("StatisticsPanel", "StatisticsCard", 960.0f, 1460.0f, colour::kCream,
+                          std::move(contents))
+                        .With<StatisticsUpdater>()
+                        .BindObject(Into(parts.statisticsPanel)));
+    return nodes;
+}
+
+} // namespace tessivane
