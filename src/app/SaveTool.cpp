@@ -2,10 +2,12 @@
 
 #include "base/Base64.hpp"
 #include "base/Exception.hpp"
+#include "base/ForeignText.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/FileSettingsStore.hpp"
 #include "state/save/GameDataJson.hpp"
 #include "state/save/LocalSaveStore.hpp"
+#include "state/save/SaveRecordIntake.hpp"
 #include "state/save/SaveRecordText.hpp"
 
 #include <charconv>
@@ -56,8 +58,10 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1);
 }
 
+constexpr std::size_t kShownMessageBytes = 1000;
+
 std::string Quoted(const std::optional<std::string>& text) {
-    return text ? "\"" + *text + "\"" : std::string("(none)");
+    return text ? "\"" + ForeignText::Escaped(*text) + "\"" : std::string("(none)");
 }
 
 // One line about a readable record.
@@ -66,8 +70,9 @@ std::string Summary(const GameData& data) {
     std::ostringstream line;
     line << "player " << Quoted(gi.PlayerName) << ", company " << Quoted(data.floorInfo.CompanyName)
          << ", office level " << data.floorInfo.FloorLevel << ", total cash "
-         << (gi.totalCash.IsNull() ? std::string("(none)") : gi.totalCash.ToString()) << ", resets "
-         << gi.resetCount << ", last login " << Quoted(data.lastLogin);
+         << (gi.totalCash.IsNull() ? std::string("(none)")
+                                   : ForeignText::Escaped(gi.totalCash.ToString()))
+         << ", resets " << gi.resetCount << ", last login " << Quoted(data.lastLogin);
     return line.str();
 }
 
@@ -185,7 +190,9 @@ int SaveTool::Show(bool exact) {
         return Fail("no record stored in " + m_dataFolder.string());
     }
     try {
-        m_out << Dump(SaveRecordText::Decode(*text), exact) << '\n';
+        const SaveRecordIntake::Inspected record = SaveRecordIntake::Inspect(*text);
+        m_out << Dump(record.stored, exact) << '\n';
+        NoteRepairs(record.repairs);
         return 0;
     } catch (const Exception& error) {
         return Fail(std::string("the stored record cannot be read: ") + error.what());
@@ -198,7 +205,9 @@ int SaveTool::Decode(const std::string& source, bool exact) {
         return Fail(source + ": the text is empty, not a record");
     }
     try {
-        m_out << Dump(SaveRecordText::Decode(text), exact) << '\n';
+        const SaveRecordIntake::Inspected record = SaveRecordIntake::Inspect(text);
+        m_out << Dump(record.stored, exact) << '\n';
+        NoteRepairs(record.repairs);
         return 0;
     } catch (const Exception& error) {
         return Fail(source + ": not a readable record: " + error.what());
@@ -227,9 +236,12 @@ int SaveTool::Check(const std::string& source) {
         return Fail(source + ": the text is empty, not a record");
     }
     try {
-        const GameData data = SaveRecordText::Decode(text);
+        const SaveRecordIntake::Inspected record = SaveRecordIntake::Inspect(text);
         m_out << source << ": readable record of " << RecordBytes(text)
-              << " bytes: " << Summary(data) << '\n';
+              << " bytes: " << Summary(record.stored) << '\n';
+        for (const auto& repair : record.repairs.All()) {
+            m_out << "  repaired when loaded: " << SaveRecordRepairs::Describe(repair) << '\n';
+        }
         return 0;
     } catch (const Exception& error) {
         return Fail(source + ": not a readable record: " + error.what());
@@ -250,12 +262,13 @@ int SaveTool::Import(const std::string& source) {
     if (text.empty()) {
         return Fail(source + ": the text is empty, not a record; nothing was changed");
     }
-    GameData data;
+    std::optional<SaveRecordIntake::Inspected> record;
     try {
-        data = SaveRecordText::Decode(text);
+        record = SaveRecordIntake::Inspect(text);
     } catch (const Exception& error) {
         return Fail(source + ": not a readable record, nothing was changed: " + error.what());
     }
+    const GameData& data = record->stored;
     if (!DataFolder::Ensure(m_dataFolder)) {
         return Fail("cannot create the data folder " + m_dataFolder.string());
     }
@@ -267,6 +280,7 @@ int SaveTool::Import(const std::string& source) {
         return Fail("the settings store in " + m_dataFolder.string() + " could not be written");
     }
     m_out << "imported: " << Summary(data) << '\n';
+    NoteRepairs(record->repairs);
     if (hadRecord) {
         m_out << "the previous record is kept as backup 1\n";
     }
@@ -289,9 +303,10 @@ int SaveTool::Backups() {
     for (const auto& backup : backups) {
         m_out << backup.number << "  " << backup.time << "  ";
         try {
-            m_out << Summary(SaveRecordText::Decode(backup.text)) << '\n';
+            m_out << Summary(SaveRecordIntake::Inspect(backup.text).stored) << '\n';
         } catch (const Exception& error) {
-            m_out << "cannot be read: " << error.what() << '\n';
+            m_out << "cannot be read: " << ForeignText::Escaped(error.what(), kShownMessageBytes)
+                  << '\n';
         }
     }
     for (const auto& copy : unreadable) {
@@ -331,8 +346,14 @@ std::filesystem::path SaveTool::StoreFile() const {
 }
 
 int SaveTool::Fail(const std::string& message) {
-    m_err << "tessivane save: " << message << '\n';
+    m_err << "tessivane save: " << ForeignText::Escaped(message, kShownMessageBytes) << '\n';
     return 1;
+}
+
+void SaveTool::NoteRepairs(const SaveRecordRepairs& repairs) {
+    for (const auto& repair : repairs.All()) {
+        m_err << "tessivane save: loading repairs " << SaveRecordRepairs::Describe(repair) << '\n';
+    }
 }
 
 } // namespace tessivane

@@ -7,7 +7,7 @@
 //   save show [--exact]            the stored state as JSON
 //   save decode FILE|- [--exact]   Base64 record text -> JSON
 //   save encode FILE|-             JSON -> Base64 record text
-//   save check FILE|-              is it a readable record? (exit 0 or 1)
+//   save check FILE|-              is it a readable record? (exit 0 or 1), and its repairs
 //   save export FILE|-             the stored Base64 text out
 //   save import FILE|-             a record in (checked; the previous one kept as a backup)
 //   save backups                   the backups and kept unreadable values
@@ -20,6 +20,8 @@
 #include <vector>
 
 namespace tessivane {
+
+class SaveRecordRepairs;
 
 class SaveTool {
 public:
@@ -45,6 +47,8 @@ private:
     // The stored record's text; nothing when no record is stored.
     std::optional<std::string> StoredText() const;
     int Fail(const std::string& message);
+    // What loading the record would repair, on the error stream.
+    void NoteRepairs(const SaveRecordRepairs& repairs);
 
     std::filesystem::path m_dataFolder;
     std::ostream& m_out;

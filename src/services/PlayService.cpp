@@ -1,9 +1,11 @@
 #include "services/PlayService.hpp"
 
+#include "base/ForeignText.hpp"
 #include "engine/Debug.hpp"
 #include "engine/PlayerPrefs.hpp"
 #include "state/MissionListRepair.hpp"
 #include "state/save/LocalSaveStore.hpp"
+#include "state/save/SaveRecordIntake.hpp"
 #include "state/save/SaveRecordText.hpp"
 
 #include <exception>
@@ -11,6 +13,12 @@
 #include <vector>
 
 namespace tessivane {
+
+namespace {
+
+constexpr std::size_t kShownMessageBytes = 1000;
+
+} // namespace
 
 void PlayService::SaveToDisk(const GameData& gd) {
     LocalSaveStore local(Store());
@@ -36,14 +44,20 @@ void PlayService::LoadFromDisk() {
         return;
     }
     try {
-        GameData::SetDataToDataInstance(SaveRecordText::Decode(text));
+        const SaveRecordIntake::Admitted admitted = SaveRecordIntake::FromText(text);
+        for (const auto& repair : admitted.repairs.All()) {
+            Debug::LogWarning("The local save held a value out of range: " +
+                              SaveRecordRepairs::Describe(repair));
+        }
+        GameData::SetDataToDataInstance(admitted.data);
         m_loadedText = text;
         RepairMissions();
         return;
     } catch (const std::exception& error) {
         const std::string kept = local.KeepUnreadable(text);
         const bool durable = local.Flush();
-        Debug::LogWarning("The local save could not be read (" + std::string(error.what()) +
+        Debug::LogWarning("The local save could not be read (" +
+                          ForeignText::Escaped(error.what(), kShownMessageBytes) +
                           "); it was kept under \"" + kept + "\"" +
                           (durable ? "" : " (not yet written to disk)") +
                           " and the game starts fresh.");

@@ -29,6 +29,7 @@ check)
   expect 0 "$bin" save check late.txt
   contains out.txt 'readable record of'
   contains out.txt 'player "Zoë Ångström"'
+  contains out.txt 'repaired when loaded: FloorInformation.ProfitCounter: -2 is out of range, repaired to 0'
   printf '   \n' > blank.txt
   expect 1 "$bin" save check blank.txt
   contains err.txt 'empty, not a record'
@@ -37,6 +38,22 @@ check)
   contains err.txt 'not a readable record'
   expect 1 "$bin" save check missing.txt
   contains err.txt 'cannot read missing.txt'
+  # Values out of range are reported as the repairs loading makes.
+  sed 's/"FloorLevel": [0-9]*/"FloorLevel": -3/' "$fixtures/late-exact.json" > low.json
+  expect 0 "$bin" save encode low.json
+  cp out.txt low.txt
+  expect 0 "$bin" save check low.txt
+  contains out.txt 'FloorInformation.FloorLevel: -3 is out of range, repaired to 1'
+  # A record over a size limit is not readable, and its bytes are not echoed raw.
+  name=$(head -c 5000 /dev/zero | tr '\0' n)
+  sed "s/\"PlayerName\": \"[^\"]*\"/\"PlayerName\": \"$name\"/" "$fixtures/late-exact.json" > long.json
+  expect 0 "$bin" save encode long.json
+  cp out.txt long.txt
+  expect 1 "$bin" save check long.txt
+  contains err.txt 'GameInformation.PlayerName: 5000 bytes of text, more than the 4096 a record may hold'
+  base64 -d late.txt | LC_ALL=C sed 's/GameInformation/GameInform\xC9tion/' | base64 -w0 > mangled.txt
+  expect 1 "$bin" save check mangled.txt
+  contains err.txt 'found Class GameInform\xC9tion'
   ;;
 exact-round-trip)
   expect 0 "$bin" save decode --exact late.txt

@@ -12,6 +12,8 @@
 #include "state/MissionInfo.hpp"
 #include "state/save/GameDataRecordReader.hpp"
 #include "state/save/LocalSaveStore.hpp"
+#include "state/save/SaveRecordLimits.hpp"
+#include "state/save/SaveRecordText.hpp"
 #include "state/save/SaveTestStates.hpp"
 #include "support/SceneHarness.hpp"
 
@@ -56,7 +58,7 @@ private:
 };
 
 TEST_F(PlayServiceTest, SaveThenLoadRestoresTheWholeState) {
-    GameData::SetDataToDataInstance(test::LateState());
+    GameData::SetDataToDataInstance(test::PlayableLateState());
     const auto before = test::Exact(Live());
     service().SaveToDisk(GameData::ToCloudData());
 
@@ -150,6 +152,38 @@ TEST_F(PlayServiceTest, UnreadableValueIsKeptTheGameStartsFreshAndTheNextSaveKee
         Restart().LoadFromDisk();
         ExpectFreshNamedState();
     }
+}
+
+TEST_F(PlayServiceTest, ARecordOverALimitIsKeptAsUnreadableAndTheGameStartsFresh) {
+    GameData huge = test::PlayableLateState();
+    huge.gameInfo.PlayerName = std::string(SaveRecordLimits::MaxTextBytes + 1, 'n');
+    const std::string text = SaveRecordText::Encode(huge);
+    store().SetString(kKey, text);
+
+    service().LoadFromDisk();
+    ExpectFreshNamedState();
+    EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, "GameInformation.PlayerName"));
+    const auto kept = Local().UnreadableCopies();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].text, text);
+}
+
+TEST_F(PlayServiceTest, ValuesOutOfRangeAreRepairedWithAWarningEachAndTheRestLoads) {
+    GameData damaged = test::PlayableLateState();
+    damaged.floorInfo.ManualProductionLevel = -7;
+    damaged.gameInfo.totalCash = BigInt(-1);
+    const std::string text = SaveRecordText::Encode(damaged);
+    store().SetString(kKey, text);
+
+    service().LoadFromDisk();
+    EXPECT_EQ(Live().floorInfo.ManualProductionLevel, 1);
+    EXPECT_TRUE(Live().gameInfo.totalCash.IsZero());
+    EXPECT_EQ(Live().gameInfo.PlayerName, std::optional<std::string>("Zoë Ångström"));
+    EXPECT_EQ(Live().gameInfo.resetCount, 7);
+    EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, "FloorInformation.ManualProductionLevel: -7"));
+    EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, "GameInformation.totalCash: -1"));
+    EXPECT_TRUE(Local().UnreadableCopies().empty());
+    EXPECT_EQ(store().GetString(kKey), text) << "loading does not touch the stored value";
 }
 
 TEST_F(PlayServiceTest, SameUnreadableValueLoadedTwiceIsKeptOnce) {

@@ -3,6 +3,7 @@
 #include "base/ArgumentException.hpp"
 #include "base/DateTime.hpp"
 #include "state/GameData.hpp"
+#include "state/save/SaveRecordIntake.hpp"
 #include "state/save/SaveRecordText.hpp"
 
 #include <algorithm>
@@ -127,7 +128,7 @@ bool LocalSaveStore::IsReadable(std::string_view text) const {
         return true;
     }
     try {
-        static_cast<void>(SaveRecordText::Decode(text)); // it throws when unreadable
+        static_cast<void>(SaveRecordIntake::FromText(text)); // it throws when unreadable
         return true;
     } catch (const std::exception&) {
         return false;

@@ -65,6 +65,14 @@ GameData LateState() {
     return data;
 }
 
+GameData PlayableLateState() {
+    GameData data = LateState();
+    data.gameInfo.thisResetCash = BigInt(2);
+    data.floorInfo.ProfitCounter = BigInt(5);
+    (*data.gameInfo.missionList)[0].cashThatPlayerHas = BigInt(7);
+    return data;
+}
+
 nlohmann::ordered_json Exact(const GameData& data) {
     return GameDataJson::ToJson(data, GameDataJson::BigIntForm::Exact);
 }

@@ -13,6 +13,9 @@ namespace tessivane::test {
 
 GameData FreshState();
 GameData LateState();
+// The late state with its amounts of money in the game's range (the late
+// state holds negative ones for the record's sake, which loading repairs).
+GameData PlayableLateState();
 
 // The whole state in the exact JSON form: every member, every storage word.
 nlohmann::ordered_json Exact(const GameData& data);
