@@ -3,7 +3,6 @@
 #include "base/ForeignText.hpp"
 #include "engine/Debug.hpp"
 #include "engine/PlayerPrefs.hpp"
-#include "state/MissionListRepair.hpp"
 #include "state/save/LocalSaveStore.hpp"
 #include "state/save/SaveRecordIntake.hpp"
 #include "state/save/SaveRecordText.hpp"
@@ -51,7 +50,6 @@ void PlayService::LoadFromDisk() {
         }
         GameData::SetDataToDataInstance(admitted.data);
         m_loadedText = text;
-        RepairMissions();
         return;
     } catch (const std::exception& error) {
         const std::string kept = local.KeepUnreadable(text);
@@ -63,19 +61,6 @@ void PlayService::LoadFromDisk() {
                           " and the game starts fresh.");
     }
     InstallFresh();
-}
-
-void PlayService::RepairMissions() {
-    const std::vector<std::string> changes =
-        MissionListRepair::Repair(GameData::dataInstance().gameInfo);
-    if (changes.empty()) {
-        return;
-    }
-    std::string joined;
-    for (const std::string& change : changes) {
-        joined += (joined.empty() ? "" : "; ") + change;
-    }
-    Debug::LogWarning("The saved missions were repaired: " + joined + ".");
 }
 
 ISettingsStore& PlayService::Store() const {

@@ -36,8 +36,6 @@ public:
 private:
     ISettingsStore& Store() const;
     static void InstallFresh();
-    // Makes a loaded missionList three usable slots again, with a warning.
-    static void RepairMissions();
 
     ISettingsStore* m_store = nullptr;
     bool m_backedUpThisSession = false;

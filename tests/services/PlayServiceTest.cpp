@@ -72,7 +72,7 @@ TEST_F(PlayServiceTest, SaveThenLoadRestoresTheWholeState) {
 }
 
 TEST_F(PlayServiceTest, ALoadedMissionListIsRepairedWithAWarningAndNothingElseLost) {
-    GameData::SetDataToDataInstance(test::LateState());
+    GameData::SetDataToDataInstance(test::PlayableLateState());
     Live().gameInfo.missionList->resize(2);
     (*Live().gameInfo.missionList)[1].missionType = 42;
     service().SaveToDisk(GameData::ToCloudData());
@@ -86,7 +86,7 @@ TEST_F(PlayServiceTest, ALoadedMissionListIsRepairedWithAWarningAndNothingElseLo
     ASSERT_EQ(Live().gameInfo.missionList->size(), 3U);
     EXPECT_EQ((*Live().gameInfo.missionList)[1].missionType, 0);
     EXPECT_EQ(test::Exact(Live()), wanted);
-    EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, "missions were repaired"));
+    EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, "GameInformation.missionList"));
     EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, "slot 1 cleared (unknown kind 42)"));
 }
 

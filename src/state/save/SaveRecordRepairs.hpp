@@ -16,13 +16,17 @@ public:
         std::string field; // "GameInformation.PlayerAvatar", "…missionList[2].tierIndex"
         std::string found; // the value as stored
         std::string now;   // the value installed instead
+        std::string note;  // or, for a repair of many values, what was done
     };
 
     void Add(std::string field, std::string found, std::string now);
+    // A repair described in words ("slot 1 cleared (unknown kind 42)").
+    void AddNote(std::string field, std::string note);
 
     const std::vector<Repair>& All() const { return m_repairs; }
     bool Empty() const { return m_repairs.empty(); }
-    // "GameInformation.PlayerAvatar: -3 is out of range, repaired to 0".
+    // "GameInformation.PlayerAvatar: -3 is out of range, repaired to 0", or
+    // the field and its note.
     static std::string Describe(const Repair& repair);
 
 private:

@@ -4,6 +4,7 @@
 #include "base/FloatText.hpp"
 #include "base/ForeignText.hpp"
 #include "state/MissionInfo.hpp"
+#include "state/MissionListRepair.hpp"
 #include "state/save/SaveRecordLayout.hpp"
 
 #include <algorithm>
@@ -40,8 +41,6 @@ constexpr std::array kIntRanges{
     // Switches.
     IntRange{"playerSound", 0, 1},
     IntRange{"playerMusic", 0, 1},
-    // Mission kinds: 0 is an empty slot, 1..6 the kinds.
-    IntRange{"missionType", 0, 6},
 };
 
 // Times and fractions; NaN becomes the fresh game's value.
@@ -179,28 +178,8 @@ private:
         }
     }
 
-    void Value(const std::string& path, std::string_view, MissionArray& missions,
-               const MissionArray& fresh) {
-        if (fresh) {
-            const std::size_t had = missions ? missions->size() : 0;
-            if (had < fresh->size()) {
-                m_repairs.Add(path, missions ? std::to_string(had) + " elements" : "(none)",
-                              std::to_string(fresh->size()) + " elements");
-                if (!missions) {
-                    missions = std::make_shared<std::vector<MissionInfo>>();
-                }
-                missions->resize(fresh->size());
-            }
-        }
-        if (!missions) {
-            return;
-        }
-        const MissionInfo empty;
-        for (std::size_t i = 0; i < missions->size(); ++i) {
-            Walk(path + "[" + std::to_string(i) + "]", (*missions)[i], empty,
-                 SaveRecordLayout::MissionInfoFields());
-        }
-    }
+    // Mission slots are the missions' own rule (MissionListRepair).
+    void Value(const std::string&, std::string_view, MissionArray&, const MissionArray&) {}
 
     void Value(const std::string& path, std::string_view, ProductInfo& product,
                const ProductInfo& fresh) {
@@ -238,9 +217,21 @@ std::vector<SaveRecordRule> StateRecordRules() {
     };
 }
 
+// The mission slots: three, each one the missions can count and pay.
+std::vector<SaveRecordRule> MissionRecordRules() {
+    return {{"GameInformation.missionList", [](GameData& data, SaveRecordRepairs& repairs) {
+                 for (std::string& change : MissionListRepair::Repair(data.gameInfo)) {
+                     repairs.AddNote("GameInformation.missionList", std::move(change));
+                 }
+             }}};
+}
+
 // Every subsystem's rules, the kinds first.
 std::vector<SaveRecordRule> RuleSets() {
     std::vector<SaveRecordRule> rules = StateRecordRules();
+    for (auto&& more : {MissionRecordRules()}) {
+        rules.insert(rules.end(), more.begin(), more.end());
+    }
     return rules;
 }
 
