@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <ostream>
 
@@ -173,10 +174,35 @@ std::vector<uint32_t> DigitValues(std::string_view text, int32_t radix) {
     return values;
 }
 
+// Used words of the leading digit's term d * radix^(n-1) of a parsed text
+// whose value uses totalUsed words. The lower digits add less than
+// radix^(n-1) <= d * radix^(n-1), so the term uses totalUsed or one word
+// fewer: its logarithm decides, and the exact term settles the values too
+// near a word boundary for the logarithm.
+int32_t LeadTermUsed(const std::vector<uint32_t>& values, uint32_t radix, int32_t totalUsed) {
+    if (values[0] == 0) {
+        return 1;
+    }
+    const double bits =
+        std::log2(static_cast<double>(values[0])) +
+        static_cast<double>(values.size() - 1) * std::log2(static_cast<double>(radix));
+    const double boundary = 32.0 * static_cast<double>(totalUsed - 1);
+    constexpr double Margin = 1e-6;
+    if (bits < boundary - Margin) {
+        return totalUsed - 1;
+    }
+    if (bits > boundary + Margin) {
+        return totalUsed;
+    }
+    std::vector<uint32_t> leadTerm = words::Power(radix, values.size() - 1);
+    words::MultiplySmall(leadTerm, values[0]);
+    return words::SignificantLength(leadTerm.data(), static_cast<int32_t>(leadTerm.size()));
+}
+
 // The storage that the digit-by-digit sum leaves: the last step adds the
 // leading digit's term to the sum of the lower digits, so the result has the
-// larger of their used word counts plus one asked for; a negative text is
-// then negated.
+// larger of their used word counts plus one asked for (the term's, unless
+// the leading digit is zero); a negative text is then negated.
 DigitsArray ParsedStorage(const std::vector<uint32_t>& values, int32_t radix, bool negative) {
     if (values.empty()) {
         // Only a sign: the negation of zero is a fresh zero.
@@ -184,21 +210,15 @@ DigitsArray ParsedStorage(const std::vector<uint32_t>& values, int32_t radix, bo
         zero.ResetDataUsed();
         return zero;
     }
-    const std::vector<uint32_t> low =
-        words::FromDigits(values.data() + 1, values.size() - 1, static_cast<uint32_t>(radix));
-    std::vector<uint32_t> leadTerm = words::Power(static_cast<uint32_t>(radix), values.size() - 1);
-    words::MultiplySmall(leadTerm, values[0]);
-    const int32_t lowUsed = words::SignificantLength(low.data(), static_cast<int32_t>(low.size()));
-    const int32_t leadUsed =
-        words::SignificantLength(leadTerm.data(), static_cast<int32_t>(leadTerm.size()));
-    std::vector<uint32_t> total = low;
-    words::AddInto(total, leadTerm);
+    const auto base = static_cast<uint32_t>(radix);
+    const std::vector<uint32_t> total = words::FromDigits(values.data(), values.size(), base);
     const int32_t totalUsed =
         words::SignificantLength(total.data(), static_cast<int32_t>(total.size()));
 
     DigitsArray result;
     if (!negative) {
-        result = StorageOf(total, std::max(lowUsed, leadUsed) + 2);
+        const int32_t leadUsed = LeadTermUsed(values, base, totalUsed);
+        result = StorageOf(total, (values[0] == 0 ? totalUsed : leadUsed) + 2);
     } else if (words::IsZero(total)) {
         result = DigitsArray(3);
     } else {

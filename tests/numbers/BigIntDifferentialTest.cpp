@@ -162,7 +162,15 @@ public:
     // A value with its BigInt, made in one of several ways so that the
     // operands' storage sizes vary as they do in use.
     std::pair<BigInt, mpz_class> Next(bool allowNegative = true, std::size_t maxWords = 64) {
-        mpz_class v = Magnitude(Size(maxWords));
+        return Made(Magnitude(Size(maxWords)), allowNegative);
+    }
+
+    // A long operand of minWords to maxWords words, made as Next makes them.
+    std::pair<BigInt, mpz_class> NextLong(std::size_t minWords, std::size_t maxWords) {
+        return Made(Magnitude(minWords + m_random() % (maxWords - minWords + 1)), true);
+    }
+
+    std::pair<BigInt, mpz_class> Made(mpz_class v, bool allowNegative) {
         std::vector<uint8_t> bytes;
         if (v != 0) {
             bytes.resize((mpz_sizeinbase(v.get_mpz_t(), 2) + 7) / 8);
@@ -552,6 +560,98 @@ TEST(BigIntDifferentialTest, DecimalTextOfLongValues) {
         ASSERT_EQ(b.ToString(), v.get_str(10));
         ASSERT_EQ((-b).ToString(), mpz_class(-v).get_str(10));
         ASSERT_EQ(b.ToHexString(), v.get_str(-16));
+    }
+}
+
+// Operands long enough for the splitting algorithms (Karatsuba products,
+// recursive division, conversions split at powers of ten): the values and
+// the stored words must be those of the short algorithms' rules.
+TEST(BigIntDifferentialTest, LongOperands) {
+    Operands operands(11);
+    for (int i = 0; i < 40; ++i) {
+        const auto [a, va] = operands.NextLong(40, 1400);
+        const auto [b, vb] = operands.NextLong(40, 1400);
+        const mpz_class product = va * vb;
+        const BigInt ab = a * b;
+        if ((va < 0) != (vb < 0)) {
+            EXPECT_STORAGE(ab, Model(product, CanonicalUsed(-product) + 2), Context("*", va, vb));
+        } else {
+            EXPECT_STORAGE(ab, Model(product, MagnitudeUsed(a, va) + MagnitudeUsed(b, vb) + 1),
+                           Context("*", va, vb));
+        }
+
+        // A dividend of the product plus a remainder: long quotients and
+        // long divisors both, and the largest remainder below the divisor.
+        const auto [c, vc] = operands.NextLong(1, 1400);
+        const mpz_class rest = operands.Below(2) == 0 ? mpz_class(abs(vb) - 1) : mpz_class(abs(vc));
+        const mpz_class dividend = abs(va) * abs(vb) + (rest < abs(vb) ? rest : mpz_class(0));
+        const BigInt u(dividend.get_str(10));
+        const BigInt v = BigInt::Abs(b);
+        const DivisionModel model = ModelDivision(u, dividend, abs(vb));
+        BigInt q;
+        BigInt r;
+        BigInt::Divide(u, v, q, r);
+        EXPECT_STORAGE(q, model.quotient, Context("Divide", dividend, vb));
+        EXPECT_STORAGE(r, model.remainder, Context("Divide", dividend, vb));
+        EXPECT_STORAGE(u / b,
+                       vb < 0 ? Model(-(dividend / abs(vb)), CanonicalUsed(dividend / abs(vb)) + 2)
+                              : model.quotient,
+                       Context("/", dividend, vb));
+
+        ASSERT_EQ(a.ToString(), va.get_str(10));
+        ASSERT_EQ(ab.ToString(), product.get_str(10));
+        const std::string text = product.get_str(10);
+        EXPECT_STORAGE(BigInt(text), ModelParse(text, 10), "parse of " + text.substr(0, 40));
+    }
+}
+
+// Divisions of long values made of all-ones and zero runs, where the
+// recursive division's estimates are largest and need their corrections.
+TEST(BigIntDifferentialTest, LongDivisionsAtTheEstimateLimits) {
+    const auto ones = [](unsigned long bits) {
+        mpz_class v;
+        mpz_ui_pow_ui(v.get_mpz_t(), 2, bits);
+        return mpz_class(v - 1);
+    };
+    std::vector<std::pair<mpz_class, mpz_class>> cases;
+    for (const unsigned long divisorBits : {2560ul, 2600ul, 4096ul, 6000ul}) {
+        const mpz_class b = ones(divisorBits);
+        const mpz_class high = b << 2048;
+        cases.emplace_back(b * ones(divisorBits) + b - 1, b);
+        cases.emplace_back(high * ones(3000) + high - 1, high);
+        cases.emplace_back((high + 1) * ones(5000), high + 1);
+        cases.emplace_back(ones(3 * divisorBits), (mpz_class(1) << (divisorBits - 1)) + 1);
+    }
+    for (const auto& [dividend, divisor] : cases) {
+        const BigInt u(dividend.get_str(10));
+        const BigInt v(divisor.get_str(10));
+        const DivisionModel model = ModelDivision(u, dividend, divisor);
+        BigInt q;
+        BigInt r;
+        BigInt::Divide(u, v, q, r);
+        EXPECT_STORAGE(q, model.quotient, Context("Divide", dividend, divisor));
+        EXPECT_STORAGE(r, model.remainder, Context("Divide", dividend, divisor));
+    }
+}
+
+// Parsing and decimal text across the lengths where the conversions split,
+// in the radixes whose chunks differ.
+TEST(BigIntDifferentialTest, LongTextInSeveralRadixes) {
+    Operands operands(12);
+    for (const int radix : {2, 7, 10, 16, 36}) {
+        for (const std::size_t length : {399u, 400u, 401u, 1000u, 4097u, 10000u}) {
+            std::string digits;
+            for (std::size_t k = 0; k < length; ++k) {
+                digits.push_back("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[operands.Below(radix)]);
+            }
+            digits[0] = '1';
+            for (const std::string& text : {digits, "-" + digits}) {
+                const BigInt parsed(text, radix);
+                EXPECT_STORAGE(parsed, ModelParse(text, radix), "parse of length " << length);
+                const mpz_class v(text, radix);
+                ASSERT_EQ(parsed.ToString(), v.get_str(10)) << "radix " << radix;
+            }
+        }
     }
 }
 
