@@ -1,10 +1,13 @@
 // SaveBench: the local save and load of a late-game state, as the game does
 // them: save = ToCloudData, serialise, Base64; load = Base64, parse and
-// check, install into the live state. The state is the one in
-// tests/app/late-exact.json (the interop program's "late" state), so
-// tools/bench-save-mono.sh can time the very same record through the
-// platform serializer. The steps are also timed alone.
+// check, install into the live state. The state is the late game of the
+// frame benchmarks (office level 150, a balance of 300 digits), or the JSON
+// dump named by TESSIVANE_SAVE_BENCH_STATE. `--write-record=PATH` writes
+// that state's record and stops, so tools/bench-save-mono.sh can time the
+// very same record through the platform serializer. The steps are also
+// timed alone.
 
+#include "LateGameState.hpp"
 #include "base/nrbf/Reader.hpp"
 #include "engine/MemorySettingsStore.hpp"
 #include "services/PlayService.hpp"
@@ -24,11 +27,15 @@ namespace {
 
 GameData LateState() {
     const char* path = std::getenv("TESSIVANE_SAVE_BENCH_STATE");
-    const std::string file =
-        path != nullptr ? path : std::string(TESSIVANE_SOURCE_DIR) + "/tests/app/late-exact.json";
-    std::ifstream in(file);
+    if (path == nullptr) {
+        GameData::ResetDataInstance();
+        GameData::SetProfileAndCheckValues(GameData::dataInstance(), 1, "Ada", "Loom", "Socks");
+        bench::MakeLateGameState(GameData::dataInstance());
+        return GameData::ToCloudData();
+    }
+    std::ifstream in(path);
     if (!in) {
-        throw std::runtime_error("cannot read " + file);
+        throw std::runtime_error(std::string("cannot read ") + path);
     }
     return GameDataJson::FromJson(nlohmann::ordered_json::parse(in));
 }
@@ -106,7 +113,32 @@ void ParseGraphOnly(benchmark::State& state) {
 }
 BENCHMARK(ParseGraphOnly);
 
+// Writes the record of the benchmark's state to `path`.
+int WriteRecord(const std::string& path) {
+    InstallLateState();
+    const auto bytes = GameDataRecordWriter().Write(GameData::dataInstance());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return out ? 0 : 1;
+}
+
 } // namespace
 } // namespace tessivane
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const std::string writeOption = "--write-record=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind(writeOption, 0) == 0) {
+            return tessivane::WriteRecord(argument.substr(writeOption.size()));
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 // and a late game (office level 150, a balance of 300 digits, every
 // upgrade near its top).
 
+#include "LateGameState.hpp"
 #include "economy/AutoProductionHandler.hpp"
 #include "economy/GameManager.hpp"
 #include "engine/Debug.hpp"
@@ -22,10 +23,6 @@ namespace tessivane {
 namespace {
 
 constexpr float kFrameStep = 1.0f / 60.0f;
-
-BigInt Digits(std::size_t count, char digit) {
-    return BigInt(std::string(count, digit));
-}
 
 struct RunningScene {
     Scene scene;
@@ -46,43 +43,7 @@ struct RunningScene {
     }
 
     void MakeLateGame() {
-        GameData& data = GameData::dataInstance();
-        FloorInformation& floor = data.floorInfo;
-        GameInformation& info = data.gameInfo;
-        info.resetCount = 12;
-        info.totalCash = Digits(300, '7');
-        info.thisResetCash = Digits(301, '3');
-        info.allTimeCash = Digits(305, '9');
-        info.resetCurrency = 4000;
-        info.ClickMilestoneMultiplier = BigInt(1) << 200;
-        floor.FloorLevel = 150;
-        floor.LevelFormulaAssist = Digits(240, '4');
-        floor.ManualProductionLevel = 6;
-        floor.ManualProductionCounter = 5;
-        floor.ManualProduction = BigInt(1) << 60;
-        floor.ManualProductionFormulaAssist = Digits(120, '2');
-        floor.AutoProductionLevel = 6;
-        floor.AutoProductionCounter = 4;
-        floor.AutoProduction = Digits(40, '5');
-        floor.AutoProductionFormulaAssist = Digits(90, '6');
-        floor.MarketingLevel = 6;
-        floor.MarketingCounter = 4;
-        floor.Marketing = 30;
-        floor.MarketingFormulaAssist = Digits(80, '1');
-        floor.OfflineIncomeLevel = 6;
-        floor.OfflineIncomeCounter = 3;
-        floor.OfflineIncomeMultiplier = 59;
-        floor.OfflineIncomeFormulaAssist = Digits(70, '8');
-        floor.DiscountResetLevel = 6;
-        floor.MarketResearchBonus = 40;
-        floor.AutoProductionInstanceLevel = 35;
-        floor.BoxPrice = 20;
-        floor.BoxPriceLevel = 21;
-        floor.ProfitToReset = Digits(60, '1');
-        floor.ProfitCounter = Digits(60, '1');
-        floor.SalesToReset = 2700;
-        floor.SalesCounter = 2700;
-        floor.LevelToReset = 67;
+        bench::MakeLateGameState(GameData::dataInstance());
         main->parts().gameManager->CheckSpeed();
         main->parts().production->StartRoutineAfterTutorial();
     }
