@@ -11,6 +11,7 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/PlayerPrefs.hpp"
 #include "services/PlayService.hpp"
+#include "state/SaturatingInt32.hpp"
 #include "ui/ImageHandler.hpp"
 #include "ui/OnClickParticles.hpp"
 #include "ui/TextManager.hpp"
@@ -270,7 +271,7 @@ void GameManager::ShouldReward(bool isAdOk, std::int32_t whichAdIsShowing) {
     if (whichAdIsShowing == 0 || !isAdOk) {
         return;
     }
-    gd.gameInfo.adCounter += 1;
+    gd.gameInfo.adCounter = SaturatingAdd(gd.gameInfo.adCounter, 1);
     RewardPool(whichAdIsShowing);
     CallIfWired(later.clearAdResult);
 }
@@ -319,7 +320,7 @@ void GameManager::RewardPool(std::int32_t index) {
             return;
         }
         _tempBonus = false;
-        gd.gameInfo.bonusNumber += 1;
+        gd.gameInfo.bonusNumber = SaturatingAdd(gd.gameInfo.bonusNumber, 1);
         CallIfWired(later.startTemporaryBonus, gd.gameInfo.bonusNumber);
         return; // this kind ends without the refresh
     case 6:
@@ -379,10 +380,11 @@ void GameManager::DronePayOut() {
         info.totalCash += amount;
     } else if (indexRef == kDroneDiamonds) {
         if (_shouldDouble) {
-            info.resetCurrency += 2 * quantityRef;
+            info.resetCurrency =
+                SaturatingAdd(info.resetCurrency, 2 * static_cast<std::int64_t>(quantityRef));
             _shouldDouble = false;
         } else {
-            info.resetCurrency += quantityRef;
+            info.resetCurrency = SaturatingAdd(info.resetCurrency, quantityRef);
         }
     }
 }
@@ -420,10 +422,10 @@ void GameManager::ContinueResetTutorial() {
     CallIfWired(later.continueResetTutorial);
 }
 void GameManager::CustomAddCounter() {
-    gd.gameInfo.customizationCounter += 1;
+    gd.gameInfo.customizationCounter = SaturatingAdd(gd.gameInfo.customizationCounter, 1);
 }
 void GameManager::AdAddCounter() {
-    gd.gameInfo.adCounter += 1;
+    gd.gameInfo.adCounter = SaturatingAdd(gd.gameInfo.adCounter, 1);
 }
 void GameManager::SetPlayerFloorChoice(std::int32_t floorNumber) {
     gd.gameInfo.playerFloorChoice = floorNumber;

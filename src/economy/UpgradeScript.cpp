@@ -6,6 +6,7 @@
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "state/GameData.hpp"
+#include "state/SaturatingInt32.hpp"
 #include "ui/AudioManager.hpp"
 #include "ui/TextManager.hpp"
 
@@ -99,7 +100,7 @@ void UpgradeScript::ProductLevelUpgrade() {
     PaidWithMoney(_productLevelFormula);
     data.ProductLevelUpgrade();
     floor.ManualProductionFormulaAssist = _fManager->auxManualFormula;
-    floor.ManualProductionCounter += 1;
+    floor.ManualProductionCounter = SaturatingAdd(floor.ManualProductionCounter, 1);
     data.CheckUpgradeMissionProgress();
     RefreshScreen();
 }
@@ -119,7 +120,7 @@ void UpgradeScript::AutoProductionUpgrade() {
     PaidWithMoney(_autoProductionFormula);
     data.UpgradeAutoProduction(BigInt(1));
     floor.AutoProductionFormulaAssist = _fManager->auxAutoFormula;
-    floor.AutoProductionCounter += 1;
+    floor.AutoProductionCounter = SaturatingAdd(floor.AutoProductionCounter, 1);
     data.CheckUpgradeMissionProgress();
     RefreshScreen();
 }
@@ -134,7 +135,7 @@ void UpgradeScript::SellFirstProductionLevel() {
         return;
     }
     PaidWithMoney(price);
-    State().floorInfo.AutoProductionLevel += 1;
+    State().floorInfo.AutoProductionLevel = SaturatingAdd(State().floorInfo.AutoProductionLevel, 1);
     if (_autoProduction != nullptr) {
         _autoProduction->StartRoutineAfterTutorial();
     }
@@ -153,7 +154,7 @@ void UpgradeScript::MarketingUpgrade() {
     data.UpgradeMarketing();
     floor.TimeToAutoClick = TimeChange(floor.Marketing);
     floor.MarketingFormulaAssist = _fManager->auxMarketingFormula;
-    floor.MarketingCounter += 1;
+    floor.MarketingCounter = SaturatingAdd(floor.MarketingCounter, 1);
     data.CheckUpgradeMissionProgress();
     RefreshScreen();
 }
@@ -169,7 +170,7 @@ void UpgradeScript::OfflineIncomeUpgrade() {
     PaidWithMoney(_offlineIncomeFormula);
     data.UpgradeOfflineIncome(BigInt(2));
     floor.OfflineIncomeFormulaAssist = _fManager->auxOfflineIncomeFormula;
-    floor.OfflineIncomeCounter += 1;
+    floor.OfflineIncomeCounter = SaturatingAdd(floor.OfflineIncomeCounter, 1);
     data.CheckUpgradeMissionProgress();
     RefreshScreen();
 }
@@ -200,7 +201,7 @@ void UpgradeScript::MarketResearchUpgrade() {
         return;
     }
     PaidWithDiamonds(_marketResearchFormula);
-    State().floorInfo.MarketResearchBonus += 1;
+    State().floorInfo.MarketResearchBonus = SaturatingAdd(State().floorInfo.MarketResearchBonus, 1);
     RefreshScreen();
 }
 
@@ -210,7 +211,8 @@ void UpgradeScript::AutoInstanceResetUpgrade() {
         return;
     }
     PaidWithDiamonds(_autoResetFormula);
-    State().floorInfo.AutoProductionInstanceLevel += 1;
+    State().floorInfo.AutoProductionInstanceLevel =
+        SaturatingAdd(State().floorInfo.AutoProductionInstanceLevel, 1);
     RefreshScreen();
 }
 
@@ -222,7 +224,7 @@ void UpgradeScript::DiscountResetUpgrade() {
         return;
     }
     PaidWithDiamonds(_discountResetFormula);
-    floor.DiscountResetLevel += 1;
+    floor.DiscountResetLevel = SaturatingAdd(floor.DiscountResetLevel, 1);
     RefreshScreen();
 }
 
@@ -233,7 +235,7 @@ void UpgradeScript::BoxPriceResetUpgrade() {
     }
     PaidWithDiamonds(_boxPriceResetFormula);
     State().UpgradeBoxPrice(BigInt(1)); // box price + 1, sales per tap doubled
-    State().floorInfo.BoxPriceLevel += 1;
+    State().floorInfo.BoxPriceLevel = SaturatingAdd(State().floorInfo.BoxPriceLevel, 1);
     RefreshScreen();
 }
 

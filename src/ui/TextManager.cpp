@@ -15,6 +15,7 @@
 #include "numbers/BigInt.hpp"
 #include "numbers/IBigIntParse.hpp"
 #include "state/GameData.hpp"
+#include "state/SaturatingInt32.hpp"
 
 #include <array>
 #include <optional>
@@ -223,7 +224,7 @@ void TextManager::LevelTextUpdate() {
     Write(marketingDescription,
           "Spread the word!\nSales speed: " + CashFormatting(floor.TimeToAutoClick) + "s");
     Write(offlineIncomeDescription,
-          "Max idle time: " + Plain(floor.OfflineIncomeLevel * 60) +
+          "Max idle time: " + Plain(SaturatingMultiply(floor.OfflineIncomeLevel, 60)) +
               " min\nIdle production percentage: " + Plain(floor.OfflineIncomeMultiplier) + "%");
 }
 
@@ -299,7 +300,7 @@ void TextManager::WriteManualResetRow() const {
     if (bonus > 0) {
         Write(manualResetDescription,
               "Work hard! Play hard! Raise your new product price by " + Plain(bonus) + "!");
-        Write(manualResetNextLevel, "Next Level: +" + Plain(bonus + 1));
+        Write(manualResetNextLevel, "Next Level: +" + Plain(SaturatingAdd(bonus, 1)));
         Write(manualResetLevel, "Level: " + Plain(bonus));
     } else if (bonus == 0) {
         Write(manualResetLevel, "Locked");
@@ -310,9 +311,10 @@ void TextManager::WriteManualResetRow() const {
 void TextManager::WriteAutoResetRow() const {
     const std::int32_t level = GameData::dataInstance().floorInfo.AutoProductionInstanceLevel;
     if (level > 0) {
-        Write(autoResetDescription,
-              "Brand new machinery!\r\nMore " + Plain(level * 10) + "% Production!");
-        Write(autoResetNextLevel, "Next Level: " + Plain(level * 10 + 10) + "%");
+        Write(autoResetDescription, "Brand new machinery!\r\nMore " +
+                                        Plain(SaturatingMultiply(level, 10)) + "% Production!");
+        Write(autoResetNextLevel,
+              "Next Level: " + Plain(SaturatingAdd(SaturatingMultiply(level, 10), 10)) + "%");
         Write(autoResetLevel, "Level: " + Plain(level));
     } else if (level == 0) {
         Write(autoResetLevel, "Locked");
@@ -337,10 +339,13 @@ void TextManager::WriteBoxPriceResetRow() const {
 void TextManager::WriteDiscountResetRow() const {
     const std::int32_t level = GameData::dataInstance().floorInfo.DiscountResetLevel;
     if (level > 0) {
-        Write(discountResetDescription,
-              "Guess what? New providers!\r\n" + Plain(level * 15) + "% cost reduction!");
+        Write(discountResetDescription, "Guess what? New providers!\r\n" +
+                                            Plain(SaturatingMultiply(level, 15)) +
+                                            "% cost reduction!");
         Write(discountResetNextLevel,
-              level > 5 ? std::string("Max Level") : "Next Level: " + Plain(level * 15 + 15) + "%");
+              level > 5
+                  ? std::string("Max Level")
+                  : "Next Level: " + Plain(SaturatingAdd(SaturatingMultiply(level, 15), 15)) + "%");
         Write(discountResetLevel, "Level: " + Plain(level));
     } else if (level == 0) {
         Write(discountResetLevel, "Locked");
@@ -362,7 +367,9 @@ void TextManager::ProfitTextChange() {
 
 void TextManager::ResetTextUpdate() {
     const GameData& data = GameData::dataInstance();
-    Write(newPrice, Plain(data.floorInfo.MarketResearchBonus + 2 * data.gameInfo.resetCount + 2));
+    Write(newPrice,
+          Plain(SaturatingAdd(data.floorInfo.MarketResearchBonus,
+                              2 * static_cast<std::int64_t>(data.gameInfo.resetCount) + 2)));
     Write(newDiamonds, Plain(data.CalculateNewDiamonds()));
 }
 

@@ -5,7 +5,7 @@
 // array). Such a record is refused as unreadable, as a malformed one is.
 //
 // The message names the member, its size and the limit, e.g.
-// "GameInformation.totalCash: 100000 words, more than the 1024 a record may hold".
+// "GameInformation.totalCash: 100000 words, more than the 256 a record may hold".
 
 #include "state/save/SaveRecordError.hpp"
 

@@ -19,8 +19,8 @@ class SaveRecordLimits {
 public:
     SaveRecordLimits() = delete;
 
-    // Storage words of one BigInt (32 bits each: about 9,800 decimal digits).
-    static constexpr std::int32_t MaxBigIntWords = 1024;
+    // Storage words of one BigInt (32 bits each: about 2,460 decimal digits).
+    static constexpr std::int32_t MaxBigIntWords = 256;
     // Bytes of one text (a name, a time stamp, a BigInt's side text).
     static constexpr std::size_t MaxTextBytes = 4096;
     // Elements of one array (open floors, colours, achievements, missions).
