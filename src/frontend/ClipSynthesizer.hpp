@@ -4,7 +4,7 @@
 // short envelope) into mono float samples, so that the game ships no
 // recorded sound. Deterministic: the noise generator has a fixed seed.
 
-#include "ui/ClipDescription.hpp"
+#include "engine/ClipDescription.hpp"
 
 #include <vector>
 

@@ -13,7 +13,7 @@
 // looked up by name. Several entries may share a name or a clip. Any fault
 // throws UiDataError naming the field and the value.
 
-#include "ui/ClipDescription.hpp"
+#include "engine/ClipDescription.hpp"
 #include "ui/Sound.hpp"
 
 #include <array>
