@@ -4,8 +4,10 @@
 #                   [SYSTEM_DEPS target...])
 #
 # A layer links only the layers below it (ARCHITECTURE.md section 2), so a
-# header included from a higher folder fails to link, and a half-finished
-# file in one layer does not stop the layers below it from building.
+# half-finished file in one layer does not stop the layers below it from
+# building. Linking does not catch a header-only include from a higher
+# folder, nor one between the folders of one library: the layers test
+# (tests/layers/) checks every include against README.md's layer table.
 function(tessivane_layer)
   cmake_parse_arguments(L "" "NAME" "DIRS;FLAT_DIRS;DEPS;SYSTEM_DEPS" ${ARGN})
   set(sources "")

@@ -147,6 +147,10 @@ TEST_P(DronePayOutTest, PaysItsShare) {
     floor().LevelFormulaAssist = c.levelFormulaAssist;
     floor().ProfitCounter = 0;
     controller->OpenDronePopUp(c.quantity, c.index);
+    if (c.index == GameManager::kDroneMoney) {
+        EXPECT_EQ(controller->DroneMoney(c.quantity), BigInt(c.paidCash))
+            << "the pop-up shows what the present pays";
+    }
     controller->DronePayOut();
     EXPECT_EQ(info().totalCash, BigInt(c.paidCash));
     EXPECT_EQ(info().thisResetCash, BigInt(c.paidCash));
@@ -160,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     Payouts, DronePayOutTest,
     ::testing::Values(DroneCase{"SmallMoneyRaisedTo100", 2, 5, 300, 100, 0, 100},
                       DroneCase{"MoneyShareOfOfficePrice", 2, 50, 300, 150, 0, 50},
+                      DroneCase{"ShareOfExactly100KeepsItsQuantity", 2, 50, 200, 100, 0, 50},
                       DroneCase{"HundredthTruncatedFirst", 2, 40, 399, 120, 0, 40},
                       DroneCase{"Diamonds", 1, 4, 300, 0, 4, 4},
                       DroneCase{"UnknownKindPaysNothing", 3, 9, 300, 0, 0, 9}),
