@@ -14,6 +14,7 @@
 #include "frontend/HeadlessRunner.hpp"
 #include "frontend/PlayScript.hpp"
 #include "scene/MainScene.hpp"
+#include "services/PlayService.hpp"
 #include "state/GameData.hpp"
 #include "state/save/GameDataJson.hpp"
 #include "ui/MenuHandler.hpp"
@@ -144,7 +145,11 @@ int PlayCommand::Run() {
     } catch (const std::exception& error) {
         m_err << "tessivane: " << error.what() << '\n';
     }
-    static_cast<void>(PlayerPrefs::Save()); // a failure is logged
+    if (!PlayerPrefs::Save() && code == 0) {
+        m_err << "tessivane: the settings could not be saved (see the log in "
+              << m_dataFolder.string() << ")\n";
+        code = 1;
+    }
     TTF_Quit();
     SDL_Quit();
     return code;
@@ -173,11 +178,22 @@ int PlayCommand::RunScene() {
             runner.SaveScreenshot(*m_options.screenshot);
         }
         scene.Pause();
-        return 0;
+        return LastSaveStatus(main);
     }
     GameWindow window(scene, hooks, std::move(mixer),
                       {m_options.width, m_options.height, m_options.sound});
     window.Run();
+    return LastSaveStatus(main);
+}
+
+int PlayCommand::LastSaveStatus(const MainScene& main) const {
+    const PlayService* service = main.parts().playService;
+    if (service != nullptr && service->lastSaveFailed()) {
+        m_err << "tessivane: the last save failed, so the progress since the one before is "
+                 "not stored (see the log in "
+              << m_dataFolder.string() << ")\n";
+        return 1;
+    }
     return 0;
 }
 

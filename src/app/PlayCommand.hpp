@@ -21,6 +21,8 @@
 
 namespace tessivane {
 
+class MainScene;
+
 class PlayCommand {
 public:
     struct Options {
@@ -47,6 +49,8 @@ public:
 
 private:
     int RunScene();
+    // 1 with a message when the game's last save failed, else 0.
+    int LastSaveStatus(const MainScene& main) const;
 
     std::filesystem::path m_dataFolder;
     Options m_options;

@@ -176,7 +176,8 @@ std::optional<std::string> SaveTool::StoredText() const {
     if (!std::filesystem::exists(file)) {
         return std::nullopt;
     }
-    FileSettingsStore store(file);
+    FileSettingsStore store(file, FileSettingsStore::Access::ReadOnly);
+    RefuseDamaged(store);
     std::string text = LocalSaveStore(store).CurrentText();
     if (SaveRecordText::IsBlank(text)) {
         return std::nullopt;
@@ -293,7 +294,8 @@ int SaveTool::Backups() {
         m_out << "no backups\n";
         return 0;
     }
-    FileSettingsStore store(file);
+    FileSettingsStore store(file, FileSettingsStore::Access::ReadOnly);
+    RefuseDamaged(store);
     const LocalSaveStore local(store);
     const auto backups = local.Backups();
     const auto unreadable = local.UnreadableCopies();
@@ -329,16 +331,38 @@ int SaveTool::Restore(const std::string& number) {
     }
     FileSettingsStore store(file);
     LocalSaveStore local(store);
+    LocalSaveStore::Replaced replaced = LocalSaveStore::Replaced::Nothing;
     try {
-        local.Restore(slot);
+        replaced = local.Restore(slot);
     } catch (const Exception& error) {
         return Fail(error.what());
     }
     if (!local.Flush()) {
         return Fail("the settings store in " + m_dataFolder.string() + " could not be written");
     }
-    m_out << "restored backup " << slot << "; the replaced record is now backup 1\n";
+    m_out << "restored backup " << slot;
+    switch (replaced) {
+    case LocalSaveStore::Replaced::BackedUp:
+        m_out << "; the record it replaced is now backup 1\n";
+        break;
+    case LocalSaveStore::Replaced::KeptUnreadable:
+        m_out << "; the record it replaced cannot be read and is kept as an unreadable copy\n";
+        break;
+    case LocalSaveStore::Replaced::Same:
+        m_out << "; it was the current record already\n";
+        break;
+    case LocalSaveStore::Replaced::Nothing:
+        m_out << "; no record was stored before\n";
+        break;
+    }
     return 0;
+}
+
+void SaveTool::RefuseDamaged(const FileSettingsStore& store) const {
+    if (!store.damage().empty()) {
+        throw ToolError("the settings file " + store.file().string() + " cannot be read (" +
+                        store.damage() + "); it was left as it is");
+    }
 }
 
 std::filesystem::path SaveTool::StoreFile() const {

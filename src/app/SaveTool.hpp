@@ -21,6 +21,7 @@
 
 namespace tessivane {
 
+class FileSettingsStore;
 class SaveRecordRepairs;
 
 class SaveTool {
@@ -47,6 +48,8 @@ private:
     // The stored record's text; nothing when no record is stored.
     std::optional<std::string> StoredText() const;
     int Fail(const std::string& message);
+    // Throws a tool error naming the damage when the store could not be read.
+    void RefuseDamaged(const FileSettingsStore& store) const;
     // What loading the record would repair, on the error stream.
     void NoteRepairs(const SaveRecordRepairs& repairs);
 

@@ -84,7 +84,8 @@ void SyncFolder(const fs::path& folder) {
 
 } // namespace
 
-FileSettingsStore::FileSettingsStore(fs::path file) : m_file(std::move(file)) {
+FileSettingsStore::FileSettingsStore(fs::path file, Access access)
+    : m_file(std::move(file)), m_access(access) {
     Load();
 }
 
@@ -143,9 +144,15 @@ void FileSettingsStore::RemoveTemporaryFiles() const {
 }
 
 void FileSettingsStore::Load() {
-    RemoveTemporaryFiles();
+    if (m_access == Access::ReadWrite) {
+        RemoveTemporaryFiles();
+    }
     std::error_code error;
     if (!fs::exists(m_file, error)) {
+        return;
+    }
+    if (!fs::is_regular_file(m_file, error)) {
+        KeepAside("it is not a file");
         return;
     }
     const std::optional<std::string> text = ReadWholeFile(m_file);
@@ -184,6 +191,10 @@ void FileSettingsStore::Load() {
 }
 
 void FileSettingsStore::KeepAside(const std::string& reason) {
+    m_damage = reason;
+    if (m_access == Access::ReadOnly) {
+        return;
+    }
     fs::path aside = m_file;
     aside += ".unreadable-" + Timestamp();
     std::error_code error;
@@ -216,6 +227,10 @@ std::string FileSettingsStore::Serialize() const {
 }
 
 bool FileSettingsStore::Save() {
+    if (m_access == Access::ReadOnly) {
+        Debug::LogError("settings not saved: " + m_file.string() + " was opened read-only");
+        return false;
+    }
     if (m_readOnly) {
         Debug::LogError("settings not saved: " + m_file.string() +
                         " is an unreadable file that must not be overwritten");

@@ -14,6 +14,10 @@
 // warning says so, and the store starts empty. If it cannot be moved aside,
 // the store stays read-only (Save fails) rather than destroy it.
 //
+// Opened ReadOnly (for a tool that only looks), the store changes nothing
+// on disk: no temporary file is removed, an unreadable file stays where it
+// is (damage() says why), and Save fails.
+//
 // File format: a JSON object {"format": "tessivane-settings", "version": 1,
 // "values": {key: text, ...}}.
 
@@ -29,8 +33,10 @@ class FileSettingsStore : public ISettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
 
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens the store file (loading it when present).
-    explicit FileSettingsStore(std::filesystem::path file);
+    explicit FileSettingsStore(std::filesystem::path file, Access access = Access::ReadWrite);
     // The store file of a data folder.
     static std::filesystem::path FileIn(const std::filesystem::path& folder);
     FileSettingsStore(const FileSettingsStore&) = delete;
@@ -51,6 +57,8 @@ public:
     bool hasUnsavedChanges() const noexcept { return m_dirty; }
     // Where an unreadable store file was moved at load; empty if none.
     const std::filesystem::path& keptAside() const noexcept { return m_keptAside; }
+    // Why the store file could not be read; empty when it could (or is absent).
+    const std::string& damage() const noexcept { return m_damage; }
 
 private:
     void Load();
@@ -62,6 +70,8 @@ private:
     std::filesystem::path m_file;
     std::map<std::string, std::string, std::less<>> m_values;
     std::filesystem::path m_keptAside;
+    std::string m_damage;
+    Access m_access;
     bool m_dirty = false;
     bool m_readOnly = false;
 };

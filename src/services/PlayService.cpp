@@ -25,14 +25,42 @@ void PlayService::SaveToDisk(const GameData& gd) {
         local.MarkReadable(m_loadedText);
     }
     const std::string text = SaveRecordText::Encode(gd, codeModuleName);
-    // Only the first save of a session keeps the record it replaces: the
-    // backups then reach back over the last few sessions, not minutes.
+    // Only the first save of a session that replaces the record keeps it:
+    // the backups then reach back over the last few sessions, not minutes,
+    // and the record the session started from is always among them.
+    const bool replaces = local.CurrentText() != text;
     local.Store(text, /*backUpPrevious=*/!m_backedUpThisSession);
-    m_backedUpThisSession = true;
+    m_backedUpThisSession = m_backedUpThisSession || replaces;
     m_loadedText = text;
-    if (!local.Flush()) {
+    m_lastSaveFailed = !local.Flush();
+    if (m_lastSaveFailed) {
         Debug::LogWarning("The local save could not be written to the settings store.");
+        Notify(std::string(SaveFailedNotice));
     }
+}
+
+void PlayService::Notify(const std::string& text) const {
+    if (onNotice) {
+        onNotice(text);
+    }
+}
+
+bool PlayService::LoadNewestReadableBackup(const LocalSaveStore& local) {
+    for (const LocalSaveStore::Entry& backup : local.Backups()) {
+        try {
+            const SaveRecordIntake::Admitted admitted = SaveRecordIntake::FromText(backup.text);
+            GameData::SetDataToDataInstance(admitted.data);
+            m_loadedText.clear(); // the current record is still the unreadable one
+            Debug::LogWarning("The local save could not be read; backup " +
+                              std::to_string(backup.number) + " of " + backup.time +
+                              " was loaded instead.");
+            Notify("Your save could not be read. The backup of " + backup.time + " was loaded.");
+            return true;
+        } catch (const std::exception&) {
+            continue; // an older backup may still be readable
+        }
+    }
+    return false;
 }
 
 void PlayService::LoadFromDisk() {
@@ -57,8 +85,12 @@ void PlayService::LoadFromDisk() {
         Debug::LogWarning("The local save could not be read (" +
                           ForeignText::Escaped(error.what(), kShownMessageBytes) +
                           "); it was kept under \"" + kept + "\"" +
-                          (durable ? "" : " (not yet written to disk)") +
-                          " and the game starts fresh.");
+                          (durable ? "" : " (not yet written to disk)") + ".");
+        if (LoadNewestReadableBackup(local)) {
+            return;
+        }
+        Debug::LogWarning("No readable backup: the game starts fresh.");
+        Notify(std::string(StartedFreshNotice));
     }
     InstallFresh();
 }

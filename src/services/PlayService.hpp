@@ -15,19 +15,33 @@
 #include "state/GameData.hpp"
 #include "state/save/SaveRecordSchema.hpp"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tessivane {
+
+class LocalSaveStore;
 
 class PlayService : public Component {
 public:
     // The code module name written as the record's library (a setting).
     std::string codeModuleName{SaveRecordSchema::DefaultModuleName};
 
+    static constexpr std::string_view SaveFailedNotice = "Progress could not be saved!";
+    static constexpr std::string_view StartedFreshNotice =
+        "Your save could not be read and there is no backup. A new game starts.";
+
+    // Shows a short notice to the player (wired by the scene; may be empty).
+    std::function<void(const std::string&)> onNotice;
+
     // Writes gd as the current local record.
     void SaveToDisk(const GameData& gd);
-    // Installs the stored record into the live state, or a fresh state
-    // named "userHasNoNameYet" when nothing readable is stored.
+    // The last SaveToDisk could not make the record durable.
+    bool lastSaveFailed() const { return m_lastSaveFailed; }
+    // Installs the stored record into the live state. When it cannot be
+    // read it is kept, and the newest readable backup is installed instead;
+    // without one, a fresh state named "userHasNoNameYet".
     void LoadFromDisk();
 
     // The settings store to use instead of PlayerPrefs' (tests); not owned.
@@ -36,9 +50,12 @@ public:
 private:
     ISettingsStore& Store() const;
     static void InstallFresh();
+    void Notify(const std::string& text) const;
+    bool LoadNewestReadableBackup(const LocalSaveStore& local);
 
     ISettingsStore* m_store = nullptr;
     bool m_backedUpThisSession = false;
+    bool m_lastSaveFailed = false;
     std::string m_loadedText; // the text LoadFromDisk read successfully
 };
 

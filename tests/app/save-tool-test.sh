@@ -103,6 +103,7 @@ backups)
   expect 0 tool backups
   contains out.txt '1  '
   expect 0 tool restore 1
+  contains out.txt 'restored backup 1; the record it replaced is now backup 1'
   expect 0 tool export current.txt
   cmp -s current.txt <(tr -d '\n' < late.txt) || fail "restore 1 did not bring the first record back"
   expect 0 tool backups
@@ -111,6 +112,26 @@ backups)
   contains err.txt 'there is no backup 9'
   expect 1 tool restore x
   contains err.txt 'not a backup number'
+  ;;
+damaged-store)
+  # Read-only commands change nothing on disk, whatever the store holds.
+  mkdir -p "$data/settings.json"
+  for command in show backups "export out.txt"; do
+    # shellcheck disable=SC2086
+    expect 1 tool $command
+    contains err.txt 'cannot be read (it is not a file)'
+  done
+  [ -d "$data/settings.json" ] || fail "a read-only command moved the store aside"
+  [ "$(ls "$data")" = settings.json ] || fail "a read-only command left files: $(ls "$data")"
+  rmdir "$data/settings.json"
+  printf '{"format": "something else"' > "$data/settings.json"
+  cp "$data/settings.json" before.json
+  expect 1 tool show
+  contains err.txt 'cannot be read (it is not valid JSON)'
+  cmp -s before.json "$data/settings.json" || fail "save show changed a damaged store"
+  # Import, which writes, sets the damaged file aside and keeps it.
+  expect 0 tool import late.txt
+  ls "$data" | grep -q 'settings.json.unreadable-' || fail "the damaged store was not kept"
   ;;
 data-folder)
   mkdir xdg

@@ -17,6 +17,7 @@
 #include "state/save/SaveTestStates.hpp"
 #include "support/SceneHarness.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -184,6 +185,70 @@ TEST_F(PlayServiceTest, ValuesOutOfRangeAreRepairedWithAWarningEachAndTheRestLoa
     EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, "GameInformation.totalCash: -1"));
     EXPECT_TRUE(Local().UnreadableCopies().empty());
     EXPECT_EQ(store().GetString(kKey), text) << "loading does not touch the stored value";
+}
+
+TEST_F(PlayServiceTest, TheRecordASessionStartsFromIsKeptEvenWhenItsFirstSaveChangesNothing) {
+    Live().gameInfo.ClickCounter = 1;
+    service().SaveToDisk(GameData::ToCloudData());
+    const std::string start = store().GetString(kKey);
+
+    PlayService& next = Restart();
+    next.LoadFromDisk();
+    next.SaveToDisk(GameData::ToCloudData()); // the same bytes: nothing to keep yet
+    Live().gameInfo.ClickCounter = 2;
+    next.SaveToDisk(GameData::ToCloudData());
+    const auto backups = Local().Backups();
+    ASSERT_FALSE(backups.empty());
+    EXPECT_EQ(backups[0].text, start);
+}
+
+TEST_F(PlayServiceTest, ADamagedRecordLoadsTheNewestReadableBackupWithANotice) {
+    std::vector<std::string> notices;
+    Live().gameInfo.ClickCounter = 11;
+    service().SaveToDisk(GameData::ToCloudData());
+    Live().gameInfo.ClickCounter = 22;
+    Restart().SaveToDisk(GameData::ToCloudData()); // 11 becomes backup 1
+    store().SetString(LocalSaveStore::BackupKey(2), "older and damaged");
+    store().SetString(kKey, "damaged beyond reading");
+
+    GameData::ResetDataInstance();
+    PlayService& next = Restart();
+    next.onNotice = [&](const std::string& text) { notices.push_back(text); };
+    next.LoadFromDisk();
+    EXPECT_EQ(Live().gameInfo.ClickCounter, 11);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices[0], ::testing::HasSubstr("could not be read. The backup of"));
+    EXPECT_EQ(Local().UnreadableCopies().size(), 1u) << "the damaged record is kept";
+    EXPECT_EQ(store().GetString(kKey), "damaged beyond reading");
+
+    // With no readable backup, a fresh game, and the player is told so too.
+    store().DeleteKey(LocalSaveStore::BackupKey(1));
+    notices.clear();
+    PlayService& last = Restart();
+    last.onNotice = [&](const std::string& text) { notices.push_back(text); };
+    last.LoadFromDisk();
+    ExpectFreshNamedState();
+    EXPECT_EQ(notices, std::vector<std::string>{std::string(PlayService::StartedFreshNotice)});
+}
+
+// A store whose saves fail, as a full disk or a read-only folder makes them.
+class FailingStore : public MemorySettingsStore {
+public:
+    [[nodiscard]] bool Save() override { return false; }
+};
+
+TEST_F(PlayServiceTest, AFailedSaveIsReportedAndShownAsANotice) {
+    FailingStore failing;
+    service().UseStore(&failing);
+    std::vector<std::string> notices;
+    service().onNotice = [&](const std::string& text) { notices.push_back(text); };
+    service().SaveToDisk(GameData::ToCloudData());
+    EXPECT_TRUE(service().lastSaveFailed());
+    EXPECT_EQ(notices, std::vector<std::string>{std::string(PlayService::SaveFailedNotice)});
+
+    service().UseStore(nullptr);
+    service().SaveToDisk(GameData::ToCloudData());
+    EXPECT_FALSE(service().lastSaveFailed());
 }
 
 TEST_F(PlayServiceTest, SameUnreadableValueLoadedTwiceIsKeptOnce) {

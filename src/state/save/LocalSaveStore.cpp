@@ -92,7 +92,7 @@ std::vector<LocalSaveStore::Entry> LocalSaveStore::UnreadableCopies() const {
     }
 }
 
-void LocalSaveStore::Restore(int number) {
+LocalSaveStore::Replaced LocalSaveStore::Restore(int number) {
     const auto text =
         number >= 1 && number <= BackupSlots ? m_store.Find(BackupKey(number)) : std::nullopt;
     if (!text) {
@@ -101,7 +101,16 @@ void LocalSaveStore::Restore(int number) {
     if (!IsReadable(*text)) {
         throw ArgumentException("backup " + std::to_string(number) + " cannot be read", "number");
     }
+    const std::string previous = CurrentText();
+    const bool previousReadable = SaveRecordText::IsBlank(previous) || IsReadable(previous);
     Store(*text, /*backUpPrevious=*/true);
+    if (SaveRecordText::IsBlank(previous)) {
+        return Replaced::Nothing;
+    }
+    if (previous == *text) {
+        return Replaced::Same;
+    }
+    return previousReadable ? Replaced::BackedUp : Replaced::KeptUnreadable;
 }
 
 bool LocalSaveStore::Flush() {

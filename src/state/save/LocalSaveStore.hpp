@@ -54,10 +54,12 @@ public:
     std::string KeepUnreadable(std::string_view text);
     std::vector<Entry> Backups() const;
     std::vector<Entry> UnreadableCopies() const;
+    // What became of the record a restore replaced.
+    enum class Replaced { BackedUp, KeptUnreadable, Same, Nothing };
     // Makes backup `number` the current record again, the current one
     // becoming backup 1. Throws ArgumentException when there is no such
     // backup or it cannot be read.
-    void Restore(int number);
+    Replaced Restore(int number);
 
     // Makes the changes durable (the settings store's Save).
     [[nodiscard]] bool Flush();
