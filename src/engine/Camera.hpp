@@ -6,6 +6,7 @@
 // at the canvas centre. The screen (Screen::width x Screen::height pixels,
 // origin at the lower left) shows the whole canvas height.
 
+#include "engine/Color.hpp"
 #include "engine/Component.hpp"
 #include "engine/Vector2.hpp"
 #include "engine/Vector3.hpp"
@@ -15,6 +16,7 @@ namespace tessivane {
 class Camera : public Component {
 public:
     float orthographicSize = 5.0f; // half the visible height, world units
+    Color backgroundColor = Color(0.07f, 0.07f, 0.094f, 1.0f); // clear colour around the canvas
 
     // The camera the game looks through: the first one made that is live.
     static Camera* main();

@@ -92,7 +92,10 @@ void SceneRenderer::Draw(const Scene& scene, const CanvasView& view) {
     } else {
         SDL_RenderSetClipRect(&m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&m_renderer, 18, 18, 24, 255);
+        // Around the canvas: the camera's clear colour (the colour scheme's background).
+        const Color clear = Camera::main() != nullptr ? Camera::main()->backgroundColor
+                                                      : Color(0.07f, 0.07f, 0.094f, 1.0f);
+        SDL_SetRenderDrawColor(&m_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
         SDL_RenderClear(&m_renderer);
         Repaint(canvas);
     }

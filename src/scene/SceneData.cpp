@@ -16,6 +16,7 @@ SceneData SceneData::Load(const std::filesystem::path& dataDir) {
     data.diamondShop = DiamondShopData::From(DataFile::Read(dataDir / "diamondshop.json"));
     data.missions = MissionData::From(DataFile::Read(dataDir / "missions.json"));
     data.franchises = FranchiseData::From(DataFile::Read(dataDir / "franchises.json"));
+    data.colors = ColorSchemeTable::From(DataFile::Read(dataDir / "colors.json"));
     return data;
 }
 

@@ -11,10 +11,12 @@
 //   diamondshop.json the shop's prices and the dice board (DiamondShopData)
 //   missions.json  draw ranges of new missions       (MissionData)
 //   franchises.json prices, multipliers, payouts     (FranchiseData)
+//   colors.json    the office's colour schemes       (ColorSchemeTable)
 
 #include "goals/MilestoneTables.hpp"
 #include "numbers/BigIntParse.hpp"
 #include "rewards/DiamondShopTables.hpp"
+#include "scene/ColorSchemeTable.hpp"
 #include "scene/EconomyTables.hpp"
 #include "scene/FranchiseData.hpp"
 #include "scene/MissionData.hpp"
@@ -34,6 +36,7 @@ struct SceneData {
     DiamondShopTables diamondShop;
     MissionData missions;
     FranchiseData franchises;
+    ColorSchemeTable colors;
 
     static SceneData Load(const std::filesystem::path& dataDir);
 };
