@@ -22,6 +22,8 @@ namespace tessivane {
 
 namespace {
 
+constexpr float kDisabledButtonAlpha = 0.45f;
+
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -123,6 +125,10 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
     float alpha = parentAlpha;
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled) {
         alpha *= group->alpha;
+    }
+    // A button that cannot be pressed now looks it (the claim before a floor is done, ...).
+    if (const auto* button = object.GetComponent<Button>(); button && !button->interactable) {
+        alpha *= kDisabledButtonAlpha;
     }
     const Rect canvasRect = object.CanvasRect();
     const SDL_FRect area = m_view->CanvasToPixel(canvasRect);

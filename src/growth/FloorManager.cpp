@@ -97,6 +97,9 @@ void FloorManager::Start() {
     if (IsColor(game.playerColorChoice)) {
         SetColor(colors[static_cast<std::size_t>(game.playerColorChoice)]);
     }
+    // The menu's first look marks the stored choices.
+    SetSelectedFloor();
+    SetSelectedColor();
 }
 
 // --- choices -------------------------------------------------------------------

@@ -17,6 +17,8 @@
 
 #include "engine/Component.hpp"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -94,6 +96,19 @@ template <typename Owner, typename V>
 BindingTarget<V> Into(std::vector<V*> Owner::*list) {
     return {[list](V* value, const BuiltComponents& built, const std::string& node) {
         (binding::OwnerOf<Owner>(built, node).*list).push_back(value);
+    }};
+}
+
+// A field of one entry of a fixed table of the scene's one `Owner`
+// (`Into(&FloorManager::_floorOptions, 2, &FloorOptions::questionMark)`).
+template <typename Owner, typename Entry, std::size_t N, typename V>
+BindingTarget<V> Into(std::array<Entry, N> Owner::*table, std::size_t at, V* Entry::*field) {
+    return {[table, at, field](V* value, const BuiltComponents& built, const std::string& node) {
+        auto& entries = binding::OwnerOf<Owner>(built, node).*table;
+        if (at >= N) {
+            throw std::logic_error("scene node '" + node + "' binds past the end of a table");
+        }
+        binding::Fill(entries[at].*field, value, node);
     }};
 }
 

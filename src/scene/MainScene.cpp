@@ -6,6 +6,7 @@
 #include "scene/SceneSystems.hpp"
 #include "scene/panels/BackgroundPanel.hpp"
 #include "scene/panels/BottomMenuPanel.hpp"
+#include "scene/panels/ConstructionPanel.hpp"
 #include "scene/panels/DronePanel.hpp"
 #include "scene/panels/FoundingPanel.hpp"
 #include "scene/panels/MainScreenPanel.hpp"
@@ -32,7 +33,8 @@ std::vector<std::unique_ptr<ScenePanel>> MakePanels() {
 // The areas of the canvas in drawing order, bottom first.
 std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
     return MakePanels<BackgroundPanel, MainScreenPanel, MenuButtonsPanel, BottomMenuPanel,
-                      StatisticsPanel, SettingsPanel, DronePanel, FoundingPanel>();
+                      StatisticsPanel, SettingsPanel, DronePanel, ConstructionPanel,
+                      FoundingPanel>();
 }
 
 } // namespace

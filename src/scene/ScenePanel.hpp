@@ -19,6 +19,7 @@ namespace tessivane {
 
 class AudioManager;
 class AutoProductionHandler;
+class FloorManager;
 class FormulaManager;
 class GameManager;
 class ImageHandler;
@@ -29,6 +30,7 @@ class PanelSlide;
 class PanelSwipe;
 class PlayService;
 class TextManager;
+class Timer;
 class UpgradeScript;
 
 // The scene's one-of-a-kind components and the objects areas open in each
@@ -49,10 +51,13 @@ struct SceneParts {
     NewGame* newGame = nullptr;
     PanelSlide* cloud = nullptr;  // the bottom menu's slide
     PanelSwipe* floors = nullptr; // the office floor carousel
+    FloorManager* floorManager = nullptr;
+    Timer* floorTimer = nullptr; // the floor construction's countdown
 
     // --- panels opened from elsewhere ---
     GameObject* statisticsPanel = nullptr;
     GameObject* settingsPanel = nullptr;
+    GameObject* constructionPopUp = nullptr;
 };
 
 // What every panel builds from.

@@ -5,6 +5,8 @@
 #include "economy/GameManager.hpp"
 #include "economy/UpgradeScript.hpp"
 #include "engine/Camera.hpp"
+#include "growth/FloorManager.hpp"
+#include "growth/Timer.hpp"
 #include "services/PlayService.hpp"
 #include "ui/AudioManager.hpp"
 #include "ui/ImageHandler.hpp"
@@ -19,7 +21,9 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
     const SceneData& data = context.data;
     SceneParts& parts = context.parts;
     return SceneNode("Systems").Children({
-        SceneNode("MainCamera").World(0.0f, 0.0f, -10.0f).With<Camera>(),
+        SceneNode("MainCamera")
+            .World(0.0f, 0.0f, -10.0f)
+            .With<Camera>(Into(&FloorManager::background)),
         SceneNode("AudioManager")
             .With<AudioManager>(
                 [&data](AudioManager& audio) { audio.sounds = data.sounds.MakeSounds(); })
@@ -42,7 +46,8 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
                                Into(&StatisticsUpdater::_textManager)),
         SceneNode("ImageHandler")
             .With<ImageHandler>([&data](ImageHandler& images) { data.pictures.ApplyTo(images); })
-            .Bind<ImageHandler>(Into(parts.images), Into(&GameManager::_imageHandler)),
+            .Bind<ImageHandler>(Into(parts.images), Into(&GameManager::_imageHandler),
+                                Into(&FloorManager::_imgHandler), Into(&Timer::_imgHandler)),
         SceneNode("OnClickParticles")
             .With<OnClickParticles>([&tapValueTemplate](OnClickParticles& effects) {
                 effects.particleTemplate = &tapValueTemplate;
@@ -53,11 +58,21 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
             .With<UpgradeScript>(Into(parts.upgrades), Into(&GameManager::_upgradeScript)),
         SceneNode("GameManager")
             .With<GameManager>(Into(parts.gameManager), Into(&UpgradeScript::_gManager),
-                               Into(&AutoProductionHandler::_gameData)),
+                               Into(&AutoProductionHandler::_gameData),
+                               Into(&FloorManager::_gManager), Into(&Timer::_gManager)),
         SceneNode("AutoProduction")
             .With<AutoProductionHandler>(Into(parts.production),
                                          Into(&GameManager::_autoProduction),
                                          Into(&UpgradeScript::_autoProduction)),
+        // After the controller, which loads the state they read when they wake.
+        SceneNode("FloorManager")
+            .With<FloorManager>([&data](FloorManager& floors) {
+                floors.colors = data.colors.schemes;
+                floors.disabledColor = data.colors.disabledColor;
+                floors.disabledColorBg = data.colors.disabledColorBg;
+            })
+            .Bind<FloorManager>(Into(parts.floorManager), Into(&Timer::_floorManager)),
+        SceneNode("FloorTimer").With<Timer>(Into(parts.floorTimer)),
     });
 }
 

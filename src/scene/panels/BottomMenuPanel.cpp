@@ -4,6 +4,7 @@
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
 #include "engine/Scrollbar.hpp"
+#include "growth/FloorManager.hpp"
 #include "scene/PanelSlide.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/MenuPages.hpp"
@@ -66,8 +67,10 @@ std::vector<SceneNode> BottomMenuPanel::Nodes(const PanelContext& context) {
                         .With<PanelSlide>(
                             [](PanelSlide& slide) { slide.duration = layout::kCloudSlideSeconds; })
                         .Bind<PanelSlide>(Into(context.parts.cloud))
+                        .Bind<Image>(Into(&FloorManager::cloudColor))
                         .Children({
-                            Card("CloudHandle", 0.0f, 760.0f, 160.0f, 12.0f, colour::kTrack),
+                            Card("CloudHandle", 0.0f, 760.0f, 160.0f, 12.0f, colour::kTrack)
+                                .Bind<Image>(Into(&FloorManager::maskMenu)),
                             std::move(tabs),
                             Box("MenuScrollBar", 0.0f, 630.0f, 300.0f, 8.0f)
                                 .With<Scrollbar>([](Scrollbar& bar) {

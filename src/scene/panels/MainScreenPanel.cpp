@@ -2,11 +2,17 @@
 
 #include "economy/AutoProductionHandler.hpp"
 #include "economy/GameManager.hpp"
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
 #include "engine/Camera.hpp"
+#include "engine/CanvasGroup.hpp"
 #include "engine/Image.hpp"
 #include "engine/Input.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "engine/RawImage.hpp"
 #include "engine/Text.hpp"
+#include "growth/FloorManager.hpp"
+#include "scene/FadeDip.hpp"
 #include "scene/ScenePieces.hpp"
 #include "state/NewGame.hpp"
 #include "ui/ImageHandler.hpp"
@@ -83,10 +89,27 @@ SceneNode OfficeView(const PictureTable& pictures) {
         floor.Configure<Image>(
             [first = pictures.floors.front()](Image& image) { image.sprite = first; });
     }
+    // A newly built floor is revealed: the old one fades out, sparkles, the new one fades in.
+    floor.Bind<Image>(Into(&ImageHandler::activeFloor))
+        .With<CanvasGroup>()
+        .With<FadeDip>()
+        .With<Animator>([](Animator& fade) {
+            fade.OnTrigger("ShouldFade",
+                           [](Animator& self) { self.GetComponent<FadeDip>()->Dip(); });
+        })
+        .Bind<Animator>(Into(&FloorManager::floorFade));
     return Card("OfficeView", 0.0f, 50.0f, 1040.0f, 1160.0f, Color(1.0f, 1.0f, 1.0f, 0.28f))
         .Children({
             Card("OfficeGround", 0.0f, -390.0f, 960.0f, 260.0f, Color(0.47f, 0.78f, 0.42f, 1.0f)),
-            std::move(floor.Bind<Image>(Into(&ImageHandler::activeFloor))),
+            std::move(floor),
+            Box("FloorParticles", 0.0f, 30.0f, 10.0f, 10.0f)
+                .With<ParticleSystem>([](ParticleSystem& p) {
+                    p.burstCount = 40;
+                    p.startSpeed = 2.5f;
+                    p.startLifetime = 1.2f;
+                    p.startColor = Color(1.0f, 0.85f, 0.3f, 1.0f);
+                })
+                .Bind<ParticleSystem>(Into(&FloorManager::_particles)),
             Label("WarningText", 0.0f, 520.0f, 960.0f, 70.0f, {},
                   Bold(38, Color(0.75f, 0.12f, 0.12f, 1.0f)))
                 .Bind<Text>(Into(&TextManager::warningTextBox)),
@@ -104,8 +127,10 @@ SceneNode ProductionCard() {
             Label("ProfitBarText", 250.0f, 42.0f, 480.0f, 56.0f, {},
                   Bold(36, colour::kDeepGreen, kRight))
                 .Bind<Text>(Into(&TextManager::profitBarText)),
-            Card("ProductionBarBack", 0.0f, -34.0f, 980.0f, 60.0f, colour::kTrack),
+            Card("ProductionBarBack", 0.0f, -34.0f, 980.0f, 60.0f, colour::kTrack)
+                .Bind<Image>(Into(&FloorManager::barBackground)),
             Card("ProductionBarFill", 0.0f, -34.0f, 980.0f, 60.0f, colour::kGreen)
+                .Bind<Image>(Into(&FloorManager::barFill))
                 .Configure<Image>([](Image& fill) {
                     fill.type = Image::Type::Filled;
                     // Empty until the first cycle fills it (a locked production shows no progress).
@@ -118,7 +143,8 @@ SceneNode ProductionCard() {
                     stripes.color = Color(1.0f, 1.0f, 1.0f, 0.35f);
                     stripes.uvRect = Rect{0.0f, 0.0f, 16.0f, 1.0f}; // repeats along the bar
                 })
-                .Bind<RawImage>(Into(&AutoProductionHandler::fillingInfo, &BarFillInfo::barStripes))
+                .Bind<RawImage>(Into(&AutoProductionHandler::fillingInfo, &BarFillInfo::barStripes),
+                                Into(&FloorManager::barStripe))
                 .BindObject(Into(&GameManager::barStripes)),
         });
 }
@@ -155,6 +181,17 @@ std::vector<SceneNode> MainScreenPanel::Nodes(const PanelContext& context) {
                     AimTapEffects(*parts.tapEffects);
                     parts.gameManager->AddClick();
                 }),
+                // Over the tap area: opens the construction pop-up while a floor is being built.
+                Card("BuildingButton", 425.0f, 440.0f, 170.0f, 120.0f, colour::kGold)
+                    .With<Button>()
+                    .BindObject(Into(&ImageHandler::buildingButton))
+                    .Inactive()
+                    .OnClick([&parts] { parts.constructionPopUp->SetActive(true); })
+                    .Children({
+                        Icon("BuildingButtonIcon", 0.0f, 14.0f, 76.0f, "🏗️"),
+                        Label("BuildingButtonCaption", 0.0f, -40.0f, 160.0f, 36.0f, "Building",
+                              Bold(28, colour::kInk)),
+                    }),
                 ProductionCard(),
             }));
     return nodes;

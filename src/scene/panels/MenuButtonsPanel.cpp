@@ -1,7 +1,9 @@
 #include "scene/panels/MenuButtonsPanel.hpp"
 
 #include "engine/Button.hpp"
+#include "engine/Image.hpp"
 #include "engine/Text.hpp"
+#include "growth/FloorManager.hpp"
 #include "scene/MainLayout.hpp"
 #include "scene/ScenePieces.hpp"
 #include "ui/ImageHandler.hpp"
@@ -22,6 +24,9 @@ SceneNode MenuButton(const std::string& name, float x, const std::string& glyph,
     return Card(name, x, 0.0f, 200.0f, 166.0f, colour::kOrange)
         .With<Button>()
         .Children({
+            // Painted by the colour scheme, so each button carries the scheme's main colour.
+            Disc(name + "IconBack", 0.0f, 24.0f, 100.0f, colour::kSky)
+                .Bind<Image>(Into(&FloorManager::menuButtonBackground)),
             Icon(name + "Icon", 0.0f, 24.0f, 84.0f, glyph),
             Label(name + "Caption", 0.0f, -52.0f, 188.0f, 44.0f, std::move(caption),
                   Bold(30, colour::kWhite)),
@@ -39,6 +44,7 @@ std::vector<SceneNode> MenuButtonsPanel::Nodes(const PanelContext& context) {
     nodes.push_back(
         Panel("MenuButtons", 0.0f, -865.0f, 1080.0f, 190.0f, colour::kNavy)
             .BindObject(Into(&MenuHandler::menuButtons))
+            .Bind<Image>(Into(&FloorManager::mask2))
             .Children({
                 MenuButton("UpgradeTabButton", -432.0f, "🛠️", "Upgrades")
                     .OnClick(openMenuAt(layout::kUpgradePage)),

@@ -5,6 +5,7 @@
 #include "engine/Image.hpp"
 #include "engine/Slider.hpp"
 #include "engine/Text.hpp"
+#include "growth/FloorManager.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/Modal.hpp"
 #include "ui/MenuHandler.hpp"
@@ -29,16 +30,15 @@ bool IsOn(const Slider& slider) {
 
 void SettingsPanel::Switch::Show(bool on) const {
     constexpr float kKnobTravel = 45.0f;
-    const Color colour = on ? colour::kGreen : colour::kMuted;
-    track->color = colour;
+    // The track and the knob take the colour scheme's switch colours (FloorManager).
     knob->transform.anchoredPosition.x = on ? kKnobTravel : -kKnobTravel;
-    toggle->color = colour;
+    toggle->color = on ? colour::kGreen : colour::kMuted;
     caption->text = on ? "On" : "Off";
 }
 
 SceneNode SettingsPanel::SwitchRow(const std::string& key, float y, const std::string& glyph,
                                    Switch& parts, const BindingTarget<Slider>& slider,
-                                   std::function<void()> toggle) {
+                                   const SwitchPaint& paint, std::function<void()> toggle) {
     const std::string toggleName = key + "ToggleButton";
     return Card(key + "Row", 0.0f, y, 880.0f, 150.0f, colour::kCardBlue)
         .Children({
@@ -50,9 +50,10 @@ SceneNode SettingsPanel::SwitchRow(const std::string& key, float y, const std::s
                     s.SetValueWithoutNotify(1.0f);
                 })
                 .Bind<Slider>(Into(parts.slider), slider)
-                .Bind<Image>(Into(parts.track))
+                .Bind<Image>(Into(parts.track), paint.background)
                 .Child(Disc(key + "SliderKnob", 45.0f, 0.0f, 66.0f, colour::kWhite)
-                           .BindObject(Into(parts.knob))),
+                           .BindObject(Into(parts.knob))
+                           .Bind<Image>(paint.handle)),
             // A caption button whose caption the switch rewrites.
             Card(toggleName, 315.0f, 0.0f, 180.0f, 100.0f, colour::kGreen)
                 .With<Button>()
@@ -72,8 +73,10 @@ std::vector<SceneNode> SettingsPanel::Nodes(const PanelContext& context) {
               {
                   Label("SettingsTitle", 0.0f, 530.0f, 800.0f, 100.0f, "Settings", Bold(64)),
                   SwitchRow("Music", 350.0f, "🎵", m_music, Into(&MenuHandler::musicSlider),
+                            {Into(&FloorManager::_musicBg), Into(&FloorManager::_musicHandler)},
                             [&parts] { parts.menu->MusicToggle(); }),
                   SwitchRow("Sound", 180.0f, "🔊", m_sound, Into(&MenuHandler::soundSlider),
+                            {Into(&FloorManager::_soundBg), Into(&FloorManager::_soundHandler)},
                             [&parts] { parts.menu->SoundToggle(); }),
                   Card("ServiceRow", 0.0f, 10.0f, 880.0f, 150.0f, colour::kCardBlue)
                       .Children({
@@ -99,13 +102,19 @@ std::vector<SceneNode> SettingsPanel::Nodes(const PanelContext& context) {
 
 void SettingsPanel::OnBuilt(const PanelContext& context) {
     MenuHandler* menu = context.parts.menu;
-    m_music.slider->onValueChanged.AddListener([this, menu](float value) {
+    FloorManager* floors = context.parts.floorManager;
+    // The toggles recolour their switch through the menu; a drag of the slider does it here.
+    menu->colorSwap.AddListener(
+        [floors](bool on, std::int32_t which) { floors->ColorSwap(on, which); });
+    m_music.slider->onValueChanged.AddListener([this, menu, floors](float value) {
         menu->ChangeMusicValue();
         m_music.Show(value > 0.5f);
+        floors->ColorSwap(value > 0.5f, MenuHandler::MusicSwitch);
     });
-    m_sound.slider->onValueChanged.AddListener([this, menu](float value) {
+    m_sound.slider->onValueChanged.AddListener([this, menu, floors](float value) {
         menu->ChangeSoundValue();
         m_sound.Show(value > 0.5f);
+        floors->ColorSwap(value > 0.5f, MenuHandler::SoundSwitch);
     });
     m_music.Show(IsOn(*m_music.slider));
     m_sound.Show(IsOn(*m_sound.slider));

@@ -31,9 +31,15 @@ private:
         void Show(bool on) const;
     };
 
+    // Where the colour scheme paints a switch: its track and its knob.
+    struct SwitchPaint {
+        BindingTarget<Image> background;
+        BindingTarget<Image> handle;
+    };
+
     static SceneNode SwitchRow(const std::string& key, float y, const std::string& glyph,
                                Switch& parts, const BindingTarget<Slider>& slider,
-                               std::function<void()> toggle);
+                               const SwitchPaint& paint, std::function<void()> toggle);
 
     Switch m_music;
     Switch m_sound;

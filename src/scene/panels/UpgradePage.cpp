@@ -6,6 +6,7 @@
 #include "engine/CanvasGroup.hpp"
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
+#include "growth/FloorManager.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/MenuPages.hpp"
 #include "scene/panels/MenuRows.hpp"
@@ -82,12 +83,14 @@ SceneNode MoneyRow(const MoneyRowSpec& spec, const SceneParts& parts) {
     row.Child(BuyButton(key + "BuyButton", rows::kButtonX, 22.0f, spec.priceName, colour::kGreen,
                         Into(spec.price))
                   .Bind<CanvasGroup>(Into(spec.buyButton))
+                  .Bind<Image>(Into(&FloorManager::priceMenuButton))
                   .OnClick([&parts, buy] { (parts.upgrades->*buy)(); }));
     if (spec.bar != nullptr) {
-        row.Child(Card(key + "BarBack", rows::kButtonX, -76.0f, 250.0f, 24.0f, colour::kTrack));
+        row.Child(Card(key + "BarBack", rows::kButtonX, -76.0f, 250.0f, 24.0f, colour::kTrack)
+                      .Bind<Image>(Into(&FloorManager::countBarBackground)));
         row.Child(Card(key + "Bar", rows::kButtonX, -76.0f, 250.0f, 24.0f, colour::kOrange)
                       .Configure<Image>([](Image& bar) { bar.type = Image::Type::Filled; })
-                      .Bind<Image>(Into(spec.bar)));
+                      .Bind<Image>(Into(spec.bar), Into(&FloorManager::countBarFill)));
     }
     return row;
 }
