@@ -53,13 +53,17 @@ SceneNode FloorSlot(const PanelContext& context, std::size_t i) {
             [sprite = context.data.pictures.floors[i]](Image& image) { image.sprite = sprite; });
     }
     return Card("FloorSlot" + n, x, 0.0f, 720.0f, kSlotHeight, colour::kCard)
-        .With<CanvasGroup>() // its opacity marks the chosen floor
-        .BindObject(Into(&FloorManager::_floorOptions, i, &FloorOptions::alphaChanger))
         .Children({
-            Disc("FloorBack" + n, 0.0f, 70.0f, 380.0f, colour::kCardBlue),
-            std::move(picture),
-            Label("FloorName" + n, 0.0f, -170.0f, 600.0f, 70.0f, "Floor " + std::to_string(i + 1),
-                  Bold(48)),
+            // Its opacity marks the chosen floor.
+            Box("FloorLook" + n, 0.0f, 0.0f, 720.0f, kSlotHeight)
+                .With<CanvasGroup>()
+                .BindObject(Into(&FloorManager::_floorOptions, i, &FloorOptions::alphaChanger))
+                .Children({
+                    Disc("FloorBack" + n, 0.0f, 70.0f, 380.0f, colour::kCardBlue),
+                    std::move(picture),
+                    Label("FloorName" + n, 0.0f, -170.0f, 600.0f, 70.0f,
+                          "Floor " + std::to_string(i + 1), Bold(48)),
+                }),
             CaptionButton("FloorChooseButton" + n, 0.0f, -245.0f, 300.0f, 80.0f, "Choose",
                           colour::kGreen, 38)
                 .Inactive()
