@@ -10,7 +10,6 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/RawImage.hpp"
 #include "engine/WaitForSeconds.hpp"
-#include "growth/GrowthRecordRepair.hpp"
 #include "growth/UnlockFlags.hpp"
 #include "state/GameData.hpp"
 #include "ui/ImageHandler.hpp"
@@ -84,8 +83,6 @@ bool FloorManager::IsColor(std::int32_t index) {
 // --- start ---------------------------------------------------------------------
 
 void FloorManager::Start() {
-    // The choices may come from a stored record.
-    GrowthRecordRepair::RepairChoices(Game());
     const GameInformation& game = Game();
     CheckUnlockedColors();
     if (_imgHandler != nullptr) {

@@ -11,7 +11,6 @@
 #include "engine/Time.hpp"
 #include "growth/FloorConstruction.hpp"
 #include "growth/FloorManager.hpp"
-#include "growth/GrowthRecordRepair.hpp"
 #include "growth/UnlockFlags.hpp"
 #include "state/GameData.hpp"
 #include "ui/ImageHandler.hpp"
@@ -49,9 +48,6 @@ void Timer::Awake() {
     FindIfUnset(_floorManager, scene());
     FindIfUnset(_imgHandler, scene());
     FindIfUnset(_gManager, scene());
-    // The stored time left may come from a record (the state is loaded
-    // before this wakes); hold it to the construction before anyone resumes it.
-    GrowthRecordRepair::RepairConstruction(Game());
 }
 
 // --- starting and moving the countdown -------------------------------------------

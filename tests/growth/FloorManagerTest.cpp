@@ -295,15 +295,13 @@ TEST_F(FloorManagerTest, IndicesOutsideTheTablesAreRefused) {
     EXPECT_TRUE(harness.Logged(LogLevel::Warning, "no floor 6"));
 }
 
-TEST_F(FloorManagerTest, StoredChoicesOutsideTheTablesKeepTheNearestOne) {
-    Game().playerFloorChoice = 9;
+TEST_F(FloorManagerTest, StartReadsNoSchemeOutsideTheTable) {
+    // The record intake holds stored choices to the tables; one that slips
+    // through is refused here instead of read past the table.
     Game().playerColorChoice = -3;
     harness.RunFrame();
-    EXPECT_EQ(Game().playerFloorChoice, 5);
-    EXPECT_EQ(Game().playerColorChoice, 0);
-    EXPECT_EQ(manager->mask1->color, manager->colors[0].background);
-    EXPECT_TRUE(harness.Logged(LogLevel::Warning, "playerFloorChoice 9"));
-    EXPECT_TRUE(harness.Logged(LogLevel::Warning, "playerColorChoice -3"));
+    EXPECT_EQ(manager->mask1->color, kUnpainted);
+    EXPECT_TRUE(harness.Logged(LogLevel::Warning, "no colour scheme -3"));
 }
 
 } // namespace

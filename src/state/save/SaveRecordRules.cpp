@@ -3,6 +3,7 @@
 #include "base/DateTime.hpp"
 #include "base/FloatText.hpp"
 #include "base/ForeignText.hpp"
+#include "growth/GrowthRecordRules.hpp"
 #include "state/MissionInfo.hpp"
 #include "state/MissionListRepair.hpp"
 #include "state/save/SaveRecordLayout.hpp"
@@ -229,7 +230,7 @@ std::vector<SaveRecordRule> MissionRecordRules() {
 // Every subsystem's rules, the kinds first.
 std::vector<SaveRecordRule> RuleSets() {
     std::vector<SaveRecordRule> rules = StateRecordRules();
-    for (auto&& more : {MissionRecordRules()}) {
+    for (auto&& more : {MissionRecordRules(), GrowthRecordRules()}) {
         rules.insert(rules.end(), more.begin(), more.end());
     }
     return rules;
