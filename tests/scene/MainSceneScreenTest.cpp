@@ -203,10 +203,22 @@ TEST_F(MainSceneScreenTest, NoTwoControlsOfAScreenShareCanvas) {
     ExpectApart("diamond page", diamondPage);
 
     ASSERT_TRUE(main->Press("OfficePageTab"));
-    ExpectApart("office page",
-                {"OfficeTitle", "FloorLeftButton", "FloorSlot0", "FloorRightButton", "OfficeHint"});
+    ExpectApart("office page", {"OfficeTitle", "FloorLeftButton", "FloorSlot0", "FloorRightButton",
+                                "ColorsHeader", "ColorEntry0", "ColorEntry5", "ColorEntry6",
+                                "ColorEntry11", "ColorHint0", "OfficeHint"});
+    ExpectApart("a floor of the office page",
+                {"FloorPicture0", "FloorName0", "FloorChooseButton0"});
     ASSERT_TRUE(main->Press("MenuOverlay"));
     h.RunFor(0.5);
+
+    Object("ConstructionPopUp")->SetActive(true);
+    for (const char* look : {"FloorBuildingUnlocked", "FasterFloorAdButton"}) {
+        Object(look)->SetActive(true);
+    }
+    ExpectApart("construction", {"ConstructionTitle", "FloorBuildingLocked", "FloorCountdownText",
+                                 "FloorBuildBarBack", "FasterFloorAdButton", "ClaimFloorButton",
+                                 "ConstructionCloseButton"});
+    Object("ConstructionPopUp")->SetActive(false);
 
     ASSERT_TRUE(main->Press("SettingsButton"));
     ExpectApart("settings",
