@@ -169,6 +169,25 @@ const OutOfRange kOutOfRange[] = {
      [](GameData& d) { (*d.gameInfo.missionList)[2] = MissionInfo{}; }},
     {"GameInformation.playerColorChoice", [](GameData& d) { d.gameInfo.playerColorChoice = 40; },
      [](GameData& d) { d.gameInfo.playerColorChoice = 11; }},
+    // The office growth's own rules: a construction's time is held to its length.
+    {"GameInformation.timeLeftToBuildFloor",
+     [](GameData& d) {
+         d.gameInfo.whichFloorBuilding = 2;
+         d.gameInfo.timeLeftToBuildFloor = 1e9f;
+     },
+     [](GameData& d) {
+         d.gameInfo.whichFloorBuilding = 2;
+         d.gameInfo.timeLeftToBuildFloor = 3600.0f;
+     }},
+    {"GameInformation.whichFloorBuilding",
+     [](GameData& d) {
+         d.gameInfo.whichFloorBuilding = 9;
+         d.gameInfo.timeLeftToBuildFloor = 0.0f;
+     },
+     [](GameData& d) {
+         d.gameInfo.whichFloorBuilding = 0;
+         d.gameInfo.timeLeftToBuildFloor = 0.0f;
+     }},
 };
 
 class SaveRecordRepair : public ::testing::TestWithParam<OutOfRange> {};
