@@ -274,7 +274,7 @@ int SaveTool::Import(const std::string& source) {
         return Fail("cannot create the data folder " + m_dataFolder.string());
     }
     FileSettingsStore store(StoreFile());
-    LocalSaveStore local(store);
+    LocalSaveStore local(store, Shelf());
     const bool hadRecord = !SaveRecordText::IsBlank(local.CurrentText());
     local.Store(text, /*backUpPrevious=*/true);
     if (!local.Flush()) {
@@ -289,14 +289,14 @@ int SaveTool::Import(const std::string& source) {
 }
 
 int SaveTool::Backups() {
-    const auto file = StoreFile();
-    if (!std::filesystem::exists(file)) {
-        m_out << "no backups\n";
-        return 0;
+    // The backups are files of their own: they are listed even when the
+    // settings store is missing or damaged.
+    FileSettingsStore store(StoreFile(), FileSettingsStore::Access::ReadOnly);
+    if (!store.damage().empty()) {
+        m_err << "tessivane save: the settings file " << store.file().string()
+              << " cannot be read (" << store.damage() << "); it was left as it is\n";
     }
-    FileSettingsStore store(file, FileSettingsStore::Access::ReadOnly);
-    RefuseDamaged(store);
-    const LocalSaveStore local(store);
+    const LocalSaveStore local(store, Shelf());
     const auto backups = local.Backups();
     const auto unreadable = local.UnreadableCopies();
     if (backups.empty() && unreadable.empty()) {
@@ -325,12 +325,11 @@ int SaveTool::Restore(const std::string& number) {
     if (ec != std::errc() || ptr != end) {
         return Fail("restore: \"" + number + "\" is not a backup number");
     }
-    const auto file = StoreFile();
-    if (!std::filesystem::exists(file)) {
-        return Fail("there is no backup " + number);
+    if (!DataFolder::Ensure(m_dataFolder)) {
+        return Fail("cannot create the data folder " + m_dataFolder.string());
     }
-    FileSettingsStore store(file);
-    LocalSaveStore local(store);
+    FileSettingsStore store(StoreFile());
+    LocalSaveStore local(store, Shelf());
     LocalSaveStore::Replaced replaced = LocalSaveStore::Replaced::Nothing;
     try {
         replaced = local.Restore(slot);
@@ -363,6 +362,10 @@ void SaveTool::RefuseDamaged(const FileSettingsStore& store) const {
         throw ToolError("the settings file " + store.file().string() + " cannot be read (" +
                         store.damage() + "); it was left as it is");
     }
+}
+
+std::filesystem::path SaveTool::Shelf() const {
+    return m_dataFolder / LocalSaveStore::ShelfFolderName;
 }
 
 std::filesystem::path SaveTool::StoreFile() const {

@@ -45,6 +45,8 @@ private:
     int Restore(const std::string& number);
 
     std::filesystem::path StoreFile() const;
+    // The folder of the backups and kept unreadable values.
+    std::filesystem::path Shelf() const;
     // The stored record's text; nothing when no record is stored.
     std::optional<std::string> StoredText() const;
     int Fail(const std::string& message);

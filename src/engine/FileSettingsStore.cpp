@@ -1,18 +1,14 @@
 #include "engine/FileSettingsStore.hpp"
 
 #include "base/WallClock.hpp"
+#include "engine/AtomicFile.hpp"
 #include "engine/Debug.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace tessivane {
 
@@ -23,10 +19,6 @@ namespace {
 constexpr const char* kFormat = "tessivane-settings";
 constexpr int kVersion = 1;
 
-std::string TemporaryPrefix(const fs::path& file) {
-    return file.filename().string() + ".tmp";
-}
-
 std::string Timestamp() {
     const DateTime now = WallClock::Now();
     std::ostringstream text;
@@ -34,26 +26,6 @@ std::string Timestamp() {
          << std::setw(2) << now.Day() << '-' << std::setw(2) << now.Hour() << std::setw(2)
          << now.Minute() << std::setw(2) << now.Second();
     return text.str();
-}
-
-std::string ErrnoText() {
-    return std::strerror(errno);
-} // NOLINT(concurrency-mt-unsafe)
-
-// Writes all of `data` to `fd`, retrying short writes.
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
@@ -71,15 +43,6 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
         return std::nullopt;
     }
     return text;
-}
-
-void SyncFolder(const fs::path& folder) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX open is variadic.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -132,7 +95,7 @@ void FileSettingsStore::DeleteAll() {
 
 void FileSettingsStore::RemoveTemporaryFiles() const {
     const fs::path folder = m_file.parent_path().empty() ? fs::path(".") : m_file.parent_path();
-    const std::string prefix = TemporaryPrefix(m_file);
+    const std::string prefix = AtomicFile::TemporaryPrefix(m_file);
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
@@ -253,34 +216,10 @@ bool FileSettingsStore::Save() {
 }
 
 bool FileSettingsStore::WriteAtomically(const std::string& contents) const {
-    static unsigned counter = 0;
-    fs::path temporary = m_file;
-    temporary += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
-
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): POSIX open is variadic.
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Debug::LogError("settings not saved: cannot create " + temporary.string() + ": " +
-                        ErrnoText());
+    if (const auto error = AtomicFile::Write(m_file, contents)) {
+        Debug::LogError("settings not saved: " + *error);
         return false;
     }
-    const bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    const std::string writeError = written ? std::string() : ErrnoText();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        Debug::LogError("settings not saved: cannot write " + temporary.string() + ": " +
-                        (written ? ErrnoText() : writeError));
-        return false;
-    }
-    if (std::rename(temporary.c_str(), m_file.c_str()) != 0) {
-        const std::string renameError = ErrnoText();
-        ::unlink(temporary.c_str());
-        Debug::LogError("settings not saved: cannot replace " + m_file.string() + ": " +
-                        renameError);
-        return false;
-    }
-    SyncFolder(m_file.parent_path().empty() ? fs::path(".") : m_file.parent_path());
     return true;
 }
 

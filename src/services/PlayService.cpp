@@ -1,6 +1,7 @@
 #include "services/PlayService.hpp"
 
 #include "base/ForeignText.hpp"
+#include "engine/Application.hpp"
 #include "engine/Debug.hpp"
 #include "engine/PlayerPrefs.hpp"
 #include "state/save/LocalSaveStore.hpp"
@@ -19,8 +20,14 @@ constexpr std::size_t kShownMessageBytes = 1000;
 
 } // namespace
 
+LocalSaveStore PlayService::Local() const {
+    const std::filesystem::path& data = Application::persistentDataPath();
+    return LocalSaveStore(Store(), data.empty() ? std::filesystem::path()
+                                                : data / LocalSaveStore::ShelfFolderName);
+}
+
 void PlayService::SaveToDisk(const GameData& gd) {
-    LocalSaveStore local(Store());
+    LocalSaveStore local = Local();
     if (!m_loadedText.empty()) {
         local.MarkReadable(m_loadedText);
     }
@@ -64,10 +71,14 @@ bool PlayService::LoadNewestReadableBackup(const LocalSaveStore& local) {
 }
 
 void PlayService::LoadFromDisk() {
-    LocalSaveStore local(Store());
+    LocalSaveStore local = Local();
+    local.MoveKeysToShelf();
     const std::string text = local.CurrentText();
     if (SaveRecordText::IsBlank(text)) {
-        InstallFresh();
+        // No record but backups: the store lost it (it was damaged and set aside).
+        if (!LoadNewestReadableBackup(local)) {
+            InstallFresh();
+        }
         return;
     }
     try {

@@ -49,6 +49,8 @@ public:
 
 private:
     ISettingsStore& Store() const;
+    // The record's keys in the store, with the backups on the data folder's shelf.
+    LocalSaveStore Local() const;
     static void InstallFresh();
     void Notify(const std::string& text) const;
     bool LoadNewestReadableBackup(const LocalSaveStore& local);

@@ -108,6 +108,11 @@ backups)
   cmp -s current.txt <(tr -d '\n' < late.txt) || fail "restore 1 did not bring the first record back"
   expect 0 tool backups
   grep -q '^1 ' out.txt || fail "no backup 1 after restore: $(cat out.txt)"
+  [ -f "$data/saves/backup-1.txt" ] || fail "backup 1 is not a file of its own"
+  # A damaged store does not take the backups with it.
+  printf 'garbage' > "$data/settings.json"
+  expect 0 tool backups
+  grep -q '^1 ' out.txt || fail "the backups went with the damaged store: $(cat out.txt)"
   expect 1 tool restore 9
   contains err.txt 'there is no backup 9'
   expect 1 tool restore x
@@ -116,11 +121,15 @@ backups)
 damaged-store)
   # Read-only commands change nothing on disk, whatever the store holds.
   mkdir -p "$data/settings.json"
-  for command in show backups "export out.txt"; do
+  for command in show "export out.txt"; do
     # shellcheck disable=SC2086
     expect 1 tool $command
     contains err.txt 'cannot be read (it is not a file)'
   done
+  expect 0 tool backups
+  contains err.txt 'cannot be read (it is not a file)'
+  contains out.txt 'no backups'
+
   [ -d "$data/settings.json" ] || fail "a read-only command moved the store aside"
   [ "$(ls "$data")" = settings.json ] || fail "a read-only command left files: $(ls "$data")"
   rmdir "$data/settings.json"

@@ -2,11 +2,16 @@
 
 #include "base/ArgumentException.hpp"
 #include "base/DateTime.hpp"
+#include "engine/AtomicFile.hpp"
+#include "engine/Debug.hpp"
 #include "state/GameData.hpp"
 #include "state/save/SaveRecordIntake.hpp"
 #include "state/save/SaveRecordText.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iterator>
 
 namespace tessivane {
 
@@ -57,24 +62,29 @@ void LocalSaveStore::Store(std::string_view text, bool backUpPrevious) {
 }
 
 std::string LocalSaveStore::KeepUnreadable(std::string_view text) {
-    int number = 1;
-    for (; m_store.HasKey(UnreadableKey(number)); ++number) {
-        if (m_store.GetString(UnreadableKey(number)) == text) {
-            return UnreadableKey(number);
+    const std::vector<int> numbers = UnreadableNumbers();
+    for (int number : numbers) {
+        if (const auto kept = ReadSlot("unreadable", number); kept && kept->text == text) {
+            return kept->key;
         }
     }
-    std::string key = UnreadableKey(number);
-    m_store.SetString(key, text);
-    m_store.SetString(TimeKey(key), Now());
-    return key;
+    if (!m_shelf.empty() && numbers.size() >= static_cast<std::size_t>(UnreadableSlots)) {
+        Debug::LogWarning("Too many unreadable saves are kept: the oldest, " +
+                          ShelfFile("unreadable", numbers.front()).string() + ", is removed.");
+        RemoveSlot("unreadable", numbers.front());
+    }
+    const int number = numbers.empty() ? 1 : numbers.back() + 1;
+    WriteSlot("unreadable", number, text, Now());
+    return ReadSlot("unreadable", number)
+        .value_or(Entry{number, UnreadableKey(number), {}, {}})
+        .key;
 }
 
 std::vector<LocalSaveStore::Entry> LocalSaveStore::Backups() const {
     std::vector<Entry> entries;
     for (int number = 1; number <= BackupSlots; ++number) {
-        const std::string key = BackupKey(number);
-        if (auto text = m_store.Find(key)) {
-            entries.push_back({number, key, std::move(*text), m_store.GetString(TimeKey(key))});
+        if (auto entry = ReadSlot("backup", number)) {
+            entries.push_back(std::move(*entry));
         }
     }
     return entries;
@@ -82,19 +92,19 @@ std::vector<LocalSaveStore::Entry> LocalSaveStore::Backups() const {
 
 std::vector<LocalSaveStore::Entry> LocalSaveStore::UnreadableCopies() const {
     std::vector<Entry> entries;
-    for (int number = 1;; ++number) {
-        const std::string key = UnreadableKey(number);
-        auto text = m_store.Find(key);
-        if (!text) {
-            return entries;
+    for (int number : UnreadableNumbers()) {
+        if (auto entry = ReadSlot("unreadable", number)) {
+            entries.push_back(std::move(*entry));
         }
-        entries.push_back({number, key, std::move(*text), m_store.GetString(TimeKey(key))});
     }
+    return entries;
 }
 
 LocalSaveStore::Replaced LocalSaveStore::Restore(int number) {
-    const auto text =
-        number >= 1 && number <= BackupSlots ? m_store.Find(BackupKey(number)) : std::nullopt;
+    const auto backup =
+        number >= 1 && number <= BackupSlots ? ReadSlot("backup", number) : std::nullopt;
+    const std::optional<std::string> text =
+        backup ? std::optional<std::string>(backup->text) : std::nullopt;
     if (!text) {
         throw ArgumentException("there is no backup " + std::to_string(number), "number");
     }
@@ -118,18 +128,118 @@ bool LocalSaveStore::Flush() {
 }
 
 void LocalSaveStore::PushBackup(std::string_view text) {
-    if (m_store.GetString(BackupKey(1)) == text) {
+    if (const auto newest = ReadSlot("backup", 1); newest && newest->text == text) {
         return;
     }
     for (int number = BackupSlots; number > 1; --number) {
-        const std::string older = BackupKey(number - 1);
-        if (auto moved = m_store.Find(older)) {
-            m_store.SetString(BackupKey(number), *moved);
-            m_store.SetString(TimeKey(BackupKey(number)), m_store.GetString(TimeKey(older)));
+        if (const auto moved = ReadSlot("backup", number - 1)) {
+            WriteSlot("backup", number, moved->text, moved->time);
         }
     }
-    m_store.SetString(BackupKey(1), text);
-    m_store.SetString(TimeKey(BackupKey(1)), Now());
+    WriteSlot("backup", 1, text, Now());
+}
+
+void LocalSaveStore::MoveKeysToShelf() {
+    if (m_shelf.empty()) {
+        return;
+    }
+    for (int number = 1; number <= BackupSlots; ++number) {
+        if (auto kept = m_store.Find(BackupKey(number))) {
+            WriteSlot("backup", number, *kept, m_store.GetString(TimeKey(BackupKey(number))));
+        }
+    }
+    for (int number = 1;; ++number) {
+        auto kept = m_store.Find(UnreadableKey(number));
+        if (!kept) {
+            break;
+        }
+        WriteSlot("unreadable", number, *kept, m_store.GetString(TimeKey(UnreadableKey(number))));
+    }
+}
+
+// --- slots: a file on the shelf, else a key of the store
+
+std::filesystem::path LocalSaveStore::ShelfFile(std::string_view kind, int number) const {
+    return m_shelf / (std::string(kind) + "-" + std::to_string(number) + ".txt");
+}
+
+std::optional<LocalSaveStore::Entry> LocalSaveStore::ReadSlot(std::string_view kind,
+                                                              int number) const {
+    if (!m_shelf.empty()) {
+        const std::filesystem::path file = ShelfFile(kind, number);
+        std::ifstream in(file, std::ios::binary);
+        std::string time;
+        if (in && std::getline(in, time)) {
+            std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            return Entry{number, file.string(), std::move(text), std::move(time)};
+        }
+    }
+    const std::string key = Key(kind, number);
+    if (auto text = m_store.Find(key)) {
+        return Entry{number, key, std::move(*text), m_store.GetString(TimeKey(key))};
+    }
+    return std::nullopt;
+}
+
+void LocalSaveStore::WriteSlot(std::string_view kind, int number, std::string_view text,
+                               const std::string& time) {
+    const std::string key = Key(kind, number);
+    if (!m_shelf.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(m_shelf, ignored);
+        const auto error =
+            AtomicFile::Write(ShelfFile(kind, number), time + "\n" + std::string(text));
+        if (!error) {
+            m_store.DeleteKey(key); // the file holds it now
+            m_store.DeleteKey(TimeKey(key));
+            return;
+        }
+        Debug::LogWarning("A save copy could not be written to the shelf (" + *error +
+                          "); it is kept in the settings store instead.");
+    }
+    m_store.SetString(key, text);
+    m_store.SetString(TimeKey(key), time);
+}
+
+void LocalSaveStore::RemoveSlot(std::string_view kind, int number) {
+    if (!m_shelf.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(ShelfFile(kind, number), ignored);
+    }
+    m_store.DeleteKey(Key(kind, number));
+    m_store.DeleteKey(TimeKey(Key(kind, number)));
+}
+
+// The numbers of the kept unreadable copies, oldest first: the files on the
+// shelf and the keys 1, 2, ... of the store.
+std::vector<int> LocalSaveStore::UnreadableNumbers() const {
+    std::vector<int> numbers;
+    for (int number = 1; m_store.HasKey(UnreadableKey(number)); ++number) {
+        numbers.push_back(number);
+    }
+    std::error_code error;
+    if (!m_shelf.empty() && std::filesystem::is_directory(m_shelf, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(m_shelf, error)) {
+            const std::string name = entry.path().filename().string();
+            constexpr std::string_view prefix = "unreadable-";
+            constexpr std::string_view suffix = ".txt";
+            if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+                continue;
+            }
+            const std::string digits =
+                name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+            int number = 0;
+            const auto [end, ec] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), number);
+            if (ec == std::errc() && end == digits.data() + digits.size() && number > 0) {
+                numbers.push_back(number);
+            }
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }
 
 bool LocalSaveStore::IsReadable(std::string_view text) const {

@@ -12,9 +12,22 @@
 //   TessivaneProgress                        the current record (Base64)
 //   TessivaneProgress.backup.N[.time]        backups, N = 1..BackupSlots
 //   TessivaneProgress.unreadable.N[.time]    kept unreadable values, N = 1, 2, ...
+//
+// Given a shelf folder (the game's is "saves" in its data folder), backups
+// and unreadable copies are files of their own there instead, written
+// atomically, so that a damaged settings store cannot take them with it
+// and a huge unreadable value does not weigh on every start and save:
+//
+//   backup-N.txt, unreadable-N.txt           the time kept, a line break, the text
+//
+// At most UnreadableSlots copies are kept on the shelf (the oldest goes).
+// Copies still under keys (written before the shelf) are read as well and
+// move to the shelf with MoveKeysToShelf.
 
 #include "engine/ISettingsStore.hpp"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +37,8 @@ namespace tessivane {
 class LocalSaveStore {
 public:
     static constexpr int BackupSlots = 5;
+    static constexpr int UnreadableSlots = 10;
+    static constexpr std::string_view ShelfFolderName = "saves";
 
     struct Entry {
         int number = 0;
@@ -32,7 +47,8 @@ public:
         std::string time; // when it was kept, "YYYY-MM-DD hh:mm:ss" local time
     };
 
-    explicit LocalSaveStore(ISettingsStore& store) : m_store(store) {}
+    explicit LocalSaveStore(ISettingsStore& store, std::filesystem::path shelf = {})
+        : m_store(store), m_shelf(std::move(shelf)) {}
 
     static std::string BackupKey(int number);
     static std::string UnreadableKey(int number);
@@ -61,15 +77,25 @@ public:
     // backup or it cannot be read.
     Replaced Restore(int number);
 
+    // Moves copies kept under keys onto the shelf (when there is one).
+    void MoveKeysToShelf();
+
     // Makes the changes durable (the settings store's Save).
     [[nodiscard]] bool Flush();
 
 private:
     void PushBackup(std::string_view text);
+    std::optional<Entry> ReadSlot(std::string_view kind, int number) const;
+    void WriteSlot(std::string_view kind, int number, std::string_view text,
+                   const std::string& time);
+    void RemoveSlot(std::string_view kind, int number);
+    std::filesystem::path ShelfFile(std::string_view kind, int number) const;
+    std::vector<int> UnreadableNumbers() const;
     bool IsReadable(std::string_view text) const;
     static std::string Now();
 
     ISettingsStore& m_store;
+    std::filesystem::path m_shelf;
     std::string m_readable; // a text known to be a readable record
 };
 

@@ -1,0 +1,84 @@
+// Backups and unreadable copies on the shelf: files of their own beside the
+// settings store, moved there from old keys, bounded in number, and read
+// back whatever became of the store.
+
+#include "engine/MemorySettingsStore.hpp"
+#include "state/GameData.hpp"
+#include "state/save/LocalSaveStore.hpp"
+#include "state/save/SaveRecordText.hpp"
+#include "state/save/SaveTestStates.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace tessivane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocalSaveStoreShelf : public ::testing::Test {
+protected:
+    LocalSaveStoreShelf()
+        : m_shelf(fs::path(TESSIVANE_BINARY_DIR) / "shelf-test" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+        fs::remove_all(m_shelf);
+    }
+    ~LocalSaveStoreShelf() override { fs::remove_all(m_shelf); }
+
+    LocalSaveStore Local() { return LocalSaveStore(m_store, m_shelf); }
+    static std::string Record(std::int32_t clicks) {
+        GameData data = test::PlayableLateState();
+        data.gameInfo.ClickCounter = clicks;
+        return SaveRecordText::Encode(data);
+    }
+
+    MemorySettingsStore m_store;
+    fs::path m_shelf;
+};
+
+TEST_F(LocalSaveStoreShelf, BackupsAreFilesAndOutliveTheStore) {
+    for (int clicks = 1; clicks <= 3; ++clicks) {
+        Local().Store(Record(clicks), /*backUpPrevious=*/true);
+    }
+    EXPECT_TRUE(fs::exists(m_shelf / "backup-1.txt"));
+    EXPECT_TRUE(fs::exists(m_shelf / "backup-2.txt"));
+    EXPECT_FALSE(m_store.HasKey(LocalSaveStore::BackupKey(1))) << "not in the store as well";
+
+    m_store.DeleteAll(); // the store is lost, the shelf is not
+    const auto backups = Local().Backups();
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups[0].text, Record(2));
+    EXPECT_EQ(backups[1].text, Record(1));
+    EXPECT_FALSE(backups[0].time.empty());
+}
+
+TEST_F(LocalSaveStoreShelf, OldKeysMoveToTheShelf) {
+    m_store.SetString(LocalSaveStore::BackupKey(1), Record(5));
+    m_store.SetString(LocalSaveStore::UnreadableKey(1), "%%%");
+    EXPECT_EQ(Local().Backups().size(), 1u) << "read from the key before the move";
+
+    Local().MoveKeysToShelf();
+    EXPECT_FALSE(m_store.HasKey(LocalSaveStore::BackupKey(1)));
+    EXPECT_FALSE(m_store.HasKey(LocalSaveStore::UnreadableKey(1)));
+    ASSERT_EQ(Local().Backups().size(), 1u);
+    EXPECT_EQ(Local().Backups()[0].text, Record(5));
+    ASSERT_EQ(Local().UnreadableCopies().size(), 1u);
+    EXPECT_EQ(Local().UnreadableCopies()[0].text, "%%%");
+}
+
+TEST_F(LocalSaveStoreShelf, UnreadableCopiesAreKeptOnceAndBoundedOldestFirst) {
+    const int total = LocalSaveStore::UnreadableSlots + 2;
+    for (int i = 1; i <= total; ++i) {
+        Local().KeepUnreadable("bad " + std::to_string(i));
+        Local().KeepUnreadable("bad " + std::to_string(i)); // kept once
+    }
+    const auto kept = Local().UnreadableCopies();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(LocalSaveStore::UnreadableSlots));
+    EXPECT_EQ(kept.front().text, "bad 3");
+    EXPECT_EQ(kept.back().text, "bad " + std::to_string(total));
+    EXPECT_TRUE(m_store.values().empty()) << "nothing of them in the store";
+}
+
+} // namespace
+} // namespace tessivane
