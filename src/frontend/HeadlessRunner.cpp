@@ -10,6 +10,7 @@
 #include "engine/InputField.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Scrollbar.hpp"
 
 #include <SDL2/SDL_image.h>
 #include <cmath>
@@ -142,6 +143,16 @@ void HeadlessRunner::Execute(const PlayScript::Command& command) {
         }
         field->SetText(command.text);
         field->EndEdit();
+        Frame();
+        break;
+    }
+    case Kind::Scroll: {
+        GameObject& control = ControlNamed(command.name, command.line);
+        auto* bar = control.GetComponent<Scrollbar>();
+        if (bar == nullptr) {
+            Fail(command.line, "'" + command.name + "' is not a scroll bar");
+        }
+        bar->SetValue(static_cast<float>(command.number));
         Frame();
         break;
     }

@@ -71,6 +71,17 @@ PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
         command.kind = Kind::Type;
         command.name = argument;
         command.text = rest;
+    } else if (verb == "scroll") {
+        requireArgument("a scroll bar's name and a value");
+        command.kind = Kind::Scroll;
+        command.name = argument;
+        if (rest.empty() || rest.find(' ') != std::string::npos) {
+            Fail(number, "'scroll' needs a scroll bar's name and one value");
+        }
+        command.number = ParseNumber(rest, number, false, "the value");
+        if (command.number > 1.0) {
+            Fail(number, "the value must be from 0 to 1, not '" + rest + "'");
+        }
     } else if (verb == "frames" || verb == "wait" || verb == "away") {
         requireArgument(verb == "frames" ? "a count" : "a number of seconds");
         noMore(true);

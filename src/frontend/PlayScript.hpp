@@ -5,6 +5,7 @@
 //   tap [N]               tap the tap area N times (default 1), one a frame
 //   click NAME            press the control of that object name
 //   type NAME TEXT...     set an input field's text (the rest of the line)
+//   scroll NAME VALUE     drag a scroll bar to VALUE (0 to 1; 1 is the top of a list)
 //   frames N              run N frames
 //   wait SECONDS          run frames for that much game time
 //   away SECONDS          leave the app: pause, move the wall clock, resume
@@ -25,14 +26,14 @@ namespace tessivane {
 
 class PlayScript {
 public:
-    enum class Kind { Tap, Click, Type, Frames, Wait, Away, Screenshot, State, Quit };
+    enum class Kind { Tap, Click, Type, Scroll, Frames, Wait, Away, Screenshot, State, Quit };
 
     struct Command {
         Kind kind = Kind::Frames;
         int line = 0;
-        std::string name;  // click, type: the object; screenshot, state: the file
+        std::string name;  // click, type, scroll: the object; screenshot, state: the file
         std::string text;  // type: the text
-        double number = 0; // tap, frames: a count; wait, away: seconds
+        double number = 0; // tap, frames: a count; wait, away: seconds; scroll: the value
     };
 
     class Error : public std::runtime_error {

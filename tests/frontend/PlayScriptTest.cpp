@@ -23,10 +23,11 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsArguments) {
                                         "away 3600\n"
                                         "screenshot out dir/shot.png\n"
                                         "state s.json\n"
-                                        "quit\n");
+                                        "quit\n"
+                                        "scroll ShopScrollBar 0.25\n");
     using Kind = PlayScript::Kind;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 10U);
+    ASSERT_EQ(c.size(), 11U);
     EXPECT_EQ(c[0].kind, Kind::Tap);
     EXPECT_EQ(c[0].number, 1);
     EXPECT_EQ(c[0].line, 2);
@@ -44,6 +45,9 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[8].kind, Kind::State);
     EXPECT_EQ(c[9].kind, Kind::Quit);
     EXPECT_EQ(c[9].line, 12);
+    EXPECT_EQ(c[10].kind, Kind::Scroll);
+    EXPECT_EQ(c[10].name, "ShopScrollBar");
+    EXPECT_DOUBLE_EQ(c[10].number, 0.25);
 }
 
 TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
@@ -60,6 +64,11 @@ TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
         {"click", "script line 1: 'click' needs an object name"},
         {"\n\nquit now", "script line 3: too many words"},
         {"screenshot", "script line 1: 'screenshot' needs a file name"},
+        {"scroll", "script line 1: 'scroll' needs a scroll bar's name"},
+        {"scroll Bar", "script line 1: 'scroll' needs a scroll bar's name and one value"},
+        {"scroll Bar 1.5", "script line 1: the value must be from 0 to 1"},
+        {"scroll Bar 0.5 0.6", "script line 1: 'scroll' needs a scroll bar's name and one value"},
+        {"scroll Bar -0.5", "script line 1: the value must be a number"},
     };
     for (const auto& c : cases) {
         try {
