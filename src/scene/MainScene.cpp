@@ -4,13 +4,17 @@
 #include "engine/InputField.hpp"
 #include "engine/Scene.hpp"
 #include "scene/SceneSystems.hpp"
+#include "scene/panels/AirplanePanel.hpp"
 #include "scene/panels/BackgroundPanel.hpp"
 #include "scene/panels/BottomMenuPanel.hpp"
 #include "scene/panels/ConstructionPanel.hpp"
+#include "scene/panels/DiamondShopPanel.hpp"
 #include "scene/panels/DronePanel.hpp"
 #include "scene/panels/FoundingPanel.hpp"
 #include "scene/panels/MainScreenPanel.hpp"
 #include "scene/panels/MenuButtonsPanel.hpp"
+#include "scene/panels/MilestonesPanel.hpp"
+#include "scene/panels/OfficeShortcutsPanel.hpp"
 #include "scene/panels/SettingsPanel.hpp"
 #include "scene/panels/StatisticsPanel.hpp"
 #include "scene/panels/TapValueTemplate.hpp"
@@ -32,9 +36,10 @@ std::vector<std::unique_ptr<ScenePanel>> MakePanels() {
 
 // The areas of the canvas in drawing order, bottom first.
 std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
-    return MakePanels<BackgroundPanel, MainScreenPanel, MenuButtonsPanel, BottomMenuPanel,
-                      StatisticsPanel, SettingsPanel, DronePanel, ConstructionPanel,
-                      FoundingPanel>();
+    return MakePanels<BackgroundPanel, MainScreenPanel, OfficeShortcutsPanel, MenuButtonsPanel,
+                      BottomMenuPanel, StatisticsPanel, SettingsPanel, MilestonesPanel,
+                      DiamondShopPanel, DronePanel, ConstructionPanel, FoundingPanel,
+                      AirplanePanel>();
 }
 
 } // namespace

@@ -20,15 +20,19 @@ namespace tessivane {
 class AudioManager;
 class AutoProductionHandler;
 class FloorManager;
+class BuyTicketScript;
+class DiamondShopMenu;
 class FormulaManager;
 class GameManager;
 class ImageHandler;
 class MenuHandler;
+class MilestoneHandler;
 class NewGame;
 class OnClickParticles;
 class PanelSlide;
 class PanelSwipe;
 class PlayService;
+class Scrollbar;
 class TextManager;
 class Timer;
 class UpgradeScript;
@@ -53,11 +57,18 @@ struct SceneParts {
     PanelSwipe* floors = nullptr; // the office floor carousel
     FloorManager* floorManager = nullptr;
     Timer* floorTimer = nullptr; // the floor construction's countdown
+    MilestoneHandler* milestones = nullptr;
+    DiamondShopMenu* diamondShop = nullptr;
+    BuyTicketScript* tickets = nullptr; // the diamond shop's ticket widget
 
     // --- panels opened from elsewhere ---
     GameObject* statisticsPanel = nullptr;
     GameObject* settingsPanel = nullptr;
     GameObject* constructionPopUp = nullptr;
+    GameObject* milestonesPanel = nullptr;
+    GameObject* diamondShopPanel = nullptr;
+    Scrollbar* diamondShopScroll = nullptr;
+    GameObject* diamondShopBadge = nullptr; // the dice board's badge on the shop's opener
 };
 
 // What every panel builds from.

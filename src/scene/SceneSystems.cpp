@@ -5,8 +5,10 @@
 #include "economy/GameManager.hpp"
 #include "economy/UpgradeScript.hpp"
 #include "engine/Camera.hpp"
+#include "goals/MilestoneHandler.hpp"
 #include "growth/FloorManager.hpp"
 #include "growth/Timer.hpp"
+#include "rewards/DiamondShopMenu.hpp"
 #include "services/PlayService.hpp"
 #include "ui/AudioManager.hpp"
 #include "ui/ImageHandler.hpp"
@@ -40,10 +42,10 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
                                   Into(&UpgradeScript::_fManager)),
         SceneNode("TextManager")
             .With<TextManager>([&data](TextManager& texts) { texts._textToParse = &data.notation; })
-            .Bind<TextManager>(Into(parts.texts), Into(&GameManager::_textManager),
-                               Into(&UpgradeScript::_textManager),
-                               Into(&AutoProductionHandler::_textManager),
-                               Into(&StatisticsUpdater::_textManager)),
+            .Bind<TextManager>(
+                Into(parts.texts), Into(&GameManager::_textManager),
+                Into(&DiamondShopMenu::_textManager), Into(&UpgradeScript::_textManager),
+                Into(&AutoProductionHandler::_textManager), Into(&StatisticsUpdater::_textManager)),
         SceneNode("ImageHandler")
             .With<ImageHandler>([&data](ImageHandler& images) { data.pictures.ApplyTo(images); })
             .Bind<ImageHandler>(Into(parts.images), Into(&GameManager::_imageHandler),
@@ -55,7 +57,8 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
             .Bind<OnClickParticles>(Into(parts.tapEffects), Into(&GameManager::_particles)),
         SceneNode("MenuHandler").With<MenuHandler>(Into(parts.menu)),
         SceneNode("Upgrades")
-            .With<UpgradeScript>(Into(parts.upgrades), Into(&GameManager::_upgradeScript)),
+            .With<UpgradeScript>(Into(parts.upgrades), Into(&GameManager::_upgradeScript),
+                                 Into(&MilestoneHandler::_upScript)),
         SceneNode("GameManager")
             .With<GameManager>(Into(parts.gameManager), Into(&UpgradeScript::_gManager),
                                Into(&AutoProductionHandler::_gameData),
@@ -73,6 +76,16 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
             })
             .Bind<FloorManager>(Into(parts.floorManager), Into(&Timer::_floorManager)),
         SceneNode("FloorTimer").With<Timer>(Into(parts.floorTimer)),
+        SceneNode("MilestoneHandler")
+            .With<MilestoneHandler>(
+                [&data](MilestoneHandler& milestones) { milestones.tables = data.milestones; })
+            .Bind<MilestoneHandler>(Into(parts.milestones)),
+        // The board's countdown and the marker's move are routines of this
+        // object, which stays active while the shop is closed.
+        SceneNode("DiamondShop")
+            .With<DiamondShopMenu>(
+                [&data](DiamondShopMenu& shop) { shop.tables = data.diamondShop; })
+            .Bind<DiamondShopMenu>(Into(parts.diamondShop)),
     });
 }
 

@@ -12,6 +12,9 @@ void ScrollContent::Update() {
     }
     const float y = topY + (1.0f - bar->value()) * travel;
     transform().anchoredPosition.y = y;
+    if (handle != nullptr) {
+        handle->transform.anchoredPosition.y = (bar->value() - 0.5f) * handleTravel;
+    }
     const float half = viewHeight / 2.0f;
     for (GameObject* section : gameObject()->children()) {
         const float centre = y + section->transform.anchoredPosition.y;

@@ -151,6 +151,10 @@ TEST_F(MainSceneTest, AWholeFirstSessionSurvivesARestart) {
     // The open menu hides the row of menu buttons until it is closed.
     ASSERT_TRUE(main->Press("MenuOverlay"));
     h.RunFor(0.5);
+    // The taps passed six tap milestones; each is paid once the paper
+    // airplane of the one before has landed.
+    h.RunFor(25.0);
+    EXPECT_EQ(info().ClickMilestone, 6);
     ASSERT_TRUE(main->Press("SettingsButton"));
     ASSERT_TRUE(main->Press("SaveProgressButton"));
     const std::string saved = PlayerPrefs::GetString(GameData::StorageKey);

@@ -1,5 +1,5 @@
-// A long menu's content follows its scroll bar, and only the sections that
-// fit wholly in the view are shown.
+// A long menu's content and the bar's handle follow its scroll bar, and only
+// the sections that fit wholly in the view are shown.
 
 #include "scene/ScrollContent.hpp"
 
@@ -25,6 +25,9 @@ TEST(ScrollContentTest, FollowsTheBarAndShowsWhatFitsInTheView) {
     scroll->topY = 500.0f;    // a view 1000 tall
     scroll->travel = 1000.0f; // over content 2000 tall
     scroll->viewHeight = 1000.0f;
+    GameObject* handle = h.Create("Handle");
+    scroll->handle = handle;
+    scroll->handleTravel = 500.0f; // a bar 1000 long with a handle of 500
     std::vector<GameObject*> sections;
     for (int i = 0; i < 4; ++i) {
         GameObject* section = h.Create("Section" + std::to_string(i), content);
@@ -55,6 +58,7 @@ TEST(ScrollContentTest, FollowsTheBarAndShowsWhatFitsInTheView) {
         h.RunFrame();
         EXPECT_FLOAT_EQ(content->transform.anchoredPosition.y, c.contentY) << c.value;
         EXPECT_EQ(shown(), c.visible) << "at " << c.value;
+        EXPECT_FLOAT_EQ(handle->transform.anchoredPosition.y, (c.value - 0.5f) * 500.0f);
     }
 }
 

@@ -1,0 +1,31 @@
+#include "scene/panels/OfficeShortcutsPanel.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Scrollbar.hpp"
+#include "scene/ScenePieces.hpp"
+
+namespace tessivane {
+
+using namespace pieces;
+namespace colour = pieces::palette;
+
+std::vector<SceneNode> OfficeShortcutsPanel::Nodes(const PanelContext& context) {
+    SceneParts& parts = context.parts;
+    std::vector<SceneNode> nodes;
+    nodes.push_back(
+        CaptionButton("MilestonesButton", -440.0f, 470.0f, 130.0f, 110.0f, "🏆", colour::kGold, 56)
+            .OnClick([&parts] { parts.milestonesPanel->SetActive(true); }));
+    nodes.push_back(
+        CaptionButton("DiamondShopButton", 440.0f, 470.0f, 130.0f, 110.0f, "🛒", colour::kGold,
+                      56)
+            .OnClick([&parts] {
+                parts.diamondShopScroll->SetValue(1.0f); // opens at the top
+                parts.diamondShopPanel->SetActive(true);
+            })
+            .Child(Disc("DiamondShopBadge", 50.0f, 40.0f, 40.0f, Color(0.9f, 0.15f, 0.15f, 1.0f))
+                       .Inactive()
+                       .BindObject(Into(parts.diamondShopBadge))));
+    return nodes;
+}
+
+} // namespace tessivane

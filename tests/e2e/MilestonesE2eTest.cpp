@@ -1,0 +1,47 @@
+// Milestones in the real executable: the first tap milestone reached by
+// tapping sends the paper airplane across the screen and doubles the tap.
+
+#include "e2e/E2eTest.hpp"
+
+namespace tessivane::e2e {
+namespace {
+
+class MilestonesE2eTest : public E2eTest {};
+
+TEST_F(MilestonesE2eTest, TheFirstTapMilestoneFliesInAndDoublesTheTap) {
+    Found();
+    ExpectRan(game.Play({"first-milestone"}));
+    const nlohmann::json before = game.State("before-milestone.json");
+    const nlohmann::json at = game.State("at-milestone.json");
+    const nlohmann::json after = game.State("after-milestone.json");
+
+    EXPECT_EQ(before["gameInfo"]["ClickCounter"], 249);
+    EXPECT_EQ(before["gameInfo"]["ClickMilestone"], 0);
+    EXPECT_EQ(at["gameInfo"]["ClickMilestone"], 1);
+    EXPECT_EQ(StateRules::Big(at["gameInfo"]["ClickMilestoneMultiplier"]), 2);
+    EXPECT_EQ(StateRules::TapValue(at), 2 * StateRules::TapValue(before));
+    EXPECT_EQ(StateRules::Balance(at), StateRules::Balance(before) + StateRules::TapValue(before))
+        << "the bonus is a multiplier: no money of its own";
+    EXPECT_EQ(StateRules::Balance(after), StateRules::Balance(at) + StateRules::TapValue(at))
+        << "the next tap earns the doubled value";
+    EXPECT_EQ(after["gameInfo"]["ClickMilestone"], 1) << "paid once";
+
+    // The airplane crosses the upper office while it carries the message,
+    // and is gone once it has landed.
+    const Screenshot quiet = Shot("before-milestone.png");
+    const Screenshot flying = Shot("airplane.png");
+    const Screenshot landed = Shot("airplane-gone.png");
+    const SDL_Rect plane = layout().PixelRect("PaperAirplane");
+    const SDL_Rect band{0, plane.y, SceneLayout::kWidth, plane.h};
+    EXPECT_GT(flying.ChangedShare(quiet, band), 0.3) << "no airplane on its way";
+    EXPECT_LT(landed.ChangedShare(quiet, band), 0.1) << "the airplane stayed";
+
+    // The milestones menu marks the step and counts the taps.
+    const Screenshot menu = Shot("milestones.png");
+    EXPECT_GT(menu.InkIn(layout().PixelRect("TapDone0")).pixels, 20) << "step 1 is not marked";
+    EXPECT_EQ(menu.InkIn(layout().PixelRect("TapDone1")).pixels, 0) << "step 2 is marked";
+    ExpectLabelReads(menu, "ClickCounter", "251");
+}
+
+} // namespace
+} // namespace tessivane::e2e
