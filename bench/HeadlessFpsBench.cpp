@@ -2,7 +2,7 @@
 // `tessivane play --headless` plays it: one frame of the scene at 1/60 s
 // and, with drawing on, the whole screen drawn offscreen by the software
 // renderer. The company is founded through the panel and production is
-// running. Goals: 1,000 fps with drawing, 10,000 fps without.
+// running. A headless tap is timed beside them.
 
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
@@ -77,6 +77,7 @@ void Frames(benchmark::State& state, bool draw) {
         }
         for (auto _ : state) {
             company.runner().Frame();
+            company.runner().Draw();
         }
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate);
@@ -88,6 +89,27 @@ void BM_HeadlessFrameDrawn(benchmark::State& state) {
     Frames(state, true);
 }
 BENCHMARK(BM_HeadlessFrameDrawn)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A headless tap: the tap and its frame, with the picture left undrawn as
+// a script leaves it. Run long enough, every tap's money text is still
+// rising when later taps come, as in `tap 100000`.
+void BM_HeadlessTap(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_Init(0) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    {
+        FoundedCompany company(true);
+        for (auto _ : state) {
+            company.runner().Tap();
+        }
+        state.counters["taps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                          benchmark::Counter::kIsRate);
+    }
+    SDL_Quit();
+}
+BENCHMARK(BM_HeadlessTap)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_HeadlessFrameNotDrawn(benchmark::State& state) {
     Frames(state, false);

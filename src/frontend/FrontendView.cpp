@@ -23,6 +23,11 @@ void FrontendView::Draw(const Scene& scene) {
     m_router.SetTargets(m_sceneRenderer.hitTargets());
 }
 
+void FrontendView::UpdateTargets(const Scene& scene) {
+    m_sceneRenderer.CollectHitTargets(scene);
+    m_router.SetTargets(m_sceneRenderer.hitTargets());
+}
+
 std::optional<Texture2D> FrontendView::Capture() const {
     const SDL_FRect& area = m_view.area();
     const SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), m_view.screenWidth(),

@@ -24,6 +24,9 @@ public:
     // The output size in pixels; tells the engine's Screen the canvas area.
     void Resize(int outputWidth, int outputHeight);
     void Draw(const Scene& scene);
+    // The pressable things of the scene as it stands, for input between
+    // drawings (what Draw finds as it draws).
+    void UpdateTargets(const Scene& scene);
     // The pixels of the canvas area after the last Draw.
     std::optional<Texture2D> Capture() const;
 

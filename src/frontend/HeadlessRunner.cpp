@@ -54,7 +54,10 @@ HeadlessRunner::HeadlessRunner(Scene& scene, FrontendHooks hooks, Options option
     m_view->Resize(m_options.width, m_options.height);
     // The surface keeps each frame, so only what changed is drawn again.
     m_view->sceneRenderer().SetIncremental(true);
-    Screen::SetCaptureHook([this] { return m_view->Capture(); });
+    Screen::SetCaptureHook([this] {
+        Draw();
+        return m_view->Capture();
+    });
 }
 
 HeadlessRunner::~HeadlessRunner() {
@@ -68,10 +71,15 @@ void HeadlessRunner::Frame() {
     WallClock::Advance(TimeSpan::FromSeconds(kStep));
     // Nothing plays without a device; the events are done with.
     AudioEvents::Drain();
-    if (m_view) {
-        m_view->Draw(m_scene);
-    }
+    m_pictureCurrent = false;
     ++m_frames;
+}
+
+void HeadlessRunner::Draw() {
+    if (m_view && !m_pictureCurrent) {
+        m_view->Draw(m_scene);
+        m_pictureCurrent = true;
+    }
 }
 
 void HeadlessRunner::RunFrames(std::uint64_t count) {
@@ -94,6 +102,9 @@ void HeadlessRunner::Tap() {
         throw std::runtime_error("the tap area '" + m_hooks.tapAreaName + "' is not on screen");
     }
     if (m_view) {
+        if (!m_pictureCurrent) {
+            m_view->UpdateTargets(m_scene);
+        }
         m_view->Tap(*area);
     } else {
         Input::Tap(Camera::CanvasToScreen(area->CanvasRect().center()));
@@ -104,10 +115,11 @@ void HeadlessRunner::Tap() {
     Frame();
 }
 
-void HeadlessRunner::SaveScreenshot(const std::filesystem::path& file) const {
+void HeadlessRunner::SaveScreenshot(const std::filesystem::path& file) {
     if (!m_surface) {
         throw std::runtime_error("screenshots need drawing");
     }
+    Draw();
     if (IMG_SavePNG(m_surface.get(), file.c_str()) != 0) {
         throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
     }

@@ -5,6 +5,11 @@
 // software renderer, so a run needs no display; with drawing off, taps and
 // clicks go straight to the controls (for measuring the game alone).
 //
+// Nobody watches the frames of a headless run, so the picture is drawn
+// only when something looks at it (a screenshot, a capture): it is then
+// the picture of the scene as it stands, as if every frame had been drawn.
+// A tap finds its target in the scene as it stands too, as on screen.
+//
 // The wall clock is manual during a run: it starts at the real time and
 // moves with each frame, and `away` moves it on in one step, so that a run
 // gives the same result every time.
@@ -45,10 +50,12 @@ public:
     // PlayScript::Error naming its line. Returns at `quit` or the end.
     void Run(const PlayScript& script);
 
-    // One frame of the scene (and its drawing).
+    // One frame of the scene; its drawing waits until it is looked at.
     void Frame();
+    // Brings the offscreen picture up to the scene's state.
+    void Draw();
     void Tap();
-    void SaveScreenshot(const std::filesystem::path& file) const;
+    void SaveScreenshot(const std::filesystem::path& file);
 
 private:
     void Execute(const PlayScript::Command& command);
@@ -63,6 +70,7 @@ private:
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<FrontendView> m_view;
     std::uint64_t m_frames = 0;
+    bool m_pictureCurrent = false; // the surface shows the scene's state
 };
 
 } // namespace tessivane

@@ -160,6 +160,24 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
     }
 }
 
+void SceneRenderer::CollectHitTargets(const Scene& scene) {
+    m_hitTargets.clear();
+    for (GameObject* root : scene.roots()) {
+        CollectHitTargets(*root);
+    }
+}
+
+// The walk of DrawObject, recording what it records.
+void SceneRenderer::CollectHitTargets(GameObject& object) {
+    if (!object.activeInHierarchy() || object.destroyed()) {
+        return;
+    }
+    RecordHitTarget(object, object.CanvasRect());
+    for (GameObject* child : object.children()) {
+        CollectHitTargets(*child);
+    }
+}
+
 void SceneRenderer::RecordHitTarget(GameObject& object, const Rect& canvasRect) {
     const auto* image = object.GetComponent<Image>();
     const bool blocks = image != nullptr && image->enabled && image->raycastTarget;

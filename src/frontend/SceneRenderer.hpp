@@ -44,7 +44,9 @@ public:
         m_hasPrevious = false;
     }
 
-    // Pressable things of the last drawing, bottom first.
+    // Finds the pressable things of the scene without drawing it.
+    void CollectHitTargets(const Scene& scene);
+    // Pressable things of the last drawing or collection, bottom first.
     const std::vector<HitTarget>& hitTargets() const noexcept { return m_hitTargets; }
     // Drawn darker, as a control held down.
     void SetPressed(const GameObject* object) noexcept { m_pressed = object; }
@@ -65,6 +67,7 @@ private:
     void DrawInputField(const InputField& field, const SDL_FRect& area, float alpha, bool focused);
     void DrawParticles(const ParticleSystem& particles, float alpha);
     void RecordHitTarget(GameObject& object, const Rect& canvasRect);
+    void CollectHitTargets(GameObject& object);
     void Repaint(const SDL_Rect& region);
     int BestFitSize(const Text& text, const SDL_FRect& area);
 
