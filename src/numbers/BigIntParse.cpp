@@ -34,24 +34,31 @@ std::string BigIntParse::GetMoreCloseUnit(BigIntParseReference& definition,
 }
 
 std::string BigIntParse::Parse(const BigInt& number) const {
-    std::string digits = number.ToString();
-    std::erase(digits, '-');
     const std::string sign = number.IsNegative() ? "-" : "";
+    const BigInt magnitude = BigInt::Abs(number);
+    const bool longValue = magnitude.GetDigitsArray().m_dataUsed > LongValueWords;
     if (Definitions.empty()) {
-        return sign + digits;
+        return sign + magnitude.ToString();
     }
-
-    const auto n = static_cast<std::int64_t>(digits.size());
+    // A long value's length and leading digits come from powers of ten; a
+    // short one's from its decimal text.
+    std::string digits = longValue ? std::string() : magnitude.ToString();
+    const std::int64_t n =
+        longValue ? m_powersOfTen.DigitCount(magnitude) : static_cast<std::int64_t>(digits.size());
     BigIntParseReference definition;
     const std::string unit = GetMoreCloseUnit(definition, static_cast<std::int32_t>(n));
     if (unit.empty()) {
-        return sign + digits;
+        return sign + (longValue ? magnitude.ToString() : digits);
     }
 
     const std::int64_t whole = std::max<std::int64_t>(1, n - definition.Digit + 1);
     const std::int64_t shown = std::max<std::int64_t>(whole, definition.DigitsToShow);
     if (shown > n) {
-        CutsTooMuch(definition, digits.size());
+        CutsTooMuch(definition, static_cast<std::size_t>(n));
+    }
+    if (longValue) {
+        digits = shown <= MostLeadingByDivision ? m_powersOfTen.Leading(magnitude, n, shown)
+                                                : magnitude.ToString();
     }
     std::string text = sign;
     text.reserve(sign.size() + static_cast<std::size_t>(shown) + 1 + unit.size());

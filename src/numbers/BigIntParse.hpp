@@ -13,9 +13,14 @@
 // reads and checks it). A definition that would cut more digits than the
 // value has (Digit < 1 or DigitsToShow > Digit) makes Parse throw
 // ArgumentOutOfRangeException instead of writing a wrong text.
+//
+// A long value is never written out in decimal for this: its digit count
+// and leading digits come from powers of ten, which the notation keeps
+// between calls (values of similar length share them).
 
 #include "numbers/BigIntParseReference.hpp"
 #include "numbers/IBigIntParse.hpp"
+#include "numbers/PowersOfTen.hpp"
 
 #include <cstdint>
 #include <string>
@@ -37,6 +42,13 @@ public:
     // whose Digit is at most `digits`. Fills `definition` with it (or with an
     // absent unit and zeros when none applies) and returns its unit text.
     std::string GetMoreCloseUnit(BigIntParseReference& definition, std::int32_t digits) const;
+
+private:
+    // Values of more words than this take the powers of ten, when no more
+    // leading digits than MostLeadingByDivision are shown.
+    static constexpr std::int32_t LongValueWords = 8;
+    static constexpr std::int64_t MostLeadingByDivision = 38;
+    mutable PowersOfTen m_powersOfTen;
 };
 
 } // namespace tessivane

@@ -127,6 +127,50 @@ TEST(BigIntParseTest, WorksThroughTheInterface) {
     EXPECT_EQ(formatter.Parse(BigInt(-5)), "-5");
 }
 
+// The notation as the rule states it, from GMP's decimal text.
+std::string ByTheRule(const BigIntParse& notation, const mpz_class& value) {
+    const std::string sign = value < 0 ? "-" : "";
+    const std::string digits = mpz_class(abs(value)).get_str(10);
+    const BigIntParseReference* unit = nullptr;
+    for (const auto& definition : notation.Definitions) {
+        if (definition.Digit <= static_cast<int>(digits.size())) {
+            unit = &definition;
+        }
+    }
+    if (unit == nullptr) {
+        return sign + digits;
+    }
+    const std::size_t whole = digits.size() - static_cast<std::size_t>(unit->Digit) + 1;
+    const auto toShow = static_cast<std::size_t>(unit->DigitsToShow);
+    std::string text = sign + digits.substr(0, whole);
+    if (whole < toShow) {
+        text += "." + digits.substr(whole, toShow - whole);
+    }
+    return text + *unit->Unit;
+}
+
+// Long values take their length and leading digits from powers of ten:
+// around every power of ten, with few and with many digits shown, and
+// beyond the largest unit.
+TEST(BigIntParseTest, LongValuesAroundPowersOfTen) {
+    std::vector<BigIntParseReference> definitions;
+    for (int digit = 4; digit <= 6000; digit += 3) {
+        definitions.emplace_back("u" + std::to_string(digit), digit, digit == 2998 ? 50 : 4);
+    }
+    const BigIntParse notation(definitions);
+    std::mt19937 random(5);
+    for (const unsigned long k : {60ul, 77ul, 78ul, 300ul, 2998ul, 3000ul, 5999ul, 7000ul}) {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, k);
+        mpz_class middle = power * 3 + static_cast<unsigned long>(random());
+        for (const mpz_class& v : {mpz_class(power - 1), power, mpz_class(power + 1), middle,
+                                   mpz_class(-power), mpz_class(1 - power)}) {
+            EXPECT_EQ(notation.Parse(BigInt(v.get_str(10))), ByTheRule(notation, v))
+                << k << " digits";
+        }
+    }
+}
+
 class GameUnitTableTest : public ::testing::Test {
 protected:
     static const BigIntParse& Table() {
