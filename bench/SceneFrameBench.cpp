@@ -3,8 +3,8 @@
 // twice, the production bar, the founding panel's checks when open, the
 // text display's routines, particles and sounds), the physics steps and the
 // routines. Two states: a company just founded, with production unlocked,
-// and a late game (office level 150, a balance of 300 digits, every
-// upgrade near its top).
+// and a late game (office level 150, a balance of 300 or 10,000 digits,
+// every upgrade near its top) with the upgrade menu open.
 
 #include "LateGameState.hpp"
 #include "economy/AutoProductionHandler.hpp"
@@ -42,10 +42,17 @@ struct RunningScene {
         main->parts().production->StartRoutineAfterTutorial();
     }
 
-    void MakeLateGame() {
+    // The late game with the upgrade menu open (and slid in); `cashDigits`
+    // sets the balance's length.
+    void MakeLateGame(std::size_t cashDigits) {
         bench::MakeLateGameState(GameData::dataInstance());
+        GameData::dataInstance().gameInfo.totalCash = bench::Digits(cashDigits, '7');
         main->parts().gameManager->CheckSpeed();
         main->parts().production->StartRoutineAfterTutorial();
+        main->Press("UpgradeTabButton");
+        for (int frame = 0; frame < 60; ++frame) {
+            scene.Frame(kFrameStep);
+        }
     }
 
     ~RunningScene() {
@@ -68,7 +75,7 @@ BENCHMARK(BM_FrameFreshCompany)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameLateGame(benchmark::State& state) {
     RunningScene running;
-    running.MakeLateGame();
+    running.MakeLateGame(static_cast<std::size_t>(state.range(0)));
     running.scene.Frame(kFrameStep);
     for (auto _ : state) {
         running.scene.Frame(kFrameStep);
@@ -76,7 +83,11 @@ void BM_FrameLateGame(benchmark::State& state) {
     state.counters["cash_digits"] =
         static_cast<double>(GameData::dataInstance().gameInfo.totalCash.ToString().size());
 }
-BENCHMARK(BM_FrameLateGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLateGame)
+    ->ArgName("cash_digits")
+    ->Arg(300)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tessivane

@@ -135,7 +135,7 @@ std::string TextManager::CashFormatting(const BigInt& value) const {
     if (_textToParse == nullptr) {
         return value.ToString();
     }
-    return _textToParse->Parse(value);
+    return m_moneyTexts.Format(*_textToParse, value);
 }
 
 std::string TextManager::CashFormatting(std::int32_t value) {

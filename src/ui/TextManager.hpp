@@ -9,6 +9,11 @@
 // operation is cheap and writes only its own texts. A text reference left
 // unset (nullptr) is skipped, so a partial scene still runs.
 //
+// Money goes through CashFormatting, which keeps the texts of the values
+// shown lately (MoneyTexts): a price or balance that did not change since
+// it was last shown costs a lookup, not a conversion to decimal. A new text
+// that shows money gets this by formatting it with CashFormatting.
+//
 // References marked "by name" below are looked up in Awake by the scene
 // object's name when the scene builder has not set them; all others are
 // set by the scene builder.
@@ -16,6 +21,7 @@
 #include "engine/Color.hpp"
 #include "engine/Component.hpp"
 #include "engine/Routine.hpp"
+#include "ui/MoneyTexts.hpp"
 
 #include <array>
 #include <cstdint>
@@ -189,6 +195,8 @@ public:
     void ColorUnlockText(std::int32_t index);
 
 private:
+    mutable MoneyTexts m_moneyTexts; // what CashFormatting wrote lately
+
     static Routine FadeOutText(float seconds, Text* text);
     static Routine FadeText(Text* text);
     void LookUpNamedTexts();
