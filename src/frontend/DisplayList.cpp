@@ -229,17 +229,30 @@ bool DisplayList::Same(const Command& mine, const DisplayList& other, const Comm
 }
 
 std::vector<SDL_Rect> DisplayList::DamageSince(const DisplayList& previous) const {
-    // Old commands by hash, in drawing order; each can match once.
+    // The commands both lists open with, in the same places, match one to
+    // one (each is the first unmatched old command like it): a frame in
+    // which nothing changed is done here, without building the tables.
+    std::size_t same = 0;
+    const std::size_t both = std::min(m_commands.size(), previous.m_commands.size());
+    while (same < both && Same(m_commands[same], previous, previous.m_commands[same])) {
+        ++same;
+    }
+    if (same == m_commands.size() && same == previous.m_commands.size()) {
+        return {};
+    }
+    // The other old commands by hash, in drawing order; each can match once.
     std::unordered_map<std::size_t, std::vector<std::size_t>> byHash;
-    for (std::size_t i = 0; i < previous.m_commands.size(); ++i) {
+    for (std::size_t i = same; i < previous.m_commands.size(); ++i) {
         byHash[previous.m_commands[i].hash].push_back(i);
     }
     std::unordered_map<std::size_t, std::size_t> taken;
     std::vector<bool> matched(previous.m_commands.size(), false);
+    std::fill_n(matched.begin(), same, true);
     std::vector<SDL_Rect> damage;
-    std::size_t lastMatched = 0;
-    bool anyMatched = false;
-    for (const Command& command : m_commands) {
+    std::size_t lastMatched = same == 0 ? 0 : same - 1;
+    bool anyMatched = same > 0;
+    for (std::size_t index = same; index < m_commands.size(); ++index) {
+        const Command& command = m_commands[index];
         const auto found = byHash.find(command.hash);
         std::size_t& next = taken[command.hash];
         if (found != byHash.end() && next < found->second.size()) {
