@@ -3,9 +3,9 @@
 #include "scene/DiamondShopData.hpp"
 
 #include "scene/DataFileError.hpp"
+#include "scene/SpoiledDataFile.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -13,11 +13,6 @@ namespace tessivane {
 namespace {
 
 const std::filesystem::path kDataDir = TESSIVANE_DATA_DIR;
-
-nlohmann::json ValidDocument() {
-    std::ifstream in(kDataDir / "diamondshop.json");
-    return nlohmann::json::parse(in);
-}
 
 TEST(DiamondShopDataTest, ShippedTablesSellAtTheListedPrices) {
     const DiamondShopTables tables =
@@ -39,40 +34,28 @@ TEST(DiamondShopDataTest, ShippedTablesSellAtTheListedPrices) {
     EXPECT_EQ(tables.board[10].entry, 1U);
 }
 
-struct BadValue {
-    const char* name;
-    const char* pointer;
-    nlohmann::json value;
-    const char* field;
-};
+class DiamondShopDataBadValueTest : public ::testing::TestWithParam<test::SpoiledValue> {};
 
-class DiamondShopDataBadValueTest : public ::testing::TestWithParam<BadValue> {};
-
-TEST_P(DiamondShopDataBadValueTest, NamesTheFieldAndTheValue) {
-    nlohmann::json document = ValidDocument();
-    document[nlohmann::json::json_pointer(GetParam().pointer)] = GetParam().value;
-    try {
-        (void)DiamondShopData::From(DataFile("diamondshop.json", document));
-        FAIL() << "accepted " << GetParam().value.dump();
-    } catch (const DataFileError& error) {
-        EXPECT_EQ(error.ParamName(), GetParam().field);
-        EXPECT_NE(std::string(error.what()).find("diamondshop.json"), std::string::npos);
-    }
+TEST_P(DiamondShopDataBadValueTest, NamesTheFieldAndTheFile) {
+    test::ExpectRefused("diamondshop.json", GetParam(),
+                        [](const DataFile& file) { return DiamondShopData::From(file); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiamondShopDataBadValueTest,
     ::testing::Values(
-        BadValue{"NegativePrize", "/prizes/diamonds/1", -2, "prizes.diamonds.1"},
-        BadValue{"EntryPastItsTable", "/board/4/entry", 4, "board.4.entry"},
-        BadValue{"UnknownPrize", "/board/0/prize", "car", "board.0.prize"},
-        BadValue{"ElevenSquares", "/board", nlohmann::json::array(), "board"},
-        BadValue{"ZeroDivisor", "/coinPacks/0/divisor", 0, "coinPacks.0.divisor"},
-        BadValue{"NoSuchScheme", "/specialColours/colours/2", 12, "specialColours.colours.2"},
-        BadValue{"ChargeAboveBalance", "/specialColours/price", 1001, "specialColours.price"},
-        BadValue{"FreeTickets", "/ticketPrice", 0, "ticketPrice"},
-        BadValue{"NoFaces", "/dice/faces", 0, "dice.faces"},
-        BadValue{"FractionSeconds", "/dice/refillSeconds", 0.5, "dice.refillSeconds"}),
+        test::SpoiledValue{"NegativePrize", "/prizes/diamonds/1", -2, "prizes.diamonds.1"},
+        test::SpoiledValue{"EntryPastItsTable", "/board/4/entry", 4, "board.4.entry"},
+        test::SpoiledValue{"UnknownPrize", "/board/0/prize", "car", "board.0.prize"},
+        test::SpoiledValue{"ElevenSquares", "/board", nlohmann::json::array(), "board"},
+        test::SpoiledValue{"ZeroDivisor", "/coinPacks/0/divisor", 0, "coinPacks.0.divisor"},
+        test::SpoiledValue{"NoSuchScheme", "/specialColours/colours/2", 12,
+                           "specialColours.colours.2"},
+        test::SpoiledValue{"ChargeAboveBalance", "/specialColours/price", 1001,
+                           "specialColours.price"},
+        test::SpoiledValue{"FreeTickets", "/ticketPrice", 0, "ticketPrice"},
+        test::SpoiledValue{"NoFaces", "/dice/faces", 0, "dice.faces"},
+        test::SpoiledValue{"FractionSeconds", "/dice/refillSeconds", 0.5, "dice.refillSeconds"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -9,12 +9,12 @@
 #include "goals/MilestoneHandler.hpp"
 #include "scene/DataFileError.hpp"
 #include "scene/MilestoneData.hpp"
+#include "scene/SpoiledDataFile.hpp"
 #include "state/GameData.hpp"
 #include "state/save/SaveRecordText.hpp"
 #include "support/SceneHarness.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -187,55 +187,38 @@ TEST_F(ShippedLadderTest, ThePaperAirplaneHoldsBackTheNextStepWhileItFlies) {
 
 // --- the data file -----------------------------------------------------------
 
-nlohmann::json ValidDocument() {
-    std::ifstream in(kDataDir / "milestones.json");
-    return nlohmann::json::parse(in);
-}
+class MilestoneDataBadValueTest : public ::testing::TestWithParam<test::SpoiledValue> {};
 
-struct BadValue {
-    const char* name;
-    const char* pointer;
-    nlohmann::json value;
-    const char* field;
-};
-
-class MilestoneDataBadValueTest : public ::testing::TestWithParam<BadValue> {};
-
-TEST_P(MilestoneDataBadValueTest, NamesTheFieldAndTheValue) {
-    nlohmann::json document = ValidDocument();
-    document[nlohmann::json::json_pointer(GetParam().pointer)] = GetParam().value;
-    try {
-        (void)MilestoneData::From(DataFile("milestones.json", document));
-        FAIL() << "accepted " << GetParam().value.dump();
-    } catch (const DataFileError& error) {
-        EXPECT_EQ(error.ParamName(), GetParam().field);
-        EXPECT_NE(std::string(error.what()).find("milestones.json"), std::string::npos);
-    }
+TEST_P(MilestoneDataBadValueTest, NamesTheFieldAndTheFile) {
+    test::ExpectRefused("milestones.json", GetParam(),
+                        [](const DataFile& file) { return MilestoneData::From(file); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MilestoneDataBadValueTest,
     ::testing::Values(
-        BadValue{"FallingTaps", "/tapLadder/3/taps", 900, "tapLadder.3.taps"},
-        BadValue{"ZeroLevel", "/officeLadder/0/level", 0, "officeLadder.0.level"},
-        BadValue{"MissingTitle", "/officeLadder/2/title", 8, "officeLadder.2.title"},
-        BadValue{"ZeroMultiplier",
-                 "/tapLadder/0/bonus/0",
-                 {{"multiply", 0}},
-                 "tapLadder.0.bonus.0.multiply"},
-        BadValue{"SixthFranchise",
-                 "/officeLadder/26/bonus/0",
-                 {{"franchise", 6}},
-                 "officeLadder.26.bonus.0.franchise"},
-        BadValue{
+        test::SpoiledValue{"FallingTaps", "/tapLadder/3/taps", 900, "tapLadder.3.taps"},
+        test::SpoiledValue{"ZeroLevel", "/officeLadder/0/level", 0, "officeLadder.0.level"},
+        test::SpoiledValue{"MissingTitle", "/officeLadder/2/title", 8, "officeLadder.2.title"},
+        test::SpoiledValue{"ZeroMultiplier",
+                           "/tapLadder/0/bonus/0",
+                           {{"multiply", 0}},
+                           "tapLadder.0.bonus.0.multiply"},
+        test::SpoiledValue{"SixthFranchise",
+                           "/officeLadder/26/bonus/0",
+                           {{"franchise", 6}},
+                           "officeLadder.26.bonus.0.franchise"},
+        test::SpoiledValue{
             "UnknownBonus", "/officeLadder/1/bonus/0", {{"floor", 2}}, "officeLadder.1.bonus.0"},
-        BadValue{"TwoBonusesInOne",
-                 "/officeLadder/1/bonus/0",
-                 {{"rows", true}, {"rate", true}},
-                 "officeLadder.1.bonus.0"},
-        BadValue{"LetterWithoutPrize", "/tapLadder/1/bonus/1", {{"letter", true}}, "letters"},
-        BadValue{"NegativeDiamonds", "/letters/0", {{"diamonds", -5}}, "letters.0.diamonds"},
-        BadValue{"LinkInjection", "/ratingPackageId", "id&evil=1", "ratingPackageId"}),
+        test::SpoiledValue{"TwoBonusesInOne",
+                           "/officeLadder/1/bonus/0",
+                           {{"rows", true}, {"rate", true}},
+                           "officeLadder.1.bonus.0"},
+        test::SpoiledValue{
+            "LetterWithoutPrize", "/tapLadder/1/bonus/1", {{"letter", true}}, "letters"},
+        test::SpoiledValue{
+            "NegativeDiamonds", "/letters/0", {{"diamonds", -5}}, "letters.0.diamonds"},
+        test::SpoiledValue{"LinkInjection", "/ratingPackageId", "id&evil=1", "ratingPackageId"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
