@@ -43,5 +43,35 @@ TEST_F(MilestonesE2eTest, TheFirstTapMilestoneFliesInAndDoublesTheTap) {
     ExpectLabelReads(menu, "ClickCounter", "251");
 }
 
+TEST_F(MilestonesE2eTest, ALetterArrivesWithItsStepAndPaysWhenCollected) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["ClickCounter"] = 999;
+        s["gameInfo"]["ClickMilestone"] = 2;
+    });
+    ExpectRan(game.Play({"letter"}));
+    const nlohmann::json delivered = game.State("letter-delivered.json");
+    const nlohmann::json collected = game.State("letter-collected.json");
+    EXPECT_EQ(delivered["gameInfo"]["ClickMilestone"], 3);
+    EXPECT_EQ(delivered["gameInfo"]["LetterMilestone"], 1);
+    EXPECT_EQ(delivered["gameInfo"]["LetterReward"], true);
+    EXPECT_EQ(delivered["gameInfo"]["whichLetterReward"], 0);
+
+    // The first letter pays 5 diamonds, counted into the diamonds of all time.
+    EXPECT_EQ(collected["gameInfo"]["resetCurrency"],
+              delivered["gameInfo"]["resetCurrency"].get<int>() + 5);
+    EXPECT_EQ(StateRules::Big(collected["gameInfo"]["allTimeResetCurrency"]),
+              StateRules::Big(delivered["gameInfo"]["allTimeResetCurrency"]) + 5);
+    EXPECT_EQ(collected["gameInfo"]["whichLetterReward"], 1);
+    EXPECT_EQ(collected["gameInfo"]["LetterReward"], false);
+
+    const Screenshot open = Shot("letter.png");
+    const Screenshot closed = Shot("letter-collected.png");
+    const SDL_Rect collect = layout().PixelRect("LetterCollectButton1");
+    EXPECT_GT(open.ChangedShare(closed, collect), 0.5)
+        << "the letter panel did not open, or did not close when collected";
+    EXPECT_GT(open.InkIn(layout().PixelRect("RewardObject1", 1)).pixels, 20)
+        << "the letter shows no prize";
+}
+
 } // namespace
 } // namespace tessivane::e2e
