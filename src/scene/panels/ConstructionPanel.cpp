@@ -69,7 +69,11 @@ std::vector<SceneNode> ConstructionPanel::Nodes(const PanelContext& context) {
                       }),
                   CaptionButton("ConstructionCloseButton", 0.0f, -510.0f, 400.0f, 100.0f, "Close",
                                 colour::kOrange, 40)
-                      .OnClick([&parts] { parts.constructionPopUp->SetActive(false); }),
+                      .OnClick([&parts] {
+                          parts.constructionPopUp->SetActive(false);
+                          // A finished floor still waiting to be claimed keeps its badge.
+                          parts.floorTimer->CheckNotificationFloor();
+                      }),
               })
             .BindObject(Into(parts.constructionPopUp)));
     return nodes;

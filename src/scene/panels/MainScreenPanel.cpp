@@ -12,6 +12,7 @@
 #include "engine/RawImage.hpp"
 #include "engine/Text.hpp"
 #include "growth/FloorManager.hpp"
+#include "growth/Timer.hpp"
 #include "scene/FadeDip.hpp"
 #include "scene/ScenePieces.hpp"
 #include "state/NewGame.hpp"
@@ -186,7 +187,10 @@ std::vector<SceneNode> MainScreenPanel::Nodes(const PanelContext& context) {
                     .With<Button>()
                     .BindObject(Into(&ImageHandler::buildingButton))
                     .Inactive()
-                    .OnClick([&parts] { parts.constructionPopUp->SetActive(true); })
+                    .OnClick([&parts] {
+                        parts.floorTimer->CheckFillValue();
+                        parts.constructionPopUp->SetActive(true);
+                    })
                     .Children({
                         Icon("BuildingButtonIcon", 0.0f, 14.0f, 76.0f, "🏗️"),
                         Label("BuildingButtonCaption", 0.0f, -40.0f, 160.0f, 36.0f, "Building",
