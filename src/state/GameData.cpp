@@ -296,83 +296,33 @@ void GameData::SetProfileAndCheckValues(const GameData& /*data*/, std::int32_t a
                                         const std::optional<std::string>& company,
                                         const std::optional<std::string>& product) {
     GameData& live = dataInstance();
-    GameInformation& g = live.gameInfo;
-    FloorInformation& f = live.floorInfo;
-    // Kept as they are: firstLogin, lastResetTime, shouldLogin, PlayerProduct,
-    // bonusTimeLeft, fillPercentageToSet, timeLeftToBuildFloor,
-    // whichFloorBuilding and the floor fields that nothing resets below.
-    const GameInformation start;
-    const FloorInformation startFloor;
+    const GameInformation& old = live.gameInfo;
+    const FloorInformation& oldFloor = live.floorInfo;
 
-    g.resetMission = start.resetMission;
-    g.RemindLater = start.RemindLater;
+    // A fresh record, with the player's choices ...
+    GameInformation g;
     g.PlayerAvatar = avatarNo;
-    g.tutorialFinised = start.tutorialFinised;
-    g.resetTutorialMiddleFinished = start.resetTutorialMiddleFinished;
-    g.resetTutorialFinised = start.resetTutorialFinised;
     g.hasName = true;
     g.PlayerName = name;
-    g.FranchisesUnlocked = start.FranchisesUnlocked;
-    g.FranchiseOneLevel = start.FranchiseOneLevel;
-    g.FranchiseTwoLevel = start.FranchiseTwoLevel;
-    g.FranchiseThreeLevel = start.FranchiseThreeLevel;
-    g.FranchiseFourLevel = start.FranchiseFourLevel;
-    g.FranchiseFiveLevel = start.FranchiseFiveLevel;
     g.FranchiseOneMutiplier = 1;
     g.FranchiseTwoMutiplier = 1;
     g.FranchiseThreeMutiplier = 1;
     g.FranchiseFourMutiplier = 1;
     g.FranchiseFiveMutiplier = 1;
-    g.TaskPoints = start.TaskPoints;
-    g.TaskPointsToReward = start.TaskPointsToReward;
-    g.TaskMilestone = start.TaskMilestone;
-    g.DroneCounter = start.DroneCounter;
-    g.DroneMilestone = start.DroneMilestone;
-    g.LetterMilestone = start.LetterMilestone;
-    g.LetterReward = start.LetterReward;
-    g.whichLetterReward = start.whichLetterReward;
-    g.ClickCounter = start.ClickCounter;
-    g.ClickMilestone = start.ClickMilestone;
-    g.ClickMilestoneMultiplier = start.ClickMilestoneMultiplier;
-    g.FloorMilestone = start.FloorMilestone;
-    g.FloorMilestoneMultiplier = start.FloorMilestoneMultiplier;
-    g.availableRollCount = start.availableRollCount;
-    g.rollTimer = start.rollTimer;
-    g.positionOnBoard = start.positionOnBoard;
-    g.playerColorChoice = start.playerColorChoice;
-    g.playerFloorChoice = start.playerFloorChoice;
-    g.wheelCounter = start.wheelCounter;
-    g.diamondMenuCounter = start.diamondMenuCounter;
-    g.droneCounter = start.droneCounter;
-    g.customizationCounter = start.customizationCounter;
-    g.adCounter = start.adCounter;
-    g.playerSound = start.playerSound;
-    g.playerMusic = start.playerMusic;
-    g.resetCount = start.resetCount;
-    g.resetCurrency = start.resetCurrency;
-    g.playerTickets = start.playerTickets;
-    g.thisResetCash = start.thisResetCash;
-    g.lastResetCash = start.lastResetCash;
-    g.allTimeResetCurrency = start.allTimeResetCurrency;
-    g.totalCash = start.totalCash;
-    g.bestResetCash = start.bestResetCash;
-    g.allTimeCash = start.allTimeCash;
-    g.resetOn = start.resetOn;
-    g.cashAchievementCounter = start.cashAchievementCounter;
-    g.bestReset = start.bestReset;
-    g.lastReset = start.lastReset;
     g.isFloorOpen = FirstOpen(FloorCount);
     g.isColorOpen = FirstOpen(ColorCount);
-    g.bonusOne = start.bonusOne;
-    g.bonusTwo = start.bonusTwo;
-    g.bonusThree = start.bonusThree;
-    g.AchievementsUnlocked.reset();
-    g.bonusNumber = start.bonusNumber;
-    g.TempBonusMaxedTimes = start.TempBonusMaxedTimes;
+    // ... and the fields founding keeps.
+    g.PlayerProduct = old.PlayerProduct;
+    g.shouldLogin = old.shouldLogin;
+    g.firstLogin = old.firstLogin;
+    g.lastResetTime = old.lastResetTime;
+    g.bonusTimeLeft = old.bonusTimeLeft;
+    g.fillPercentageToSet = old.fillPercentageToSet;
+    g.timeLeftToBuildFloor = old.timeLeftToBuildFloor;
+    g.whichFloorBuilding = old.whichFloorBuilding;
     // The slots are cleared in place; a record without its three slots gets them.
-    if (!g.missionList) {
-        g.missionList = std::make_shared<std::vector<MissionInfo>>();
-    }
+    g.missionList =
+        old.missionList ? old.missionList : std::make_shared<std::vector<MissionInfo>>();
     if (g.missionList->size() < MissionSlots) {
         g.missionList->resize(MissionSlots);
     }
@@ -380,53 +330,25 @@ void GameData::SetProfileAndCheckValues(const GameData& /*data*/, std::int32_t a
         ClearForFounding((*g.missionList)[slot]);
     }
 
+    FloorInformation f;
     f.CompanyName = company;
     f.ProductName = product;
-    f.FloorLevel = startFloor.FloorLevel;
-    f.SalesCounter = startFloor.SalesCounter;
-    f.ProfitCounter = startFloor.ProfitCounter;
-    f.ProfitToReset = startFloor.ProfitToReset;
-    f.SalesToReset = startFloor.SalesToReset;
-    f.LevelToReset = startFloor.LevelToReset;
-    f.AutoProductionCounter = startFloor.AutoProductionCounter;
-    f.MarketingCounter = startFloor.MarketingCounter;
-    f.OfflineIncomeCounter = startFloor.OfflineIncomeCounter;
-    f.LevelFormulaAssist = startFloor.LevelFormulaAssist;
-    f.ManualProductionFormulaAssist = startFloor.ManualProductionFormulaAssist;
-    f.AutoProductionFormulaAssist = startFloor.AutoProductionFormulaAssist;
-    f.MarketingFormulaAssist = startFloor.MarketingFormulaAssist;
-    f.OfflineIncomeFormulaAssist = startFloor.OfflineIncomeFormulaAssist;
-    f.ManualProductionLevel = startFloor.ManualProductionLevel;
-    f.AutoProductionLevel = startFloor.AutoProductionLevel;
-    f.MarketingLevel = startFloor.MarketingLevel;
-    f.BoxPriceLevel = startFloor.BoxPriceLevel;
-    f.OfflineIncomeLevel = startFloor.OfflineIncomeLevel;
-    f.UnlockedUpgrades = startFloor.UnlockedUpgrades;
-    f.AutoProductionInstanceLevel = startFloor.AutoProductionInstanceLevel;
-    f.DiscountResetLevel = startFloor.DiscountResetLevel;
-    f.ManualProduction = startFloor.ManualProduction;
-    f.AutoProduction = startFloor.AutoProduction;
-    f.Marketing = startFloor.Marketing;
-    f.BoxPrice = startFloor.BoxPrice;
-    f.SalesPerClick = startFloor.SalesPerClick;
-    f.OfflineIncomeMultiplier = startFloor.OfflineIncomeMultiplier;
-    f.MarketResearchBonus = startFloor.MarketResearchBonus;
-    f.UpgradeManualProductionModifier = startFloor.UpgradeManualProductionModifier;
-    f.UpgradeAutoProductionModifier = startFloor.UpgradeAutoProductionModifier;
-    f.UpgradeBoxPriceModifier = startFloor.UpgradeBoxPriceModifier;
-    f.UpgradeOfflineIncomeModifier = startFloor.UpgradeOfflineIncomeModifier;
-    f.TemporaryBoxPriceModifier = startFloor.TemporaryBoxPriceModifier;
-    f.ResetUpgradeManualProductionModifier = startFloor.ResetUpgradeManualProductionModifier;
-    f.ResetUpgradeAutoProductionModifier = startFloor.ResetUpgradeAutoProductionModifier;
-    f.ResetUpgradeBoxPriceModifier = startFloor.ResetUpgradeBoxPriceModifier;
-    f.ResetUpgradeOfflineIncomeModifier = startFloor.ResetUpgradeOfflineIncomeModifier;
-    f.TimeToAutoClick = startFloor.TimeToAutoClick;
-    f.FranchiseCountOne = startFloor.FranchiseCountOne;
-    f.FranchiseCountTwo = startFloor.FranchiseCountTwo;
-    f.FranchiseCountThree = startFloor.FranchiseCountThree;
-    f.FranchiseCountFour = startFloor.FranchiseCountFour;
-    f.FranchiseCountFive = startFloor.FranchiseCountFive;
+    f.ManualProductionCounter = oldFloor.ManualProductionCounter;
+    f.BoxPriceCounter = oldFloor.BoxPriceCounter;
+    f.ManualProductionResetLevel = oldFloor.ManualProductionResetLevel;
+    f.BoxPriceResetLevel = oldFloor.BoxPriceResetLevel;
+    f.OfflineIncomeResetLevel = oldFloor.OfflineIncomeResetLevel;
+    f.SpeedResetLevel = oldFloor.SpeedResetLevel;
+    f.TimeUpgradeNumber = oldFloor.TimeUpgradeNumber;
+    f.TimeUpgradeAchievementNumber = oldFloor.TimeUpgradeAchievementNumber;
+    f.TimeUpgradeResetNumber = oldFloor.TimeUpgradeResetNumber;
+    f.CashUpgradeNumber = oldFloor.CashUpgradeNumber;
+    f.TimeDiscountNumber = oldFloor.TimeDiscountNumber;
+    f.ProductionDiscountNumber = oldFloor.ProductionDiscountNumber;
+    f.EverythingDiscountNumber = oldFloor.EverythingDiscountNumber;
 
+    live.gameInfo = std::move(g);
+    live.floorInfo = std::move(f);
     live.lastLogin = NowStamp();
 }
 
