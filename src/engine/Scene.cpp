@@ -24,13 +24,20 @@ constexpr double kStepTolerance = 1e-6;
 Scene::Scene() = default;
 
 Scene::~Scene() {
+    std::vector<GameObject*> all;
+    all.reserve(m_objects.size());
     for (auto& object : m_objects) {
         object->m_destroyed = true;
         object->m_activeInHierarchy = false;
+        all.push_back(object.get());
     }
     m_routines.StopAll();
     m_routines.Collect();
-    for (auto& object : m_objects) {
+    DeliverEnd(all);
+}
+
+void Scene::DeliverEnd(const std::vector<GameObject*>& objects) {
+    for (GameObject* object : objects) {
         for (auto& component : object->m_components) {
             if (component->m_live) {
                 component->m_live = false;
@@ -38,7 +45,7 @@ Scene::~Scene() {
             }
         }
     }
-    for (auto& object : m_objects) {
+    for (GameObject* object : objects) {
         for (auto& component : object->m_components) {
             if (component->m_awoken) {
                 Deliver(*component, &Component::OnDestroy, "OnDestroy");
@@ -386,21 +393,7 @@ void Scene::FreeDestroyed() {
                 doomed.push_back(object.get());
             }
         }
-        for (GameObject* object : doomed) {
-            for (auto& component : object->m_components) {
-                if (component->m_live) {
-                    component->m_live = false;
-                    Deliver(*component, &Component::OnDisable, "OnDisable");
-                }
-            }
-        }
-        for (GameObject* object : doomed) {
-            for (auto& component : object->m_components) {
-                if (component->m_awoken) {
-                    Deliver(*component, &Component::OnDestroy, "OnDestroy");
-                }
-            }
-        }
+        DeliverEnd(doomed);
         m_routines.Collect();
         for (GameObject* object : doomed) {
             for (auto& component : object->m_components) {

@@ -123,6 +123,9 @@ private:
     void RefreshTree(GameObject& object);
     static void Deliver(Component& component, void (Component::*moment)(), const char* what);
     void MarkDestroyed(GameObject& object);
+    // Delivers OnDisable to the live components of `objects`, then OnDestroy
+    // to the awoken ones: every OnDisable before the first OnDestroy.
+    void DeliverEnd(const std::vector<GameObject*>& objects);
     void RunPendingAwakes();
     void RunPendingStarts();
     // Delivers a moment to every started, live component, in creation order.
