@@ -409,7 +409,10 @@ void GameManager::OnDiskSave() {
 }
 
 void GameManager::OnSaveProgress() {
-    OnDiskSave();
+    // The player asked: the notice tells how it went.
+    if (_playService != nullptr) {
+        _playService->SaveProgressNow(GameData::ToCloudData());
+    }
     CallIfWired(later.autoSave);
 }
 

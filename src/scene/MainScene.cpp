@@ -15,6 +15,7 @@
 #include "scene/panels/MenuButtonsPanel.hpp"
 #include "scene/panels/MilestonesPanel.hpp"
 #include "scene/panels/OfficeShortcutsPanel.hpp"
+#include "scene/panels/NoticePanel.hpp"
 #include "scene/panels/SettingsPanel.hpp"
 #include "scene/panels/StatisticsPanel.hpp"
 #include "scene/panels/TapValueTemplate.hpp"
@@ -39,7 +40,7 @@ std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
     return MakePanels<BackgroundPanel, MainScreenPanel, OfficeShortcutsPanel, MenuButtonsPanel,
                       BottomMenuPanel, StatisticsPanel, SettingsPanel, MilestonesPanel,
                       DiamondShopPanel, DronePanel, ConstructionPanel, FoundingPanel,
-                      AirplanePanel>();
+                      AirplanePanel, NoticePanel>();
 }
 
 } // namespace

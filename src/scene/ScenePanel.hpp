@@ -28,6 +28,7 @@ class ImageHandler;
 class MenuHandler;
 class MilestoneHandler;
 class NewGame;
+class Notice;
 class OnClickParticles;
 class PanelSlide;
 class PanelSwipe;
@@ -51,6 +52,7 @@ struct SceneParts {
     OnClickParticles* tapEffects = nullptr;
     AudioManager* audio = nullptr;
     PlayService* playService = nullptr;
+    Notice* notice = nullptr; // the banner of short notices
     MenuHandler* menu = nullptr;
     NewGame* newGame = nullptr;
     PanelSlide* cloud = nullptr;  // the bottom menu's slide

@@ -46,6 +46,13 @@ void PlayService::SaveToDisk(const GameData& gd) {
     }
 }
 
+void PlayService::SaveProgressNow(const GameData& gd) {
+    SaveToDisk(gd);
+    if (!m_lastSaveFailed) {
+        Notify(std::string(SavedNotice));
+    }
+}
+
 void PlayService::Notify(const std::string& text) const {
     if (onNotice) {
         onNotice(text);

@@ -37,6 +37,9 @@ public:
 
     // Writes gd as the current local record.
     void SaveToDisk(const GameData& gd);
+    // SaveToDisk at the player's request: a notice says how it went.
+    void SaveProgressNow(const GameData& gd);
+    static constexpr std::string_view SavedNotice = "Progress saved";
     // The last SaveToDisk could not make the record durable.
     bool lastSaveFailed() const { return m_lastSaveFailed; }
     // Installs the stored record into the live state. When it cannot be

@@ -104,6 +104,19 @@ TEST_F(SessionE2eTest, ARestartFindsTheSavedState) {
     EXPECT_EQ(Comparable(game.State("restarted.json")), Comparable(saved));
 }
 
+TEST_F(SessionE2eTest, SavingByTheButtonShowsANoticeForAFewSeconds) {
+    Found();
+    ExpectRan(game.Play({"save-notice"}));
+    const Screenshot shown = Shot("notice-shown.png");
+    const Screenshot gone = Shot("notice-gone.png");
+    const SDL_Rect banner = layout().PixelRect("NoticeBanner", 8);
+    const Screenshot::Colour navy{31, 41, 82, 255};
+    EXPECT_GT(shown.ShareOf(banner, navy), 0.5) << "no notice after saving";
+    EXPECT_GT(shown.InkIn(layout().PixelRect("NoticeText")).pixels, 200)
+        << "the notice has no text";
+    EXPECT_LT(gone.ShareOf(banner, navy), 0.2) << "the notice stays";
+}
+
 TEST_F(SessionE2eTest, AnUnknownCommandFailsBeforeAnythingRuns) {
     Found();
     const std::string record = game.StoredRecord();

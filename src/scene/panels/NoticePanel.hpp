@@ -1,0 +1,16 @@
+#pragma once
+
+// NoticePanel: the banner of short notices to the player, over everything
+// else near the top of the screen; the game's services report through it.
+
+#include "scene/ScenePanel.hpp"
+
+namespace tessivane {
+
+class NoticePanel final : public ScenePanel {
+public:
+    std::vector<SceneNode> Nodes(const PanelContext& context) override;
+    void OnBuilt(const PanelContext& context) override;
+};
+
+} // namespace tessivane
