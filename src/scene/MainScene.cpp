@@ -14,8 +14,8 @@
 #include "scene/panels/MainScreenPanel.hpp"
 #include "scene/panels/MenuButtonsPanel.hpp"
 #include "scene/panels/MilestonesPanel.hpp"
-#include "scene/panels/OfficeShortcutsPanel.hpp"
 #include "scene/panels/NoticePanel.hpp"
+#include "scene/panels/OfficeShortcutsPanel.hpp"
 #include "scene/panels/SettingsPanel.hpp"
 #include "scene/panels/StatisticsPanel.hpp"
 #include "scene/panels/TapValueTemplate.hpp"
@@ -39,8 +39,8 @@ std::vector<std::unique_ptr<ScenePanel>> MakePanels() {
 std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
     return MakePanels<BackgroundPanel, MainScreenPanel, OfficeShortcutsPanel, MenuButtonsPanel,
                       BottomMenuPanel, StatisticsPanel, SettingsPanel, MilestonesPanel,
-                      DiamondShopPanel, DronePanel, ConstructionPanel, FoundingPanel,
-                      AirplanePanel, NoticePanel>();
+                      DiamondShopPanel, DronePanel, ConstructionPanel, FoundingPanel, AirplanePanel,
+                      NoticePanel>();
 }
 
 } // namespace
