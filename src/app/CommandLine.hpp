@@ -1,7 +1,9 @@
 #pragma once
 
-// CommandLine: the options that come before a command (--data-dir, --help,
-// --version), the command's name and its own arguments.
+// CommandLine: the global options (--data-dir, before or after the command;
+// --help and --version before it), the command's name and its own
+// arguments. Play options given before any command (`tessivane --no-sound`)
+// go to play, the default command.
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +17,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::string command;           // "play" when none is given
-    std::vector<std::string> args; // everything after the command
+    std::vector<std::string> args; // the command's own arguments
     std::string error;             // a usage error; empty when the line is good
 
     [[nodiscard]] static CommandLine Parse(const std::vector<std::string>& argv);

@@ -132,6 +132,11 @@ int PlayCommand::Run() {
     if (m_options.headless) {
         // Offscreen drawing needs no display and no sound device.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    } else if (!HasDisplay()) {
+        m_err << "tessivane: there is no display to open the game's window on (neither DISPLAY "
+                 "nor WAYLAND_DISPLAY is set); to play without a window, run "
+                 "`tessivane play --headless --script FILE`\n";
+        return 2;
     }
     if (SDL_Init(0) != 0) {
         m_err << "tessivane: cannot start SDL: " << SDL_GetError() << '\n';
@@ -184,6 +189,18 @@ int PlayCommand::RunScene() {
                       {m_options.width, m_options.height, m_options.sound});
     window.Run();
     return LastSaveStatus(main);
+}
+
+bool PlayCommand::HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable); // NOLINT(concurrency-mt-unsafe)
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    // A video driver chosen by hand (SDL_VIDEODRIVER) may need no display.
+    const char* driver = std::getenv("SDL_VIDEODRIVER"); // NOLINT(concurrency-mt-unsafe)
+    return driver != nullptr && *driver != '\0';
 }
 
 int PlayCommand::LastSaveStatus(const MainScene& main) const {

@@ -51,6 +51,8 @@ private:
     int RunScene();
     // 1 with a message when the game's last save failed, else 0.
     int LastSaveStatus(const MainScene& main) const;
+    // A window can be opened: a display is named (or a video driver chosen).
+    static bool HasDisplay();
 
     std::filesystem::path m_dataFolder;
     Options m_options;

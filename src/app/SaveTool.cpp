@@ -123,6 +123,9 @@ int SaveTool::Run(const std::vector<std::string>& args) {
         } else if (arg == "--help" || arg == "-h") {
             m_out << Usage();
             return 0;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            m_err << "tessivane save: unknown option '" << arg << "'\n\n" << Usage();
+            return 2;
         } else {
             words.push_back(arg);
         }

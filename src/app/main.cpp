@@ -7,6 +7,7 @@
 #include "app/PlayCommand.hpp"
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <span>
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr std::string_view kUsage = R"(usage: tessivane [--data-dir DIR] [COMMAND ...]
+constexpr std::string_view kUsage =
+    R"(usage: tessivane [--data-dir DIR] [COMMAND ...] (options before or after the command)
 
 commands:
   play                 open the game in a window (the default)
@@ -37,6 +39,11 @@ int Play(const tessivane::CommandLine& line) {
     if (folder.empty()) {
         std::fputs("tessivane: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n", stderr);
         return 2;
+    }
+    if (std::find(line.args.begin(), line.args.end(), "--help") != line.args.end() ||
+        std::find(line.args.begin(), line.args.end(), "-h") != line.args.end()) {
+        std::fputs(kUsage.data(), stdout);
+        return 0;
     }
     std::string error;
     tessivane::PlayCommand::Options options = tessivane::PlayCommand::Parse(line.args, error);
@@ -85,6 +92,6 @@ int main(int argc, char** argv) {
     if (line.command == "play") {
         return Play(line);
     }
-    std::cerr << "tessivane: unknown command " << line.command << "\n\n" << kUsage;
+    std::cerr << "tessivane: unknown command '" << line.command << "'\n\n" << kUsage;
     return 2;
 }

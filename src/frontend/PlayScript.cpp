@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
+#include <limits>
 #include <sstream>
 
 namespace tessivane {
@@ -22,14 +24,25 @@ std::string Trim(const std::string& text) {
     throw PlayScript::Error("script line " + std::to_string(line) + ": " + message);
 }
 
-double ParseNumber(const std::string& word, int line, bool whole, const char* what) {
+std::string Shown(double value) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(0) << value;
+    return text.str();
+}
+
+double ParseNumber(const std::string& word, int line, bool whole, const char* what, double most) {
     double value = 0;
     const auto* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0 ||
-        (whole && value != std::floor(value))) {
+    const bool outOfRange = ec == std::errc::result_out_of_range;
+    if ((ec != std::errc() && !outOfRange) || ptr != end || std::isnan(value) ||
+        (!outOfRange && value < 0) ||
+        (whole && std::isfinite(value) && value != std::floor(value))) {
         Fail(line, std::string(what) + " must be a " + (whole ? "whole number" : "number") +
                        " of 0 or more, not '" + word + "'");
+    }
+    if (outOfRange || !std::isfinite(value) || value > most) {
+        Fail(line, std::string(what) + " must be at most " + Shown(most) + ", not '" + word + "'");
     }
     return value;
 }
@@ -60,7 +73,8 @@ PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
     if (verb == "tap") {
         noMore(true);
         command.kind = Kind::Tap;
-        command.number = argument.empty() ? 1 : ParseNumber(argument, number, true, "the count");
+        command.number =
+            argument.empty() ? 1 : ParseNumber(argument, number, true, "the count", MaxTaps);
     } else if (verb == "click") {
         requireArgument("an object name");
         noMore(true);
@@ -78,7 +92,8 @@ PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
         if (rest.empty() || rest.find(' ') != std::string::npos) {
             Fail(number, "'scroll' needs a scroll bar's name and one value");
         }
-        command.number = ParseNumber(rest, number, false, "the value");
+        command.number =
+            ParseNumber(rest, number, false, "the value", std::numeric_limits<double>::max());
         if (command.number > 1.0) {
             Fail(number, "the value must be from 0 to 1, not '" + rest + "'");
         }
@@ -86,8 +101,10 @@ PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
         requireArgument(verb == "frames" ? "a count" : "a number of seconds");
         noMore(true);
         command.kind = verb == "frames" ? Kind::Frames : (verb == "wait" ? Kind::Wait : Kind::Away);
+        const double most =
+            verb == "frames" ? MaxFrames : (verb == "wait" ? MaxWaitSeconds : MaxAwaySeconds);
         command.number = ParseNumber(argument, number, verb == "frames",
-                                     verb == "frames" ? "the count" : "the time");
+                                     verb == "frames" ? "the count" : "the time", most);
     } else if (verb == "screenshot" || verb == "state") {
         requireArgument("a file name");
         command.kind = verb == "screenshot" ? Kind::Screenshot : Kind::State;

@@ -28,6 +28,14 @@ class PlayScript {
 public:
     enum class Kind { Tap, Click, Type, Scroll, Frames, Wait, Away, Screenshot, State, Quit };
 
+    // The largest counts and times a line may give (a larger one is an
+    // error naming its line): far beyond a test's needs, small enough that
+    // a run always ends.
+    static constexpr double MaxTaps = 100000;
+    static constexpr double MaxFrames = 10000000;       // about 46 hours of frames
+    static constexpr double MaxWaitSeconds = 100000;    // about 28 hours
+    static constexpr double MaxAwaySeconds = 315360000; // ten years
+
     struct Command {
         Kind kind = Kind::Frames;
         int line = 0;

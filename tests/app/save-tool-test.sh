@@ -160,6 +160,25 @@ usage)
   expect 2 "$bin" --data-dir
   expect 0 "$bin" save --help
   contains out.txt 'restore N'
+  # Options before or after the command; every command has --help; errors name the word.
+  expect 0 "$bin" play --help
+  contains out.txt '--headless --script FILE'
+  expect 0 tool show --help
+  contains out.txt 'restore N'
+  expect 2 tool show --bogus
+  contains err.txt "unknown option '--bogus'"
+  expect 2 "$bin" frobnicate
+  contains err.txt "unknown command 'frobnicate'"
+  expect 0 "$bin" save import late.txt --data-dir "$data"
+  [ -f "$data/settings.json" ] || fail "--data-dir after the command was not used"
+  printf 'quit\n' > quit.txt
+  expect 0 "$bin" --headless --script quit.txt --window 300x500 --no-sound --data-dir "$data"
+  expect 2 "$bin" --window 300x500 --data-dir "$data" play --headless
+  contains err.txt 'play --headless needs --script FILE'
+  # No display: say so and point to the headless run, instead of running unseen.
+  expect 2 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --data-dir "$data" play
+  contains err.txt 'there is no display'
+  contains err.txt '--headless'
   ;;
 *)
   fail "unknown scenario"

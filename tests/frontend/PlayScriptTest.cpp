@@ -69,6 +69,15 @@ TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
         {"scroll Bar 1.5", "script line 1: the value must be from 0 to 1"},
         {"scroll Bar 0.5 0.6", "script line 1: 'scroll' needs a scroll bar's name and one value"},
         {"scroll Bar -0.5", "script line 1: the value must be a number"},
+        // Counts and times out of range.
+        {"tap 3000000000", "script line 1: the count must be at most 100000, not '3000000000'"},
+        {"tap 99999999999999999999", "script line 1: the count must be at most 100000"},
+        {"\nwait 1e30", "script line 2: the time must be at most 100000, not '1e30'"},
+        {"frames 1e19", "script line 1: the count must be at most 10000000"},
+        {"away 1e30", "script line 1: the time must be at most 315360000"},
+        {"away 1e400", "script line 1: the time must be at most 315360000"},
+        {"wait inf", "script line 1: the time must be at most 100000"},
+        {"wait nan", "script line 1: the time must be a number"},
     };
     for (const auto& c : cases) {
         try {
