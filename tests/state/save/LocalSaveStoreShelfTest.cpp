@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace tessivane {
 namespace {
@@ -38,8 +40,10 @@ protected:
 };
 
 TEST_F(LocalSaveStoreShelf, BackupsAreFilesAndOutliveTheStore) {
-    for (int clicks = 1; clicks <= 3; ++clicks) {
-        Local().Store(Record(clicks), /*backUpPrevious=*/true);
+    // Made once: a record holds time stamps of when it was made.
+    const std::vector<std::string> records = {Record(1), Record(2), Record(3)};
+    for (const std::string& record : records) {
+        Local().Store(record, /*backUpPrevious=*/true);
     }
     EXPECT_TRUE(fs::exists(m_shelf / "backup-1.txt"));
     EXPECT_TRUE(fs::exists(m_shelf / "backup-2.txt"));
@@ -48,13 +52,14 @@ TEST_F(LocalSaveStoreShelf, BackupsAreFilesAndOutliveTheStore) {
     m_store.DeleteAll(); // the store is lost, the shelf is not
     const auto backups = Local().Backups();
     ASSERT_EQ(backups.size(), 2u);
-    EXPECT_EQ(backups[0].text, Record(2));
-    EXPECT_EQ(backups[1].text, Record(1));
+    EXPECT_EQ(backups[0].text, records[1]);
+    EXPECT_EQ(backups[1].text, records[0]);
     EXPECT_FALSE(backups[0].time.empty());
 }
 
 TEST_F(LocalSaveStoreShelf, OldKeysMoveToTheShelf) {
-    m_store.SetString(LocalSaveStore::BackupKey(1), Record(5));
+    const std::string record = Record(5);
+    m_store.SetString(LocalSaveStore::BackupKey(1), record);
     m_store.SetString(LocalSaveStore::UnreadableKey(1), "%%%");
     EXPECT_EQ(Local().Backups().size(), 1u) << "read from the key before the move";
 
@@ -62,7 +67,7 @@ TEST_F(LocalSaveStoreShelf, OldKeysMoveToTheShelf) {
     EXPECT_FALSE(m_store.HasKey(LocalSaveStore::BackupKey(1)));
     EXPECT_FALSE(m_store.HasKey(LocalSaveStore::UnreadableKey(1)));
     ASSERT_EQ(Local().Backups().size(), 1u);
-    EXPECT_EQ(Local().Backups()[0].text, Record(5));
+    EXPECT_EQ(Local().Backups()[0].text, record);
     ASSERT_EQ(Local().UnreadableCopies().size(), 1u);
     EXPECT_EQ(Local().UnreadableCopies()[0].text, "%%%");
 }
