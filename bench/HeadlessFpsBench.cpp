@@ -135,8 +135,10 @@ void BM_HeadlessTap(benchmark::State& state) {
         for (auto _ : state) {
             company.runner().Tap();
         }
-        state.counters["taps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                          benchmark::Counter::kIsRate);
+        // Each tap is one frame: taps per second under the frames' name, as
+        // the summary of a program's runs wants the same counters on all.
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
     }
     SDL_Quit();
 }
