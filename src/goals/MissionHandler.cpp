@@ -325,8 +325,9 @@ void MissionHandler::CompleteMission(std::int32_t listIndex) {
 
 Routine MissionHandler::NewTaskRoutine(std::int32_t listIndex, std::int32_t rewardIndex) {
     RewardPlayer(listIndex, rewardIndex);
-    if (Animator* card = taskButton.at(static_cast<std::size_t>(listIndex))) {
-        card->SetTrigger("Leave");
+    const auto slot = static_cast<std::size_t>(listIndex);
+    if (slot < taskButton.size() && taskButton[slot] != nullptr) {
+        taskButton[slot]->SetTrigger("Leave");
     }
     if (AudioManager::audioInstance != nullptr) {
         AudioManager::audioInstance->PlayIndex(AudioManager::MissionCollected);

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tessivane {
 
@@ -59,8 +60,8 @@ public:
     Image* missionFillOne = nullptr;
     Image* missionFillTwo = nullptr;
     Image* missionFillThree = nullptr;
-    std::array<Animator*, kSlots> taskButton{}; // the cards' animations, by slot
-    GameObject* notification = nullptr;         // the missions badge
+    std::vector<Animator*> taskButton;  // the cards' animations, by slot
+    GameObject* notification = nullptr; // the missions badge
     Button* CollectBtOne = nullptr;
     Button* CollectBtTwo = nullptr;
     Button* CollectBtThree = nullptr;

@@ -36,6 +36,12 @@ std::size_t Counted(std::int32_t unlocked) {
     return static_cast<std::size_t>(std::clamp(unlocked, 0, FranchiseManager::kFranchises));
 }
 
+// Entry `index` of a per-franchise list, or nullptr when the scene gave none.
+template <typename T>
+T* Nth(const std::vector<T*>& list, std::size_t index) {
+    return index < list.size() ? list[index] : nullptr;
+}
+
 std::size_t Entry(std::int32_t franchise) {
     return static_cast<std::size_t>(franchise - 1);
 }
@@ -49,8 +55,8 @@ bool IsFranchise(std::int32_t franchise) {
 // --- engine moments ----------------------------------------------------------------
 
 void FranchiseManager::Start() {
-    if (barImage[0] != nullptr) {
-        barImage[0]->SetFillAmount(0.0f);
+    if (Image* first = Nth(barImage, 0)) {
+        first->SetFillAmount(0.0f);
     }
     CheckLevelBall();
     CheckAllUnlockedFranchises();
@@ -81,8 +87,8 @@ void FranchiseManager::CheckAllUnlockedFranchises() {
 
 void FranchiseManager::VisualUnlock(std::int32_t whichToUnlock) const {
     for (std::size_t i = 0; i < Counted(whichToUnlock); ++i) {
-        if (_unlockImage[i] != nullptr) {
-            _unlockImage[i]->SetActive(false);
+        if (GameObject* cover = Nth(_unlockImage, i)) {
+            cover->SetActive(false);
         }
     }
 }
@@ -159,12 +165,12 @@ void FranchiseManager::CheckFill(std::int32_t unlocked) {
     for (std::size_t i = 0; i < Counted(unlocked); ++i) {
         const float step = Time::deltaTime() / static_cast<float>(franchiseTime[i]);
         bars[i] = std::clamp(std::min(bars[i] + step, 1.0f), 0.0f, 1.0f);
-        if (barImage[i] != nullptr) {
-            barImage[i]->SetFillAmount(bars[i]);
+        if (Image* bar = Nth(barImage, i)) {
+            bar->SetFillAmount(bars[i]);
         }
-        if (franchiseTimeText[i] != nullptr) {
+        if (Text* time = Nth(franchiseTimeText, i)) {
             const std::int32_t left = franchiseTime[i] - _franchiseCount[i];
-            franchiseTimeText[i]->text = TextManager::DurationText(TimeSpan::FromSeconds(left));
+            time->text = TextManager::DurationText(TimeSpan::FromSeconds(left));
         }
     }
 }
@@ -174,7 +180,7 @@ void FranchiseManager::CheckRevenue() const {
         return;
     }
     for (std::int32_t franchise = 1; franchise <= kFranchises; ++franchise) {
-        if (Text* text = payOutText.at(Entry(franchise))) {
+        if (Text* text = Nth(payOutText, Entry(franchise))) {
             text->text = _textManager->CashFormatting(PayOutPerCycle(franchise));
         }
     }
@@ -196,7 +202,7 @@ void FranchiseManager::CheckLevelBall() const {
     for (std::size_t f = 0; f < kFranchises; ++f) {
         const std::int32_t level = std::min(info.*kLevel.at(f), kMaxLevel);
         for (std::int32_t mark = 0; mark < level; ++mark) {
-            if (Image* ball = _franchiseBall.at(f).at(static_cast<std::size_t>(mark))) {
+            if (Image* ball = Nth(_franchiseBall, f * kMaxLevel + static_cast<std::size_t>(mark))) {
                 ball->color = levelMarkColor;
             }
         }

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tessivane {
 
@@ -53,12 +54,14 @@ public:
     // --- references, set by the scene builder ---
     TextManager* _textManager = nullptr;
     LaterParts later;
-    std::array<Image*, kFranchises> barImage{};
-    std::array<Text*, kFranchises> franchiseTimeText{};
-    std::array<Text*, kFranchises> payOutText{};
-    std::array<std::array<Image*, kMaxLevel>, kFranchises> _franchiseBall{}; // level marks
+    // One entry per franchise, in order (missing entries are skipped).
+    std::vector<Image*> barImage;
+    std::vector<Text*> franchiseTimeText;  // time left of the cycle
+    std::vector<Text*> payOutText;         // payout of one cycle
+    std::vector<GameObject*> _unlockImage; // lock covers
+    // Level marks, kMaxLevel per franchise, franchise after franchise.
+    std::vector<Image*> _franchiseBall;
     Color levelMarkColor = Color::green();
-    std::array<GameObject*, kFranchises> _unlockImage{}; // lock covers
     Button* franchiseButton = nullptr;
     Button* franchiseButtonTwo = nullptr;
 

@@ -473,12 +473,14 @@ void TextManager::FranchiseMultiplierUpdate() {
     if (_franchises == nullptr) {
         return;
     }
-    for (std::size_t f = 0; f < _franchiseMultiplier.size(); ++f) {
-        const FranchiseManager::Multipliers& table = _franchises->_franchiseMultiplier.at(f);
-        const std::vector<Text*>& labels = _franchiseMultiplier.at(f);
-        for (std::size_t i = 0; i < labels.size() && i + 1 < table.size(); ++i) {
-            Write(labels[i], "x" + CashFormatting(table.at(i + 1)));
+    constexpr auto kLevels = static_cast<std::size_t>(FranchiseManager::kMaxLevel);
+    for (std::size_t label = 0; label < _franchiseMultiplier.size(); ++label) {
+        const std::size_t franchise = label / kLevels;
+        if (franchise >= _franchises->_franchiseMultiplier.size()) {
+            break;
         }
+        const FranchiseManager::Multipliers& table = _franchises->_franchiseMultiplier[franchise];
+        Write(_franchiseMultiplier[label], "x" + CashFormatting(table.at(label % kLevels + 1)));
     }
 }
 
@@ -490,7 +492,7 @@ void TextManager::FranchisePriceUpdate() {
     const std::array<std::int32_t, 5> levels = {info.FranchiseOneLevel, info.FranchiseTwoLevel,
                                                 info.FranchiseThreeLevel, info.FranchiseFourLevel,
                                                 info.FranchiseFiveLevel};
-    for (std::size_t f = 0; f < levels.size(); ++f) {
+    for (std::size_t f = 0; f < levels.size() && f < _franchisePrice.size(); ++f) {
         const std::int32_t level = levels.at(f);
         if (level >= FranchiseManager::kMaxLevel) {
             Write(_franchisePrice.at(f), "max");

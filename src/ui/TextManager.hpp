@@ -134,9 +134,9 @@ public:
 
     // --- franchise menu ---------------------------------------------------
     FranchiseManager* _franchises = nullptr; // looked up by type when not set
-    std::array<Text*, 5> _franchisePrice{};  // each franchise's next level price
-    // Multiplier labels of each franchise's levels: label i is level i + 1.
-    std::array<std::vector<Text*>, 5> _franchiseMultiplier{};
+    std::vector<Text*> _franchisePrice;      // each franchise's next level price, in order
+    // Multiplier labels of levels 1-5, five per franchise, franchise after franchise.
+    std::vector<Text*> _franchiseMultiplier;
 
     // Looks up the named texts and writes the version label.
     void Awake() override;

@@ -104,7 +104,7 @@ protected:
         missions->AdBtOne = skip[0];
         missions->AdBtTwo = skip[1];
         missions->AdBtThree = skip[2];
-        missions->taskButton = animations;
+        missions->taskButton = {animations.begin(), animations.end()};
         badge = h.Create("MissionBadge");
         missions->notification = badge;
         rewardButton = h.Create("RewardButton")->AddComponent<Button>();

@@ -42,17 +42,16 @@ protected:
             franchises->_franchiseMultiplier[f] = {1, 2, 3, 5, 8, 13};
             franchises->basePayOut[f + 1] = BigInt(kBase * static_cast<std::int32_t>(f + 1));
             const std::string n = std::to_string(f + 1);
-            franchises->barImage[f] = h.Create("Bar" + n)->AddComponent<Image>();
-            franchises->franchiseTimeText[f] = h.Create("Time" + n)->AddComponent<Text>();
-            franchises->payOutText[f] = h.Create("PayOut" + n)->AddComponent<Text>();
-            franchises->_unlockImage[f] = h.Create("Lock" + n);
+            franchises->barImage.push_back(h.Create("Bar" + n)->AddComponent<Image>());
+            franchises->franchiseTimeText.push_back(h.Create("Time" + n)->AddComponent<Text>());
+            franchises->payOutText.push_back(h.Create("PayOut" + n)->AddComponent<Text>());
+            franchises->_unlockImage.push_back(h.Create("Lock" + n));
             for (std::size_t mark = 0; mark < 5; ++mark) {
-                franchises->_franchiseBall[f][mark] =
-                    h.Create("Ball" + n + std::to_string(mark))->AddComponent<Image>();
+                const std::string m = n + std::to_string(mark);
+                franchises->_franchiseBall.push_back(h.Create("Ball" + m)->AddComponent<Image>());
+                texts->_franchiseMultiplier.push_back(h.Create("x" + m)->AddComponent<Text>());
             }
-            texts->_franchisePrice[f] = h.Create("Price" + n)->AddComponent<Text>();
-            texts->_franchiseMultiplier[f] = {h.Create("x1" + n)->AddComponent<Text>(),
-                                              h.Create("x5" + n)->AddComponent<Text>()};
+            texts->_franchisePrice.push_back(h.Create("Price" + n)->AddComponent<Text>());
         }
         franchises->franchiseButton = h.Create("FranchiseButton")->AddComponent<Button>();
         franchises->franchiseButton->interactable = false;
@@ -237,7 +236,7 @@ TEST_P(UpgradeTest, BuysOneLevelWithTickets) {
     EXPECT_EQ(franchises->_franchiseCount[1], 0) << "the cycle starts over";
     EXPECT_EQ(franchises->_franchiseCount[0], 3) << "other franchises go on";
     for (std::size_t mark = 0; mark < 5; ++mark) {
-        EXPECT_EQ(franchises->_franchiseBall[1][mark]->color == franchises->levelMarkColor,
+        EXPECT_EQ(franchises->_franchiseBall[5 + mark]->color == franchises->levelMarkColor,
                   static_cast<std::int32_t>(mark) < c.level + 1)
             << "mark " << mark;
     }
@@ -281,8 +280,9 @@ TEST_F(FranchiseRig, TheMenuShowsTimeLeftPayoutsPricesAndMultipliers) {
     EXPECT_EQ(texts->_franchisePrice[0]->text, "1");
     EXPECT_EQ(texts->_franchisePrice[2]->text, "max");
     EXPECT_EQ(texts->_franchisePrice[3]->text, "3");
-    EXPECT_EQ(texts->_franchiseMultiplier[0][0]->text, "x2");
-    EXPECT_EQ(texts->_franchiseMultiplier[0][1]->text, "x3");
+    EXPECT_EQ(texts->_franchiseMultiplier[0]->text, "x2");
+    EXPECT_EQ(texts->_franchiseMultiplier[4]->text, "x13");
+    EXPECT_EQ(texts->_franchiseMultiplier[5]->text, "x2") << "the second franchise's first level";
     EXPECT_NEAR(franchises->barImage[0]->fillAmount(), 5.5f / 32.0f, 0.01f);
 }
 
