@@ -23,6 +23,12 @@ const nlohmann::json& StateRules::Economy() {
     return economy;
 }
 
+const nlohmann::json& StateRules::Franchises() {
+    static const nlohmann::json franchises = nlohmann::json::parse(
+        GameWorkspace::ReadFile(std::filesystem::path(TESSIVANE_DATA_DIR) / "franchises.json"));
+    return franchises;
+}
+
 std::int64_t StateRules::Big(const nlohmann::json& value) {
     if (!value.is_string()) {
         throw std::invalid_argument("not a BigInt: " + value.dump());

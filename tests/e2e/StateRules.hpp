@@ -37,6 +37,9 @@ public:
 
     static const char* ButtonOf(Upgrade upgrade);
 
+    // data/franchises.json as authored.
+    static const nlohmann::json& Franchises();
+
 private:
     static const nlohmann::json& Economy();
 };

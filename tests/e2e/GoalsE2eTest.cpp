@@ -1,0 +1,100 @@
+// Missions and franchises in the real executable: a tap mission finished by
+// tapping and collected from the missions menu, the next mission a second
+// later; an unlocked franchise paying its cycles and a level bought with
+// tickets halving the cycle.
+
+#include "e2e/E2eTest.hpp"
+
+namespace tessivane::e2e {
+namespace {
+
+class GoalsE2eTest : public E2eTest {};
+
+// A mission of `kind` in slot `slot` of a founded state: `target` to reach, paying `reward`.
+void SetMission(nlohmann::json& state, int slot, int kind, const char* targetField, int target,
+                int reward, const std::string& title) {
+    nlohmann::json& m = state["gameInfo"]["missionList"][slot];
+    m["missionType"] = kind;
+    m["tierIndex"] = 1;
+    m["missionIndex"] = 1;
+    m["rewardIndex"] = 1;
+    m[targetField] = target;
+    m["cashReward"] = StateRules::Big(reward);
+    m["missionReward"] = std::to_string(reward);
+    m["missionTitle"] = title;
+    m["taskPointsReward"] = 10;
+    m["freeMissionCounter"] = 1;
+}
+
+TEST_F(GoalsE2eTest, ATapMissionIsFinishedByTappingCollectedAndReplacedASecondLater) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["tutorialFinised"] = true;
+        SetMission(s, 0, 1, "clickToComplete", 5, 400, "Tap 5 times!");
+        SetMission(s, 1, 3, "upgradeToComplete", 6, 300, "Buy 6 upgrades!");
+        SetMission(s, 2, 4, "spinToComplete", 2, 200, "Spin the wheel 2 times!");
+    });
+    ExpectRan(game.Play({"missions"}));
+
+    const nlohmann::json open = game.State("missions-open.json");
+    EXPECT_EQ(open["gameInfo"]["missionList"][0]["clickThatPlayerHas"], 0);
+    const Screenshot openShot = Shot("missions-open.png");
+    ExpectLabelReads(openShot, "MissionTitle0", "Tap 5 times!");
+    ExpectLabelReads(openShot, "MissionBarText0", "0/5");
+
+    const nlohmann::json done = game.State("missions-done.json");
+    EXPECT_EQ(done["gameInfo"]["missionList"][0]["clickThatPlayerHas"], 5);
+    EXPECT_EQ(done["gameInfo"]["missionList"][0]["isDone"], true);
+    const Screenshot doneShot = Shot("missions-done.png");
+    ExpectLabelReads(doneShot, "MissionBarText0", "5/5");
+    EXPECT_GT(doneShot.InkIn(layout().PixelRect("CollectButton0", 1)).pixels, 20)
+        << "the collect control shows for the done mission";
+
+    const nlohmann::json collected = game.State("missions-collected.json");
+    EXPECT_EQ(StateRules::Balance(collected), StateRules::Balance(done) + 400);
+    EXPECT_EQ(collected["gameInfo"]["TaskPoints"], 10);
+    const nlohmann::json still = game.State("missions-still.json");
+    EXPECT_EQ(still["gameInfo"]["missionList"][0]["missionTitle"], "Tap 5 times!")
+        << "the slot keeps the collected mission until a second has passed";
+
+    const nlohmann::json next = game.State("missions-next.json");
+    const nlohmann::json& made = next["gameInfo"]["missionList"][0];
+    EXPECT_NE(made["missionTitle"], "Tap 5 times!");
+    EXPECT_FALSE(made["isDone"].get<bool>());
+    EXPECT_EQ(made["freeMissionCounter"], 2);
+    const int kind = made["missionType"];
+    EXPECT_TRUE(kind == 1 || kind == 2 || kind == 5) << "not the kinds the other slots hold";
+    EXPECT_EQ(StateRules::Balance(next), StateRules::Balance(collected)) << "paid once";
+    ExpectLabelReads(Shot("missions-next.png"), "MissionTitle0", made["missionTitle"]);
+}
+
+TEST_F(GoalsE2eTest, AFranchisePaysEachCycleAndALevelHalvesIt) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["FranchisesUnlocked"] = 1;
+        s["gameInfo"]["playerTickets"] = 3;
+        s["gameInfo"]["totalCash"] = StateRules::Big(0);
+    });
+    ExpectRan(game.Play({"franchise"}));
+    const nlohmann::json& franchise = StateRules::Franchises()["franchises"]["franchise1"];
+    const std::int64_t base = std::stoll(franchise["basePayOut"].get<std::string>());
+    const int price = franchise["ticketPrice"][0];
+    const int multiplier = franchise["multiplier"][1];
+
+    const nlohmann::json start = game.State("franchise-start.json");
+    EXPECT_EQ(StateRules::Balance(start), 0);
+    const nlohmann::json three = game.State("franchise-three.json");
+    EXPECT_EQ(StateRules::Balance(three), 3 * base) << "97 s hold three 32 s cycles";
+
+    const nlohmann::json level = game.State("franchise-level.json");
+    EXPECT_EQ(level["gameInfo"]["FranchiseOneLevel"], 1);
+    EXPECT_EQ(level["gameInfo"]["FranchiseOneMutiplier"], multiplier);
+    EXPECT_EQ(level["gameInfo"]["playerTickets"], 3 - price);
+    ExpectLabelReads(Shot("franchise-open.png"), "FranchiseTime0", "00:00:31");
+    ExpectLabelReads(Shot("franchise-level.png"), "FranchiseTime0", "00:00:16", "00:00:32");
+
+    const nlohmann::json halved = game.State("franchise-halved.json");
+    EXPECT_EQ(StateRules::Balance(halved), 3 * base + base * multiplier)
+        << "one cycle of 16 s in 16.5 s";
+}
+
+} // namespace
+} // namespace tessivane::e2e
