@@ -11,11 +11,14 @@
 #include "scene/panels/DiamondShopPanel.hpp"
 #include "scene/panels/DronePanel.hpp"
 #include "scene/panels/FoundingPanel.hpp"
+#include "scene/panels/FranchisePanel.hpp"
+#include "scene/panels/GoalButtonsPanel.hpp"
 #include "scene/panels/MainScreenPanel.hpp"
 #include "scene/panels/MenuButtonsPanel.hpp"
 #include "scene/panels/MilestonesPanel.hpp"
 #include "scene/panels/NoticePanel.hpp"
 #include "scene/panels/OfficeShortcutsPanel.hpp"
+#include "scene/panels/MissionsPanel.hpp"
 #include "scene/panels/SettingsPanel.hpp"
 #include "scene/panels/StatisticsPanel.hpp"
 #include "scene/panels/TapValueTemplate.hpp"
@@ -37,10 +40,10 @@ std::vector<std::unique_ptr<ScenePanel>> MakePanels() {
 
 // The areas of the canvas in drawing order, bottom first.
 std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
-    return MakePanels<BackgroundPanel, MainScreenPanel, OfficeShortcutsPanel, MenuButtonsPanel,
-                      BottomMenuPanel, StatisticsPanel, SettingsPanel, MilestonesPanel,
-                      DiamondShopPanel, DronePanel, ConstructionPanel, FoundingPanel, AirplanePanel,
-                      NoticePanel>();
+    return MakePanels<BackgroundPanel, MainScreenPanel, OfficeShortcutsPanel, GoalButtonsPanel,
+                      MenuButtonsPanel, BottomMenuPanel, StatisticsPanel, SettingsPanel,
+                      MilestonesPanel, DiamondShopPanel, MissionsPanel, FranchisePanel, DronePanel,
+                      ConstructionPanel, FoundingPanel, AirplanePanel, NoticePanel>();
 }
 
 } // namespace

@@ -23,10 +23,12 @@ class FloorManager;
 class BuyTicketScript;
 class DiamondShopMenu;
 class FormulaManager;
+class FranchiseManager;
 class GameManager;
 class ImageHandler;
 class MenuHandler;
 class MilestoneHandler;
+class MissionHandler;
 class NewGame;
 class Notice;
 class OnClickParticles;
@@ -62,6 +64,8 @@ struct SceneParts {
     MilestoneHandler* milestones = nullptr;
     DiamondShopMenu* diamondShop = nullptr;
     BuyTicketScript* tickets = nullptr; // the diamond shop's ticket widget
+    MissionHandler* missions = nullptr;
+    FranchiseManager* franchises = nullptr;
 
     // --- panels opened from elsewhere ---
     GameObject* statisticsPanel = nullptr;
@@ -71,6 +75,8 @@ struct SceneParts {
     GameObject* diamondShopPanel = nullptr;
     Scrollbar* diamondShopScroll = nullptr;
     GameObject* diamondShopBadge = nullptr; // the dice board's badge on the shop's opener
+    GameObject* missionsPanel = nullptr;
+    GameObject* franchisePanel = nullptr;
 };
 
 // What every panel builds from.

@@ -9,6 +9,8 @@
 #include "growth/FloorManager.hpp"
 #include "growth/Timer.hpp"
 #include "rewards/DiamondShopMenu.hpp"
+#include "goals/MissionHandler.hpp"
+#include "growth/FranchiseManager.hpp"
 #include "services/PlayService.hpp"
 #include "ui/AudioManager.hpp"
 #include "ui/ImageHandler.hpp"
@@ -45,7 +47,8 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
             .Bind<TextManager>(
                 Into(parts.texts), Into(&GameManager::_textManager),
                 Into(&DiamondShopMenu::_textManager), Into(&UpgradeScript::_textManager),
-                Into(&AutoProductionHandler::_textManager), Into(&StatisticsUpdater::_textManager)),
+                Into(&AutoProductionHandler::_textManager), Into(&StatisticsUpdater::_textManager),
+                Into(&MissionHandler::_textManager), Into(&FranchiseManager::_textManager)),
         SceneNode("ImageHandler")
             .With<ImageHandler>([&data](ImageHandler& images) { data.pictures.ApplyTo(images); })
             .Bind<ImageHandler>(Into(parts.images), Into(&GameManager::_imageHandler),
@@ -86,6 +89,14 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
             .With<DiamondShopMenu>(
                 [&data](DiamondShopMenu& shop) { shop.tables = data.diamondShop; })
             .Bind<DiamondShopMenu>(Into(parts.diamondShop)),
+        SceneNode("Missions")
+            .With<MissionHandler>(
+                [&data](MissionHandler& missions) { missions.missionTable = data.missions.table; })
+            .Bind<MissionHandler>(Into(parts.missions)),
+        SceneNode("Franchises")
+            .With<FranchiseManager>(
+                [&data](FranchiseManager& franchises) { data.franchises.ApplyTo(franchises); })
+            .Bind<FranchiseManager>(Into(parts.franchises), Into(&TextManager::_franchises)),
     });
 }
 
