@@ -68,32 +68,43 @@ TEST_F(GoalsE2eTest, ATapMissionIsFinishedByTappingCollectedAndReplacedASecondLa
 }
 
 TEST_F(GoalsE2eTest, AFranchisePaysEachCycleAndALevelHalvesIt) {
-    FoundAndStore([](nlohmann::json& s) {
+    // Franchise 1 at level 2 (8 s cycles), with the tickets for level 3 (4 s).
+    const nlohmann::json& franchise = StateRules::Franchises()["franchises"]["franchise1"];
+    const std::int64_t base = std::stoll(franchise["basePayOut"].get<std::string>());
+    const int price = franchise["ticketPrice"][2];
+    const int before = franchise["multiplier"][2];
+    const int after = franchise["multiplier"][3];
+    FoundAndStore([&](nlohmann::json& s) {
         s["gameInfo"]["FranchisesUnlocked"] = 1;
-        s["gameInfo"]["playerTickets"] = 3;
+        s["gameInfo"]["FranchiseOneLevel"] = 2;
+        s["gameInfo"]["FranchiseOneMutiplier"] = before;
+        s["gameInfo"]["playerTickets"] = price;
         s["gameInfo"]["totalCash"] = StateRules::Big(0);
     });
     ExpectRan(game.Play({"franchise"}));
-    const nlohmann::json& franchise = StateRules::Franchises()["franchises"]["franchise1"];
-    const std::int64_t base = std::stoll(franchise["basePayOut"].get<std::string>());
-    const int price = franchise["ticketPrice"][0];
-    const int multiplier = franchise["multiplier"][1];
 
     const nlohmann::json start = game.State("franchise-start.json");
     EXPECT_EQ(StateRules::Balance(start), 0);
     const nlohmann::json three = game.State("franchise-three.json");
-    EXPECT_EQ(StateRules::Balance(three), 3 * base) << "97 s hold three 32 s cycles";
+    EXPECT_EQ(StateRules::Balance(three), 3 * base * before) << "25.5 s hold three 8 s cycles";
 
     const nlohmann::json level = game.State("franchise-level.json");
-    EXPECT_EQ(level["gameInfo"]["FranchiseOneLevel"], 1);
-    EXPECT_EQ(level["gameInfo"]["FranchiseOneMutiplier"], multiplier);
-    EXPECT_EQ(level["gameInfo"]["playerTickets"], 3 - price);
-    ExpectLabelReads(Shot("franchise-open.png"), "FranchiseTime0", "00:00:31");
-    ExpectLabelReads(Shot("franchise-level.png"), "FranchiseTime0", "00:00:16", "00:00:32");
+    EXPECT_EQ(level["gameInfo"]["FranchiseOneLevel"], 3);
+    EXPECT_EQ(level["gameInfo"]["FranchiseOneMutiplier"], after);
+    EXPECT_EQ(level["gameInfo"]["playerTickets"], 0);
+    ExpectLabelReads(Shot("franchise-open.png"), "FranchiseTime0", "00:00:07");
+    ExpectLabelReads(Shot("franchise-level.png"), "FranchiseTime0", "00:00:04");
 
     const nlohmann::json halved = game.State("franchise-halved.json");
-    EXPECT_EQ(StateRules::Balance(halved), 3 * base + base * multiplier)
-        << "one cycle of 16 s in 16.5 s";
+    EXPECT_EQ(StateRules::Balance(halved), 3 * base * before + base * after)
+        << "one cycle of 4 s in 4.5 s";
+
+    // The scroll bar moves the list down to the last franchise; the menu
+    // opens at the top again.
+    const SDL_Rect firstRow = layout().PixelRect("FranchiseRow0", 2);
+    const Screenshot top = Shot("franchise-level.png");
+    EXPECT_GT(Shot("franchise-scrolled.png").ChangedShare(top, firstRow), 0.3);
+    EXPECT_LT(Shot("franchise-reopened.png").ChangedShare(top, firstRow), 0.1);
 }
 
 } // namespace

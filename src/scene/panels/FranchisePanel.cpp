@@ -34,8 +34,15 @@ const auto kLevelButtons = std::to_array<void (FranchiseManager::*)()>(
      &FranchiseManager::UpgradeFranchiseThree, &FranchiseManager::UpgradeFranchiseFour,
      &FranchiseManager::UpgradeFranchiseFive});
 
+constexpr float kBarX = 465.0f;
+constexpr float kBarWidth = 16.0f;
+
 float ListHeight() {
     return static_cast<float>(kFranchises) * (kRowHeight + kRowGap) - kRowGap;
+}
+
+float HandleHeight() {
+    return kWindowHeight * kWindowHeight / ListHeight();
 }
 
 } // namespace
@@ -117,13 +124,20 @@ std::vector<SceneNode> FranchisePanel::Nodes(const PanelContext& context) {
                                parts.menu->ScrollbarReset();
                            }));
     contents.push_back(std::move(list));
+    const float barY = kWindowTop - kWindowHeight / 2.0f;
     contents.push_back(
-        Box("FranchiseScrollBar", 460.0f, kWindowTop - kWindowHeight / 2.0f, 24.0f, kWindowHeight)
-            .With<Scrollbar>([](Scrollbar& bar) {
-                bar.SetSize(kWindowHeight / ListHeight());
-                bar.SetValueWithoutNotify(1.0f);
-            })
-            .Bind<Scrollbar>(Into(&MenuHandler::franchiseScrollBar)));
+        Card("FranchiseScrollTrack", kBarX, barY, kBarWidth, kWindowHeight, colour::kTrack)
+            .Configure<Image>([](Image& track) { track.raycastTarget = false; }));
+    contents.push_back(
+        Card("FranchiseScrollHandle", kBarX, barY, kBarWidth, HandleHeight(), colour::kMuted)
+            .Configure<Image>([](Image& handle) { handle.raycastTarget = false; })
+            .BindObject(Into(m_handle)));
+    contents.push_back(Box("FranchiseScrollBar", kBarX, barY, kBarWidth * 2.0f, kWindowHeight)
+                           .With<Scrollbar>([](Scrollbar& bar) {
+                               bar.SetSize(kWindowHeight / ListHeight());
+                               bar.SetValueWithoutNotify(1.0f);
+                           })
+                           .Bind<Scrollbar>(Into(&MenuHandler::franchiseScrollBar)));
     std::vector<SceneNode> nodes;
     nodes.push_back(Modal("FranchisePanel", "FranchiseCard", 1000.0f, 1600.0f, colour::kCream,
                           std::move(contents))
@@ -132,6 +146,7 @@ std::vector<SceneNode> FranchisePanel::Nodes(const PanelContext& context) {
 }
 
 void FranchisePanel::OnBuilt(const PanelContext& context) {
+    context.parts.franchises->levelMarkColor = colour::kGreen;
     Scrollbar& bar = *context.parts.menu->franchiseScrollBar;
     bar.onValueChanged.AddListener([this](float value) { ShowFrom(value); });
     ShowFrom(bar.value());
@@ -142,6 +157,9 @@ void FranchisePanel::ShowFrom(float value) const {
     // The list's top edge sits at the window's top when the bar is at 1.
     const float shift = (1.0f - value) * overflow;
     m_list->transform.anchoredPosition.y = kWindowTop - ListHeight() / 2.0f + shift;
+    const float travel = kWindowHeight - HandleHeight();
+    m_handle->transform.anchoredPosition.y =
+        kWindowTop - HandleHeight() / 2.0f - (1.0f - value) * travel;
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         // Below the window's top edge, in the window.
         const float top = shift - static_cast<float>(row) * (kRowHeight + kRowGap);

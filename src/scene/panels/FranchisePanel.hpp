@@ -25,6 +25,7 @@ private:
     void ShowFrom(float value) const;
 
     GameObject* m_list = nullptr;
+    GameObject* m_handle = nullptr; // drawn over the track where the bar's value puts it
     std::vector<GameObject*> m_rows;
 };
 
