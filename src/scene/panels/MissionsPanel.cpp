@@ -11,6 +11,7 @@
 #include "goals/TaskButtonHandler.hpp"
 #include "goals/TaskButtonHandlerThree.hpp"
 #include "goals/TaskButtonHandlerTwo.hpp"
+#include "growth/FloorManager.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/Modal.hpp"
 #include "ui/TextManager.hpp"
@@ -159,6 +160,9 @@ void MissionsPanel::OnBuilt(const PanelContext& context) {
     SceneParts& parts = context.parts;
     context.parts.gameManager->later.skipMission = [&parts](std::int32_t index) {
         parts.missions->AdSkip(index);
+    };
+    missions.later.unlockColor = [&parts](std::int32_t colour) {
+        parts.floorManager->UnlockColor(colour);
     };
     for (CardParts& made : m_cards) {
         TaskCard& card = *made.card;
