@@ -67,6 +67,26 @@ TEST_F(GoalsE2eTest, ATapMissionIsFinishedByTappingCollectedAndReplacedASecondLa
     ExpectLabelReads(Shot("missions-next.png"), "MissionTitle0", made["missionTitle"]);
 }
 
+TEST_F(GoalsE2eTest, EnoughTaskPointsUnlockTheFirstColourFromTheMissionsMenu) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["tutorialFinised"] = true;
+        s["gameInfo"]["TaskPoints"] = 130;
+    });
+    ExpectRan(game.Play({"task-reward"}));
+    const nlohmann::json before = game.State("reward-before.json");
+    EXPECT_FALSE(before["gameInfo"]["isColorOpen"][1].get<bool>());
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_NE(before["gameInfo"]["missionList"][slot]["missionType"], 0)
+            << "after the first-run tutorial every slot holds a mission";
+    }
+    const nlohmann::json after = game.State("reward-after.json");
+    EXPECT_TRUE(after["gameInfo"]["isColorOpen"][1].get<bool>());
+    EXPECT_EQ(after["gameInfo"]["TaskMilestone"], 1);
+    EXPECT_EQ(after["gameInfo"]["TaskPoints"], 30);
+    EXPECT_EQ(after["gameInfo"]["TaskPointsToReward"], 200);
+    ExpectLabelReads(Shot("reward-after.png"), "TaskRewardText", "30/200", "Get Reward");
+}
+
 TEST_F(GoalsE2eTest, AFranchisePaysEachCycleAndALevelHalvesIt) {
     // Franchise 1 at level 2 (8 s cycles), with the tickets for level 3 (4 s).
     const nlohmann::json& franchise = StateRules::Franchises()["franchises"]["franchise1"];

@@ -4,7 +4,9 @@
 #include "engine/Image.hpp"
 #include "engine/Scrollbar.hpp"
 #include "engine/Text.hpp"
+#include "goals/MilestoneHandler.hpp"
 #include "growth/FranchiseManager.hpp"
+#include "rewards/DiamondShopMenu.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/Modal.hpp"
 #include "ui/MenuHandler.hpp"
@@ -146,7 +148,14 @@ std::vector<SceneNode> FranchisePanel::Nodes(const PanelContext& context) {
 }
 
 void FranchisePanel::OnBuilt(const PanelContext& context) {
-    context.parts.franchises->levelMarkColor = colour::kGreen;
+    SceneParts& parts = context.parts;
+    parts.franchises->levelMarkColor = colour::kGreen;
+    // Office-level milestones unlock franchises; an unlocked franchise turns
+    // two squares of the dice board to tickets.
+    parts.milestones->unlockFranchise = [&parts](std::int32_t index) {
+        parts.franchises->UnlockFranchise(index);
+    };
+    parts.franchises->later.checkFranchises = [&parts] { parts.diamondShop->CheckFranchises(); };
     Scrollbar& bar = *context.parts.menu->franchiseScrollBar;
     bar.onValueChanged.AddListener([this](float value) { ShowFrom(value); });
     ShowFrom(bar.value());

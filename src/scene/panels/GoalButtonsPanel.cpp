@@ -15,16 +15,16 @@ namespace colour = pieces::palette;
 
 namespace {
 
-constexpr float kX = 430.0f;
+constexpr float kX = 440.0f; // under the shop's shortcut, on the office's right edge
 
 SceneNode RoundButton(const std::string& name, float y, const std::string& glyph,
                       std::string caption, SceneNode badge) {
-    return Card(name, kX, y, 170.0f, 150.0f, colour::kNavy)
+    return Card(name, kX, y, 150.0f, 140.0f, colour::kNavy)
         .With<Button>()
         .Children({
-            Icon(name + "Icon", 0.0f, 18.0f, 70.0f, glyph),
-            Label(name + "Caption", 0.0f, -48.0f, 160.0f, 40.0f, std::move(caption),
-                  Bold(28, colour::kWhite)),
+            Icon(name + "Icon", 0.0f, 16.0f, 64.0f, glyph),
+            Label(name + "Caption", 0.0f, -44.0f, 144.0f, 36.0f, std::move(caption),
+                  Bold(26, colour::kWhite)),
             std::move(badge),
         });
 }
@@ -39,10 +39,10 @@ std::vector<SceneNode> GoalButtonsPanel::Nodes(const PanelContext& context) {
     SceneParts& parts = context.parts;
     std::vector<SceneNode> nodes;
     nodes.push_back(
-        RoundButton("MissionsButton", 480.0f, "📋", "Missions",
+        RoundButton("MissionsButton", 330.0f, "📋", "Missions",
                     Badge("MissionBadge").BindObject(Into(&MissionHandler::notification)))
             .OnClick([&parts] { parts.missionsPanel->SetActive(true); }));
-    nodes.push_back(RoundButton("FranchiseButton", 310.0f, "🏪", "Franchises",
+    nodes.push_back(RoundButton("FranchiseButton", 175.0f, "🏪", "Franchises",
                                 Badge("FranchiseBadge").BindObject(Into(m_franchiseBadge)))
                         .Configure<Button>([](Button& button) { button.interactable = false; })
                         .Bind<Button>(Into(&FranchiseManager::franchiseButton))
