@@ -3,7 +3,8 @@
 // Any input must be read or refused with one of our errors. The fast way in
 // must never take an input the general codec refuses, and must read what the
 // codec reads. A state that was read must write and read back to the same
-// bytes.
+// bytes, and the intake (limits and repairs) must take it or refuse it with
+// one of our errors; what it admits must need no further repair.
 
 #include "base/Exception.hpp"
 #include "base/nrbf/Reader.hpp"
@@ -11,6 +12,7 @@
 #include "state/save/GameDataRecordReader.hpp"
 #include "state/save/GameDataRecordScanner.hpp"
 #include "state/save/GameDataRecordWriter.hpp"
+#include "state/save/SaveRecordIntake.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto written = writer.Write(*general);
     if (writer.Write(GameDataRecordReader::Read(written)) != written) {
         std::abort(); // write, read, write is not stable
+    }
+    try {
+        SaveRecordIntake::Admitted admitted = SaveRecordIntake::FromBytes(bytes);
+        if (!SaveRecordIntake::Admit(admitted.data).Empty()) {
+            std::abort(); // a repaired state still needs repairs
+        }
+    } catch (const Exception&) {
+        return 0; // over a limit
     }
     return 0;
 }
