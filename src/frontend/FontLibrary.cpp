@@ -20,9 +20,10 @@ SdlPtr<TTF_Font> Open(const std::string& fileName, int size) {
 } // namespace
 
 std::filesystem::path FontLibrary::FindFont(const std::string& fileName) {
-    static const std::array<const char*, 4> folders = {
+    static const std::array<const char*, 5> folders = {
         "/usr/share/fonts/truetype/dejavu",
         "/usr/share/fonts/truetype/noto",
+        "/usr/share/fonts/truetype/droid",
         "/usr/local/share/fonts",
         "/usr/share/fonts",
     };
@@ -33,11 +34,13 @@ std::filesystem::path FontLibrary::FindFont(const std::string& fileName) {
         }
     }
     throw std::runtime_error("font " + fileName +
-                             " not found (install fonts-dejavu-core and fonts-noto-color-emoji)");
+                             " not found (install fonts-dejavu-core, fonts-droid-fallback and "
+                             "fonts-noto-color-emoji)");
 }
 
 FontLibrary::FontLibrary()
     : m_regularPath(FindFont("DejaVuSans.ttf")), m_boldPath(FindFont("DejaVuSans-Bold.ttf")),
+      m_fallbackPath(FindFont("DroidSansFallbackFull.ttf")),
       m_emoji(Open("NotoColorEmoji.ttf", kEmojiStrike)) {
     Text(40, false); // fail now, not in the middle of a frame, if the fonts do not open
     Text(40, true);
@@ -54,6 +57,23 @@ TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
         }
     }
     return font.get();
+}
+
+TTF_Font* FontLibrary::Fallback(int pixelSize) {
+    const int size = pixelSize < 1 ? 1 : pixelSize;
+    SdlPtr<TTF_Font>& font = m_fallbackSized[size];
+    if (!font) {
+        font.reset(TTF_OpenFont(m_fallbackPath.c_str(), size));
+        if (!font) {
+            throw std::runtime_error("cannot open font " + m_fallbackPath.string() + ": " +
+                                     TTF_GetError());
+        }
+    }
+    return font.get();
+}
+
+bool FontLibrary::TextHas(char32_t codePoint) {
+    return TTF_GlyphIsProvided32(Text(40, false), static_cast<Uint32>(codePoint)) != 0;
 }
 
 } // namespace tessivane

@@ -1,7 +1,8 @@
 #pragma once
 
 // FontLibrary: the fonts the front end draws with: DejaVu Sans (regular and
-// bold) for text, Noto Color Emoji for pictures. The emoji font is a bitmap
+// bold) for text, Droid Sans Fallback for the characters DejaVu lacks
+// (Chinese, Japanese, Korean), Noto Color Emoji for pictures. The emoji font is a bitmap
 // font with one strike, so glyphs are rendered at that size and scaled.
 
 #include "frontend/SdlPtr.hpp"
@@ -21,6 +22,10 @@ public:
     // The text font at a pixel size. Each size is its own font object, so
     // that its rendered glyphs stay cached (resizing a font drops them).
     TTF_Font* Text(int pixelSize, bool bold);
+    // The fallback font at a pixel size (one weight).
+    TTF_Font* Fallback(int pixelSize);
+    // The text font has a glyph for the character.
+    bool TextHas(char32_t codePoint);
     TTF_Font* Emoji() const noexcept { return m_emoji.get(); }
     // Pixel size of the emoji strike.
     static constexpr int kEmojiStrike = 109;
@@ -30,6 +35,8 @@ public:
 private:
     std::filesystem::path m_regularPath;
     std::filesystem::path m_boldPath;
+    std::filesystem::path m_fallbackPath;
+    std::map<int, SdlPtr<TTF_Font>> m_fallbackSized;
     std::map<std::pair<int, bool>, SdlPtr<TTF_Font>> m_sized;
     SdlPtr<TTF_Font> m_emoji;
 };

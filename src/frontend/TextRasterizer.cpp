@@ -65,8 +65,9 @@ std::vector<TextRasterizer::Run> TextRasterizer::SplitRuns(std::string_view word
         const char32_t c = NextCodePoint(word, i);
         const bool picture =
             IsPictureCodePoint(c) || (IsPictureModifier(c) && !runs.empty() && runs.back().picture);
-        if (runs.empty() || runs.back().picture != picture) {
-            runs.push_back({std::string(), picture, 0});
+        const bool fallback = !picture && c >= 0x80 && !m_fonts.TextHas(c);
+        if (runs.empty() || runs.back().picture != picture || runs.back().fallback != fallback) {
+            runs.push_back({std::string(), picture, fallback, 0});
         }
         runs.back().text.append(word.substr(start, i - start));
     }
@@ -83,7 +84,8 @@ int TextRasterizer::RunWidth(const Run& run, int pixelSize, bool bold) {
         const int lineHeight = TTF_FontHeight(m_fonts.Text(pixelSize, bold));
         return height > 0 ? width * lineHeight / height : 0;
     }
-    TTF_SizeUTF8(m_fonts.Text(pixelSize, bold), run.text.c_str(), &width, &height);
+    TTF_SizeUTF8(run.fallback ? m_fonts.Fallback(pixelSize) : m_fonts.Text(pixelSize, bold),
+                 run.text.c_str(), &width, &height);
     return width;
 }
 
@@ -102,7 +104,7 @@ void TextRasterizer::AppendWord(std::vector<Line>& lines, std::vector<Run> word,
     }
     Line& line = lines.back();
     if (!line.runs.empty()) {
-        line.runs.push_back({" ", false, spaceWidth});
+        line.runs.push_back({" ", false, false, spaceWidth});
         line.width += spaceWidth;
     }
     for (Run& run : word) {
@@ -174,8 +176,9 @@ void TextRasterizer::DrawRun(SDL_Surface& target, const Run& run, int x, int y, 
         SDL_BlitScaled(glyphs.get(), nullptr, &target, &destination);
         return;
     }
-    SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(m_fonts.Text(request.pixelSize, request.bold),
-                                                      run.text.c_str(), request.color));
+    TTF_Font* font = run.fallback ? m_fonts.Fallback(request.pixelSize)
+                                  : m_fonts.Text(request.pixelSize, request.bold);
+    SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(font, run.text.c_str(), request.color));
     if (!glyphs) {
         return;
     }

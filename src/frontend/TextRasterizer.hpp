@@ -41,6 +41,7 @@ private:
     struct Run {
         std::string text;
         bool picture = false;
+        bool fallback = false; // drawn in the fallback font (characters the text font lacks)
         int width = 0;
     };
     struct Line {
@@ -49,7 +50,7 @@ private:
     };
 
     std::vector<Line> Layout(const Request& request);
-    static std::vector<Run> SplitRuns(std::string_view word);
+    std::vector<Run> SplitRuns(std::string_view word);
     int RunWidth(const Run& run, int pixelSize, bool bold);
     void AppendWord(std::vector<Line>& lines, std::vector<Run> word, int spaceWidth, int wrapWidth,
                     int pixelSize, bool bold);
