@@ -8,13 +8,16 @@ namespace tessivane {
 
 namespace {
 
-SdlPtr<TTF_Font> Open(const std::string& fileName, int size) {
-    const std::filesystem::path path = FontLibrary::FindFont(fileName);
+SdlPtr<TTF_Font> OpenAt(const std::filesystem::path& path, int size) {
     SdlPtr<TTF_Font> font(TTF_OpenFont(path.c_str(), size));
     if (!font) {
         throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
     }
     return font;
+}
+
+SdlPtr<TTF_Font> Open(const std::string& fileName, int size) {
+    return OpenAt(FontLibrary::FindFont(fileName), size);
 }
 
 } // namespace
@@ -50,11 +53,7 @@ TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
     const int size = pixelSize < 1 ? 1 : pixelSize;
     SdlPtr<TTF_Font>& font = m_sized[{size, bold}];
     if (!font) {
-        const std::filesystem::path& path = bold ? m_boldPath : m_regularPath;
-        font.reset(TTF_OpenFont(path.c_str(), size));
-        if (!font) {
-            throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
-        }
+        font = OpenAt(bold ? m_boldPath : m_regularPath, size);
     }
     return font.get();
 }
@@ -63,11 +62,7 @@ TTF_Font* FontLibrary::Fallback(int pixelSize) {
     const int size = pixelSize < 1 ? 1 : pixelSize;
     SdlPtr<TTF_Font>& font = m_fallbackSized[size];
     if (!font) {
-        font.reset(TTF_OpenFont(m_fallbackPath.c_str(), size));
-        if (!font) {
-            throw std::runtime_error("cannot open font " + m_fallbackPath.string() + ": " +
-                                     TTF_GetError());
-        }
+        font = OpenAt(m_fallbackPath, size);
     }
     return font.get();
 }
