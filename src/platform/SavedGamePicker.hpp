@@ -1,0 +1,20 @@
+#pragma once
+
+// SavedGamePicker: the saved-game picker that the local game services show
+// while a selection request is open -- what the in-game panel draws.
+
+#include "platform/SavedGameMetadata.hpp"
+
+#include <string>
+#include <vector>
+
+namespace tessivane {
+
+struct SavedGamePicker {
+    std::string title;
+    std::vector<SavedGameMetadata> entries; // newest first, at most the asked number
+    bool offersCreate = false;
+    bool offersDelete = false;
+};
+
+} // namespace tessivane

@@ -1,0 +1,177 @@
+// The folder of saved-game slots: what a slot file holds, which names and
+// files are accepted, how a sync conflict is resolved, and that nothing
+// outside the folder or beyond the size limit is ever read or written.
+
+#include "platform/SavedGameFolder.hpp"
+
+#include "platform/SavedGameFileError.hpp"
+#include "platform/TempFolder.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace tessivane {
+namespace {
+
+using test::TempFolder;
+
+SavedGameContent Content(std::string description, std::int64_t playedTicks,
+                         std::int64_t modifiedTicks, std::vector<std::uint8_t> data = {1, 2, 3}) {
+    SavedGameContent content;
+    content.metadata.description = std::move(description);
+    content.metadata.totalTimePlayed = TimeSpan(playedTicks);
+    content.metadata.lastModifiedTimestamp = DateTime(modifiedTicks);
+    content.pngCover = {0x89, 'P', 'N', 'G'};
+    content.data = std::move(data);
+    return content;
+}
+
+void WriteVersion(const std::filesystem::path& file, const SavedGameContent& content) {
+    const auto bytes = SavedGameFolder::Encode(content);
+    TempFolder::WriteFile(file, std::string(bytes.begin(), bytes.end()));
+}
+
+TEST(SavedGameFolderTest, WrittenSlotReadsBackWholeAndListsNewestFirst) {
+    TempFolder temp;
+    const SavedGameFolder folder(temp.path() / "cloud", 1 << 20);
+    std::string error;
+    ASSERT_TRUE(folder.Write("older", Content("first", 0, 1000), error)) << error;
+    ASSERT_TRUE(folder.Write("newer", Content("second", 0, 2000, {9}), error)) << error;
+
+    const SavedGameContent read = folder.Read(temp.path() / "cloud" / "older.tsave");
+    EXPECT_EQ(read.metadata.filename, "older");
+    EXPECT_EQ(read.metadata.description, "first");
+    EXPECT_TRUE(read.metadata.hasCoverImage);
+    EXPECT_EQ(read.pngCover, (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}));
+    EXPECT_EQ(read.data, (std::vector<std::uint8_t>{1, 2, 3}));
+
+    const auto list = folder.List();
+    ASSERT_EQ(list.size(), 2U);
+    EXPECT_EQ(list[0].filename, "newer");
+    EXPECT_EQ(list[1].filename, "older");
+}
+
+TEST(SavedGameFolderTest, SlotWithoutDataKeepsItAbsent) {
+    SavedGameContent empty = Content("", 0, 0);
+    empty.data.reset();
+    const auto decoded = SavedGameFolder::Decode(SavedGameFolder::Encode(empty), "x");
+    EXPECT_FALSE(decoded.data.has_value());
+    empty.data = std::vector<std::uint8_t>{};
+    EXPECT_TRUE(SavedGameFolder::Decode(SavedGameFolder::Encode(empty), "x").data.has_value())
+        << "present but empty is not absent";
+}
+
+TEST(SavedGameFolderTest, SlotNames) {
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {"save-8584993727634239488", true},
+        {"My slot 2", true},
+        {"", false},
+        {"..", false},
+        {"a/b", false},
+        {"..\\up", false},
+        {"dot.ted", false},
+        {"c:drive", false},
+        {std::string("nul\0l", 5), false},
+        {"tab\there", false},
+        {"bell\x7f", false},
+        {std::string(64, 'a'), true},
+        {std::string(65, 'a'), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SavedGameFolder::IsValidSlotName(c.name), c.accepted) << "name: " << c.name;
+    }
+    TempFolder temp;
+    const SavedGameFolder folder(temp.path(), 1 << 20);
+    std::string error;
+    EXPECT_FALSE(folder.Write("../escape", Content("", 0, 0), error));
+    EXPECT_FALSE(std::filesystem::exists(temp.path().parent_path() / "escape.tsave"));
+}
+
+TEST(SavedGameFolderTest, ConflictCopiesAreVersionsOfTheirSlot) {
+    TempFolder temp;
+    const SavedGameFolder folder(temp.path(), 1 << 20);
+    WriteVersion(temp / "slot.tsave", Content("plain", 10, 3000));
+    WriteVersion(temp / "slot.sync-conflict-20260101-ABC.tsave", Content("longer", 50, 1000));
+    WriteVersion(temp / "slot.sync-conflict-20260102-DEF.tsave", Content("newest", 50, 2000));
+    WriteVersion(temp / "other.tsave", Content("other", 99, 1));
+    TempFolder::WriteFile(temp / ".slot.tsave.tmp.1.1", "leftover");
+    TempFolder::WriteFile(temp / "notes.txt", "not a slot");
+
+    EXPECT_EQ(folder.VersionsOf("slot").size(), 3U);
+    EXPECT_EQ(folder.VersionsOf("slot").front(), temp / "slot.tsave");
+    // Longest played time wins; among equal times the most recent.
+    EXPECT_EQ(folder.Resolve("slot", ConflictResolutionStrategy::UseLongestPlaytime),
+              temp / "slot.sync-conflict-20260102-DEF.tsave");
+    EXPECT_EQ(folder.Resolve("slot", ConflictResolutionStrategy::UseMostRecentlySaved),
+              temp / "slot.tsave");
+    EXPECT_EQ(folder.List().size(), 2U) << "one entry per slot, no stray files";
+
+    std::string error;
+    ASSERT_TRUE(folder.Write("slot", Content("saved", 0, 4000), error)) << error;
+    EXPECT_EQ(folder.VersionsOf("slot"), std::vector{temp / "slot.tsave"})
+        << "a commit supersedes the conflict copies";
+}
+
+TEST(SavedGameFolderTest, UntrustedFilesAreRefusedWithTheirName) {
+    TempFolder temp;
+    const SavedGameFolder folder(temp.path(), 256);
+    const auto good = SavedGameFolder::Encode(Content("ok", 0, 0));
+    const std::string goodText(good.begin(), good.end());
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string bigLength = goodText;
+    bigLength[8] = '\xff'; // metadata length far past the end
+    std::string badMark = goodText;
+    badMark.back() = '\x07';
+    const std::vector<Case> cases{
+        {"empty", ""},
+        {"foreign", "PK\x03\x04 not ours at all"},
+        {"cut", goodText.substr(0, goodText.size() - 3)},
+        {"overlong", bigLength},
+        {"trailing", goodText + "x"},
+        {"mark", badMark},
+        {"huge", std::string(257, 'x')},
+        {"json", "TSVSAVE1" + std::string("\x04\0\0\0", 4) + "null" + std::string(9, '\0')},
+    };
+    for (const Case& c : cases) {
+        const auto file = temp / (std::string(c.name) + ".tsave");
+        TempFolder::WriteFile(file, c.bytes);
+        try {
+            folder.Read(file);
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (const SavedGameFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.name), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(folder.Resolve(c.name, ConflictResolutionStrategy::UseLongestPlaytime));
+    }
+    EXPECT_TRUE(folder.List().empty());
+}
+
+TEST(SavedGameFolderTest, UnusableFolderFailsWithAReason) {
+    TempFolder temp;
+    TempFolder::WriteFile(temp / "file", "x");
+    const SavedGameFolder underFile(temp / "file" / "cloud", 1 << 20);
+    std::string error;
+    EXPECT_FALSE(underFile.Ensure(error));
+    EXPECT_FALSE(error.empty());
+
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    const SavedGameFolder readOnly(temp / "ro", 1 << 20);
+    std::filesystem::create_directories(temp / "ro");
+    std::filesystem::permissions(temp / "ro", std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec);
+    error.clear();
+    EXPECT_FALSE(readOnly.Write("slot", Content("", 0, 0), error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace
+} // namespace tessivane
