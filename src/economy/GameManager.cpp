@@ -2,6 +2,7 @@
 
 #include "economy/AutoProductionHandler.hpp"
 #include "economy/FormulaManager.hpp"
+#include "economy/RewardKind.hpp"
 #include "economy/UpgradeScript.hpp"
 #include "engine/Application.hpp"
 #include "engine/Button.hpp"
@@ -10,6 +11,7 @@
 #include "engine/Image.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/PlayerPrefs.hpp"
+#include "services/AdsManager.hpp"
 #include "services/PlayService.hpp"
 #include "state/SaturatingInt32.hpp"
 #include "ui/ImageHandler.hpp"
@@ -91,8 +93,8 @@ void GameManager::NewGame() {
 }
 
 void GameManager::TryLogin() {
-    if (gd.gameInfo.shouldLogin) {
-        CallIfWired(later.authenticate);
+    if (gd.gameInfo.shouldLogin && _playService != nullptr) {
+        _playService->Authenticate();
     }
 }
 
@@ -216,12 +218,17 @@ void GameManager::CheckForStripes() {
 
 // --- rewarded ads ------------------------------------------------------------
 
+bool GameManager::AdLoaded() {
+    const AdsManager* ads = AdsManager::adInstance();
+    return ads != nullptr && ads->IsLoaded();
+}
+
 bool GameManager::Arm(bool& flag, std::int32_t index) {
-    if (!later.adIsLoaded || !later.adIsLoaded()) {
+    if (!AdLoaded()) {
         return false;
     }
     flag = true;
-    CallIfWired(later.setWhichAdIsShowing, index);
+    AdsManager::adInstance()->whichAdIsShowing = index;
     return true;
 }
 
@@ -242,29 +249,31 @@ void GameManager::TemporaryBonusOn(std::int32_t index) {
 }
 
 void GameManager::ShouldSkipMission(std::int32_t index) {
-    if (!later.adIsLoaded || !later.adIsLoaded()) {
+    if (!AdLoaded()) {
         return;
     }
     _skipMission = true;
     tempMissionNumber = index;
-    CallIfWired(later.setWhichAdIsShowing, 6);
+    AdsManager::adInstance()->whichAdIsShowing = ToIndex(RewardKind::SkipMission);
 }
 
 void GameManager::CallRewardedAd() {
-    CallIfWired(later.adModeOnline);
-    CallIfWired(later.showRewardedAd);
+    if (AdsManager* ads = AdsManager::adInstance()) {
+        ads->AdModeOnline();
+        ads->ShowRewardedAd();
+    }
 }
 
 void GameManager::TestAdOk() {
-    CallIfWired(later.adOkTest);
+    if (AdsManager* ads = AdsManager::adInstance()) {
+        ads->AdOkTest();
+    }
 }
 
 void GameManager::RewardHandler() {
-    if (!later.adResult) {
-        return;
+    if (const AdsManager* ads = AdsManager::adInstance()) {
+        ShouldReward(ads->isAdOk, ads->whichAdIsShowing);
     }
-    const auto [isAdOk, whichAdIsShowing] = later.adResult();
-    ShouldReward(isAdOk, whichAdIsShowing);
 }
 
 void GameManager::ShouldReward(bool isAdOk, std::int32_t whichAdIsShowing) {
@@ -273,12 +282,15 @@ void GameManager::ShouldReward(bool isAdOk, std::int32_t whichAdIsShowing) {
     }
     gd.gameInfo.adCounter = SaturatingAdd(gd.gameInfo.adCounter, 1);
     RewardPool(whichAdIsShowing);
-    CallIfWired(later.clearAdResult);
+    if (AdsManager* ads = AdsManager::adInstance()) {
+        ads->whichAdIsShowing = ToIndex(RewardKind::None);
+        ads->isAdOk = false;
+    }
 }
 
 void GameManager::RewardPool(std::int32_t index) {
-    switch (index) {
-    case 1:
+    switch (static_cast<RewardKind>(index)) {
+    case RewardKind::DiceRoll:
         if (!_shouldRoll) {
             return;
         }
@@ -291,14 +303,14 @@ void GameManager::RewardPool(std::int32_t index) {
         CallIfWired(later.rollDice);
         _shouldRoll = false;
         break;
-    case 2:
+    case RewardKind::OfflineMoney:
         if (!_doubleMoney) {
             return;
         }
         CallIfWired(later.doubleOfflineMoney);
         _doubleMoney = false;
         break;
-    case 3:
+    case RewardKind::DroneDiamonds:
         if (!_shouldDouble) {
             return;
         }
@@ -308,14 +320,14 @@ void GameManager::RewardPool(std::int32_t index) {
         CallIfWired(later.setDronePopUpText, quantityRef, indexRef);
         _shouldDouble = false;
         break;
-    case 4:
+    case RewardKind::FasterConstruction:
         if (!_unlockFaster) {
             return;
         }
         CallIfWired(later.unlockFaster);
         _unlockFaster = false;
         break;
-    case 5:
+    case RewardKind::TemporaryBonusStage:
         if (!_tempBonus) {
             return;
         }
@@ -323,13 +335,14 @@ void GameManager::RewardPool(std::int32_t index) {
         gd.gameInfo.bonusNumber = SaturatingAdd(gd.gameInfo.bonusNumber, 1);
         CallIfWired(later.startTemporaryBonus, gd.gameInfo.bonusNumber);
         return; // this kind ends without the refresh
-    case 6:
+    case RewardKind::SkipMission:
         if (!_skipMission) {
             return;
         }
         _skipMission = false;
         CallIfWired(later.skipMission, tempMissionNumber);
         break;
+    case RewardKind::None:
     default:
         return;
     }
@@ -392,14 +405,16 @@ void GameManager::DronePayOut() {
 // --- sign-in, saves, counters ------------------------------------------------
 
 void GameManager::LogInOrLogOut() {
-    if (later.authenticated && later.authenticated()) {
+    if (_playService != nullptr && _playService->Authenticated()) {
         gd.gameInfo.shouldLogin = false;
-        CallIfWired(later.signOut);
+        _playService->SignOut();
     } else {
         gd.gameInfo.shouldLogin = true;
         TryLogin();
     }
-    CallIfWired(later.checkServiceLogin);
+    if (_textManager != nullptr) {
+        _textManager->CheckServiceLogin();
+    }
 }
 
 void GameManager::OnDiskSave() {
@@ -409,15 +424,18 @@ void GameManager::OnDiskSave() {
 }
 
 void GameManager::OnSaveProgress() {
-    // The player asked: the notice tells how it went.
+    // The player asked: the local save first, its notice telling how it
+    // went (AutoSave's local half), then the cloud slot.
     if (_playService != nullptr) {
         _playService->SaveProgressNow(GameData::ToCloudData());
+        _playService->SaveToCloud(_playService->slotName());
     }
-    CallIfWired(later.autoSave);
 }
 
 void GameManager::OnLoadProgress() {
-    CallIfWired(later.loadFromCloud);
+    if (_playService != nullptr) {
+        _playService->LoadFromCloud();
+    }
     CheckEverything();
 }
 

@@ -10,10 +10,15 @@
 // pop-up of a caught drone. All game data it changes lives in
 // GameData::dataInstance(); its own state is only the pending-reward flags.
 //
-// Parts of the game that are built later (offline income, sign-in and cloud
-// save, rewarded ads, dice board, floor timer, temporary bonus, missions,
-// reset tutorial) are reached through `later`: each entry stays empty until
-// the scene wires that part, and an empty entry is skipped.
+// Rewarded ads go through the ads component (AdsManager::adInstance());
+// sign-in and the cloud slot through the game-services component
+// (_playService). A feature that offers a rewarded ad calls its arming
+// operation and then CallRewardedAd; the reward kinds are RewardKind.
+//
+// Parts of the game that are built later (offline income, dice board,
+// floor timer, temporary bonus, missions, reset tutorial) are reached
+// through `later`: each entry stays empty until the scene wires that part,
+// and an empty entry is skipped.
 
 #include "engine/Component.hpp"
 #include "numbers/BigInt.hpp"
@@ -21,7 +26,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
 
 namespace tessivane {
 
@@ -42,25 +46,10 @@ class GameManager : public Component {
 public:
     // Calls into the parts wired by later work; empty ones are skipped.
     struct LaterParts {
-        // Rewarded ads (the ads component's static instance).
-        std::function<bool()> adIsLoaded;                        // IsLoaded
-        std::function<std::pair<bool, std::int32_t>()> adResult; // isAdOk, whichAdIsShowing
-        std::function<void(std::int32_t)> setWhichAdIsShowing;
-        std::function<void()> clearAdResult; // whichAdIsShowing = 0, isAdOk = false
-        std::function<void()> adModeOnline;
-        std::function<void()> showRewardedAd;
-        std::function<void()> adOkTest;
         // Offline income.
         std::function<void()> checkOffMoney;
         std::function<void()> checkTimeOff;
         std::function<void()> doubleOfflineMoney;
-        // Sign-in and cloud save.
-        std::function<bool()> authenticated;
-        std::function<void()> authenticate;
-        std::function<void()> signOut;
-        std::function<void()> loadFromCloud;
-        std::function<void()> autoSave;
-        std::function<void()> checkServiceLogin; // the sign-in label
         // Dice board, floor timer, temporary bonus, missions, reset tutorial.
         std::function<void()> rollDice;
         std::function<void()> unlockFaster;
@@ -156,7 +145,7 @@ public:
     void FillBars();
     void CanResetNewWay();
     void CheckForStripes();
-    // Pays a completed rewarded ad of kind `whichAdIsShowing`.
+    // Pays a completed rewarded ad of kind `whichAdIsShowing` (a RewardKind).
     void ShouldReward(bool isAdOk, std::int32_t whichAdIsShowing);
     void RewardPool(std::int32_t index);
 
@@ -174,6 +163,7 @@ private:
     void TryLogin();
     void RewardHandler();
     bool Arm(bool& flag, std::int32_t index);
+    static bool AdLoaded();
 
     bool _shouldRoll = false;
     bool _doubleMoney = false;

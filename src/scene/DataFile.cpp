@@ -179,4 +179,12 @@ float DataFile::Float(const std::string& field) const {
     return static_cast<float>(node.get<double>());
 }
 
+bool DataFile::Bool(const std::string& field) const {
+    const nlohmann::json& node = At(field);
+    if (!node.is_boolean()) {
+        Fail(field, node, "true or false");
+    }
+    return node.get<bool>();
+}
+
 } // namespace tessivane

@@ -36,6 +36,7 @@ public:
     std::string String(const std::string& field) const;
     std::int32_t Int(const std::string& field) const;
     float Float(const std::string& field) const;
+    bool Bool(const std::string& field) const;
 
     // Raises the error for `field` with the offending value shown.
     [[noreturn]] void Fail(const std::string& field, const nlohmann::json& value,

@@ -17,6 +17,7 @@ SceneData SceneData::Load(const std::filesystem::path& dataDir) {
     data.missions = MissionData::From(DataFile::Read(dataDir / "missions.json"));
     data.franchises = FranchiseData::From(DataFile::Read(dataDir / "franchises.json"));
     data.colors = ColorSchemeTable::From(DataFile::Read(dataDir / "colors.json"));
+    data.services = ServicesData::From(DataFile::Read(dataDir / "services.json"));
     return data;
 }
 

@@ -12,6 +12,8 @@
 //   missions.json  draw ranges of new missions       (MissionData)
 //   franchises.json prices, multipliers, payouts     (FranchiseData)
 //   colors.json    the office's colour schemes       (ColorSchemeTable)
+//   services.json  sign-in, saved games, achievements, ads, notification
+//                  (ServicesData)
 
 #include "goals/MilestoneTables.hpp"
 #include "numbers/BigIntParse.hpp"
@@ -20,6 +22,7 @@
 #include "scene/EconomyTables.hpp"
 #include "scene/FranchiseData.hpp"
 #include "scene/MissionData.hpp"
+#include "scene/ServicesData.hpp"
 #include "ui/PictureTable.hpp"
 #include "ui/SoundList.hpp"
 
@@ -37,6 +40,7 @@ struct SceneData {
     MissionData missions;
     FranchiseData franchises;
     ColorSchemeTable colors;
+    ServicesData services;
 
     static SceneData Load(const std::filesystem::path& dataDir);
 };

@@ -2,12 +2,18 @@
 
 #include "base/ForeignText.hpp"
 #include "engine/Application.hpp"
+#include "base/DateTime.hpp"
+#include "base/TimeSpan.hpp"
 #include "engine/Debug.hpp"
 #include "engine/PlayerPrefs.hpp"
+#include "engine/Screen.hpp"
+#include "services/SavedGameName.hpp"
+#include "state/save/GameDataRecordWriter.hpp"
 #include "state/save/LocalSaveStore.hpp"
 #include "state/save/SaveRecordIntake.hpp"
 #include "state/save/SaveRecordText.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -17,6 +23,42 @@ namespace tessivane {
 namespace {
 
 constexpr std::size_t kShownMessageBytes = 1000;
+// The screen scaled down by a whole factor (averaging each square of
+// pixels) to at most `width` pixels wide, for a cover picture of a
+// reasonable size.
+Texture2D ScaledCover(const Texture2D& screen, int width) {
+    const int factor = std::max(1, (screen.width() + width - 1) / width);
+    if (factor == 1) {
+        return screen;
+    }
+    Texture2D cover(screen.width() / factor, screen.height() / factor);
+    const int area = factor * factor;
+    const std::vector<Color32>& pixels = screen.pixels();
+    for (int y = 0; y < cover.height(); ++y) {
+        for (int x = 0; x < cover.width(); ++x) {
+            int r = 0;
+            int g = 0;
+            int b = 0;
+            int a = 0;
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) {
+                    const Color32 pixel = pixels[static_cast<std::size_t>(y * factor + dy) *
+                                                     static_cast<std::size_t>(screen.width()) +
+                                                 static_cast<std::size_t>(x * factor + dx)];
+                    r += pixel.r;
+                    g += pixel.g;
+                    b += pixel.b;
+                    a += pixel.a;
+                }
+            }
+            cover.SetPixel(
+                x, y,
+                Color32{static_cast<std::uint8_t>(r / area), static_cast<std::uint8_t>(g / area),
+                        static_cast<std::uint8_t>(b / area), static_cast<std::uint8_t>(a / area)});
+        }
+    }
+    return cover;
+}
 
 } // namespace
 
@@ -119,6 +161,256 @@ ISettingsStore& PlayService::Store() const {
 
 void PlayService::InstallFresh() {
     GameData::SetDataToDataInstance(GameData(), std::string(GameData::NoNameYet));
+}
+
+// --- the client --------------------------------------------------------------
+
+void PlayService::Awake() {
+    if (client != nullptr) {
+        client->Activate(/*savedGamesEnabled=*/true, /*debugLog=*/true);
+    }
+}
+
+void PlayService::Update() {
+    if (client != nullptr) {
+        client->Poll();
+    }
+}
+
+// --- sign-in -----------------------------------------------------------------
+
+bool PlayService::Authenticated() const {
+    return client != nullptr && client->IsAuthenticated();
+}
+
+void PlayService::Authenticate() {
+    if (Authenticated() || m_authenticating) {
+        Debug::LogWarning("Ignoring repeated call to Authenticate().");
+        return;
+    }
+    if (client == nullptr) {
+        Debug::LogWarning("Sign-in to the game services failed: no game services on this device.");
+        GameData::dataInstance().gameInfo.shouldLogin = false;
+        return;
+    }
+    client->SetDefaultLeaderboardForUI(leaderboardId);
+    m_authenticating = true;
+    client->Authenticate([this](bool success) {
+        m_authenticating = false;
+        GameData::dataInstance().gameInfo.shouldLogin = success;
+        if (success) {
+            Debug::Log("Login successful!");
+        } else {
+            Debug::LogWarning("Sign-in to the game services failed.");
+        }
+    });
+}
+
+void PlayService::SignOut() {
+    if (client != nullptr) {
+        client->SignOut();
+    }
+}
+
+// --- cloud save --------------------------------------------------------------
+
+void PlayService::AutoSave() {
+    SaveToDisk(GameData::ToCloudData());
+    SaveToCloud(m_slotName);
+}
+
+void PlayService::SaveProgress() {
+    SaveToDisk(GameData::ToCloudData());
+    AutoSave();
+}
+
+void PlayService::SaveToCloud(const std::optional<std::string>& filename) {
+    if (!Authenticated()) {
+        return; // the local save has been written already
+    }
+    Debug::Log("Saving progress to the cloud...");
+    m_saving = true;
+    if (filename) {
+        OpenSlot(*filename);
+        return;
+    }
+    client->ShowSelectSavedGameUI("Save game progress", kPickerEntries, /*showCreateSaveUI=*/true,
+                                  /*showDeleteSaveUI=*/true,
+                                  [this](SelectUIStatus status, const SavedGameMetadata& game) {
+                                      SavedGameSelected(status, game);
+                                  });
+}
+
+void PlayService::LoadFromCloud() {
+    Debug::Log("Loading game progress from the cloud.");
+    m_saving = false;
+    if (client != nullptr) {
+        client->ShowSelectSavedGameUI("Select saved game to load", kPickerEntries,
+                                      /*showCreateSaveUI=*/false,
+                                      /*showDeleteSaveUI=*/false,
+                                      [this](SelectUIStatus status, const SavedGameMetadata& game) {
+                                          SavedGameSelected(status, game);
+                                      });
+    }
+    if (!Authenticated()) {
+        LoadFromDisk();
+    }
+}
+
+void PlayService::OpenSlot(const std::string& name) {
+    client->OpenWithAutomaticConflictResolution(
+        name, DataSource::ReadCacheOrNetwork, ConflictResolutionStrategy::UseLongestPlaytime,
+        [this](SavedGameRequestStatus status, const SavedGameMetadata& game) {
+            SavedGameOpened(status, game);
+        });
+}
+
+void PlayService::SavedGameSelected(SelectUIStatus status, const SavedGameMetadata& game) {
+    Debug::LogWarning("Select screen");
+    if (status != SelectUIStatus::SavedGameSelected) {
+        Debug::LogWarning("Error selecting save game: " + std::string(ToString(status)));
+        return;
+    }
+    std::string name = game.filename;
+    Debug::Log("opening saved game:  " + game.ToString());
+    if (m_saving && name.empty()) {
+        name = SavedGameName::ForNewSlot(DateTime::Now());
+    }
+    if (client != nullptr) {
+        OpenSlot(name);
+    }
+}
+
+void PlayService::SavedGameOpened(SavedGameRequestStatus status, const SavedGameMetadata& game) {
+    if (status != SavedGameRequestStatus::Success) {
+        Debug::LogWarning("Error opening game: " + std::string(ToString(status)));
+        return;
+    }
+    if (m_saving) {
+        WriteOpenedSlot(game);
+        return;
+    }
+    m_slotName = game.filename;
+    client->ReadBinaryData(game, [this](SavedGameRequestStatus read,
+                                        const std::optional<std::vector<std::uint8_t>>& data) {
+        SavedGameLoaded(read, data);
+    });
+}
+
+void PlayService::WriteOpenedSlot(const SavedGameMetadata& game) {
+    if (!m_cover) {
+        CaptureScreenshot();
+    }
+    const std::vector<std::uint8_t>& png = CoverPng();
+    Debug::Log("Saving to " + game.ToString());
+    std::vector<std::uint8_t> data =
+        GameDataRecordWriter(codeModuleName).Write(GameData::dataInstance());
+    SavedGameMetadataUpdate::Builder builder;
+    builder.WithUpdatedPlayedTime(TimeSpan())
+        .WithUpdatedDescription("Saved Game at " + DateTime::Now().ToString());
+    if (!png.empty()) {
+        Debug::Log("Save image of len " + std::to_string(png.size()));
+        builder.WithUpdatedPngCoverImage(png);
+    } else {
+        Debug::Log("No image avail");
+    }
+    client->CommitUpdate(game, builder.Build(), std::move(data),
+                         [this](SavedGameRequestStatus status, const SavedGameMetadata& written) {
+                             SavedDataWritten(status, written);
+                         });
+}
+
+void PlayService::SavedGameLoaded(SavedGameRequestStatus status,
+                                  const std::optional<std::vector<std::uint8_t>>& data) {
+    if (status != SavedGameRequestStatus::Success) {
+        Debug::LogWarning("Error reading game: " + std::string(ToString(status)));
+        return;
+    }
+    Debug::Log("SaveGameLoaded, success=" + std::string(ToString(status)));
+    ProcessCloudData(data);
+}
+
+void PlayService::SavedDataWritten(SavedGameRequestStatus status, const SavedGameMetadata& game) {
+    // A failed write is worth a warning: the player believes the game saved.
+    if (status != SavedGameRequestStatus::Success) {
+        Debug::LogWarning("The cloud save to \"" + game.filename + "\" failed: " +
+                          std::string(ToString(status)) + "; the local save stands.");
+    }
+}
+
+bool PlayService::ProcessCloudData(const std::optional<std::vector<std::uint8_t>>& data) {
+    if (!data) {
+        Debug::Log("No data saved to the cloud yet...");
+        return false;
+    }
+    Debug::Log("Decoding cloud data from bytes.");
+    if (data->size() > kMaxCloudRecordBytes) {
+        Debug::LogWarning("The cloud save is larger than " + std::to_string(kMaxCloudRecordBytes) +
+                          " bytes; it was not read and the game state is unchanged.");
+        return false;
+    }
+    try {
+        // The hardened reader, then the intake's limits and repairs.
+        const SaveRecordIntake::Admitted admitted = SaveRecordIntake::FromBytes(*data);
+        for (const auto& repair : admitted.repairs.All()) {
+            Debug::LogWarning("The cloud save held a value out of range: " +
+                              SaveRecordRepairs::Describe(repair));
+        }
+        GameData::SetDataToDataInstance(admitted.data);
+    } catch (const std::exception& error) {
+        Debug::LogWarning("The cloud save could not be read (" + std::string(error.what()) +
+                          "); the game state is unchanged.");
+        return false;
+    }
+    if (onStateReplaced) {
+        onStateReplaced();
+    }
+    return true;
+}
+
+void PlayService::CaptureScreenshot() {
+    std::optional<Texture2D> screen = Screen::Capture();
+    if (!screen) {
+        return;
+    }
+    Texture2D image = std::move(*screen);
+    if (image.width() != Screen::width() || image.height() != Screen::height()) {
+        // The picture the screen gave is copied into one of the screen's size.
+        Texture2D sized(Screen::width(), Screen::height());
+        const int width = std::min(sized.width(), image.width());
+        const int height = std::min(sized.height(), image.height());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                sized.SetPixel(x, y, image.GetPixel(x, y));
+            }
+        }
+        image = std::move(sized);
+    }
+    m_cover = std::move(image);
+    m_coverPng.clear();
+    Debug::Log("Captured screen: Texture2D " + std::to_string(m_cover->width()) + "x" +
+               std::to_string(m_cover->height()));
+}
+
+const std::vector<std::uint8_t>& PlayService::CoverPng() {
+    if (m_cover && m_coverPng.empty() && m_cover->width() > 0 && m_cover->height() > 0) {
+        m_coverPng = ScaledCover(*m_cover, kCoverWidth).EncodeToPNG();
+    }
+    return m_coverPng;
+}
+
+// --- achievements --------------------------------------------------------------
+
+void PlayService::UnlockAchievement(const std::string& id) {
+    if (client != nullptr) {
+        client->ReportProgress(id, 100.0, {}); // the result is ignored
+    }
+}
+
+void PlayService::ShowAchievementsUI() {
+    if (client != nullptr) {
+        client->ShowAchievementsUI();
+    }
 }
 
 } // namespace tessivane

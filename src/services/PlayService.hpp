@@ -1,23 +1,35 @@
 #pragma once
 
-// PlayService: the game-services component. For now it owns the local save:
-// the record of the live state as Base64 text in the settings store under
-// "TessivaneProgress". Sign-in and the cloud slot join it later.
+// PlayService: the game-services component. It owns the local save (the
+// record of the live state as Base64 text in the settings store under
+// "TessivaneProgress") and wraps the game-services client: sign-in and
+// sign-out, the cloud slot (picker, open, read, commit with metadata), the
+// achievement reports and the achievements screen.
 //
 // A stored value that cannot be read is never lost: it is kept under a key
 // of its own before anything can overwrite it, a warning goes to the log,
 // and the game goes on with a fresh state. The first save of a session and
 // every later replacement of a good record keep the replaced one among the
 // rolling backups of LocalSaveStore.
+//
+// The cloud is untrusted too: a slot's bytes replace the live state only
+// once they have decoded as a whole record; anything else is logged and
+// changes nothing. Without a client (or signed out) every cloud request is
+// a warning or a no-op and the local save stands.
 
 #include "engine/Component.hpp"
 #include "engine/ISettingsStore.hpp"
+#include "engine/Texture2D.hpp"
+#include "platform/IGameServicesClient.hpp"
 #include "state/GameData.hpp"
 #include "state/save/SaveRecordSchema.hpp"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessivane {
 
@@ -25,8 +37,18 @@ class LocalSaveStore;
 
 class PlayService : public Component {
 public:
+    static constexpr std::uint32_t kPickerEntries = 4;
+    // Cloud records larger than this are refused before decoding.
+    static constexpr std::size_t kMaxCloudRecordBytes = 4 << 20;
+    // The cover picture is kept at most this wide (the screen, scaled down).
+    static constexpr int kCoverWidth = 270;
+
+    // --- settings and references, set by the scene builder ---
     // The code module name written as the record's library (a setting).
     std::string codeModuleName{SaveRecordSchema::DefaultModuleName};
+    std::string leaderboardId;             // the default leaderboard (a setting)
+    IGameServicesClient* client = nullptr; // not owned
+    std::function<void()> onStateReplaced; // a cloud load installed a new state
 
     static constexpr std::string_view SaveFailedNotice = "Progress could not be saved!";
     static constexpr std::string_view StartedFreshNotice =
@@ -35,6 +57,7 @@ public:
     // Shows a short notice to the player (wired by the scene; may be empty).
     std::function<void(const std::string&)> onNotice;
 
+    // --- local save ---
     // Writes gd as the current local record.
     void SaveToDisk(const GameData& gd);
     // SaveToDisk at the player's request: a notice says how it went.
@@ -50,6 +73,42 @@ public:
     // The settings store to use instead of PlayerPrefs' (tests); not owned.
     void UseStore(ISettingsStore* store) { m_store = store; }
 
+    // --- engine moments ---
+    void Awake() override;
+    void Update() override;
+
+    // --- sign-in ---
+    bool Authenticated() const;
+    bool Authenticating() const { return m_authenticating; }
+    void Authenticate();
+    void SignOut();
+
+    // --- cloud save ---
+    void AutoSave();
+    void SaveProgress();
+    void SaveToCloud(const std::optional<std::string>& filename);
+    void LoadFromCloud();
+    // The slot later saves go to (set by a load), if any.
+    const std::optional<std::string>& slotName() const { return m_slotName; }
+    bool requestIsSave() const { return m_saving; }
+
+    // --- achievements ---
+    void UnlockAchievement(const std::string& id);
+    void ShowAchievementsUI();
+
+    // --- client callbacks ---
+    void SavedGameSelected(SelectUIStatus status, const SavedGameMetadata& game);
+    void SavedGameOpened(SavedGameRequestStatus status, const SavedGameMetadata& game);
+    void SavedGameLoaded(SavedGameRequestStatus status,
+                         const std::optional<std::vector<std::uint8_t>>& data);
+    void SavedDataWritten(SavedGameRequestStatus status, const SavedGameMetadata& game);
+
+    // --- internal steps, public for the screens and tests ---
+    // False when the bytes were absent or did not decode (state unchanged).
+    bool ProcessCloudData(const std::optional<std::vector<std::uint8_t>>& data);
+    void CaptureScreenshot();
+    const std::optional<Texture2D>& coverImage() const { return m_cover; }
+
 private:
     ISettingsStore& Store() const;
     // The record's keys in the store, with the backups on the data folder's shelf.
@@ -57,11 +116,20 @@ private:
     static void InstallFresh();
     void Notify(const std::string& text) const;
     bool LoadNewestReadableBackup(const LocalSaveStore& local);
+    void OpenSlot(const std::string& name);
+    void WriteOpenedSlot(const SavedGameMetadata& game);
+    const std::vector<std::uint8_t>& CoverPng();
 
     ISettingsStore* m_store = nullptr;
     bool m_backedUpThisSession = false;
     bool m_lastSaveFailed = false;
     std::string m_loadedText; // the text LoadFromDisk read successfully
+
+    bool m_authenticating = false;
+    bool m_saving = false;
+    std::optional<std::string> m_slotName;
+    std::optional<Texture2D> m_cover;
+    std::vector<std::uint8_t> m_coverPng; // the cover's PNG, made once
 };
 
 } // namespace tessivane

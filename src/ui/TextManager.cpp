@@ -14,6 +14,8 @@
 #include "growth/FranchiseManager.hpp"
 #include "numbers/BigInt.hpp"
 #include "numbers/IBigIntParse.hpp"
+#include "services/AchievementsManager.hpp"
+#include "services/PlayService.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
 
@@ -173,6 +175,22 @@ void TextManager::CashText(const BigInt& toStr) {
 
 void TextManager::CheckText() {
     CashText(GameData::dataInstance().gameInfo.totalCash);
+    if (GameData::dataInstance().gameInfo.cashAchievementCounter <= 4) {
+        CheckAchievements();
+    }
+}
+
+void TextManager::CheckAchievements() {
+    AchievementsManager* achievements =
+        _achievements != nullptr ? _achievements : AchievementsManager::achievementsInstance();
+    if (achievements != nullptr) {
+        achievements->CashAchievements(GameData::dataInstance().gameInfo.allTimeCash);
+    }
+}
+
+void TextManager::CheckServiceLogin() {
+    const bool signedIn = pServ != nullptr && pServ->Authenticated();
+    Write(_serviceLoginText, signedIn ? "You are signed in with:" : "Sign in with:");
 }
 
 void TextManager::CheckResetCurrency() {

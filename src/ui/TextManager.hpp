@@ -34,6 +34,8 @@ namespace tessivane {
 class BigInt;
 class FranchiseManager;
 class IBigIntParse;
+class AchievementsManager;
+class PlayService;
 class TimeSpan;
 class Text;
 
@@ -137,6 +139,11 @@ public:
     std::vector<Text*> _franchisePrice;      // each franchise's next level price, in order
     // Multiplier labels of levels 1-5, five per franchise, franchise after franchise.
     std::vector<Text*> _franchiseMultiplier;
+    // --- sign-in label and achievements -----------------------------------
+    PlayService* pServ = nullptr;
+    AchievementsManager* _achievements =
+        nullptr; // else AchievementsManager::achievementsInstance()
+    Text* _serviceLoginText = nullptr;
 
     // Looks up the named texts and writes the version label.
     void Awake() override;
@@ -151,7 +158,11 @@ public:
     // --- names and balance ------------------------------------------------
     void CheckAllNames();
     void CashText(const BigInt& toStr);
+    // The balance; then, while money achievements are left, CheckAchievements.
     void CheckText();
+    void CheckAchievements();
+    // "You are signed in with:" when signed in, else "Sign in with:".
+    void CheckServiceLogin();
     void CheckResetCurrency();
     void RollCountUpdate();
 

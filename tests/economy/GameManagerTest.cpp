@@ -3,11 +3,15 @@
 // rewarded-ad payment, start-up and the save hook.
 
 #include "EconomyRig.hpp"
+#include "economy/RewardKind.hpp"
 #include "engine/Application.hpp"
 #include "engine/PlayerPrefs.hpp"
+#include "platform/HouseAdsClient.hpp"
+#include "services/AdsManager.hpp"
 #include "state/GameData.hpp"
 
 #include <functional>
+#include <memory>
 
 namespace tessivane::test {
 namespace {
@@ -172,22 +176,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DroneAdTest : public GameManagerTest {
 protected:
-    // A stand-in for the ads component that the test drives.
-    void InstallAds() {
-        controller->later.adIsLoaded = [this] { return adLoaded; };
-        controller->later.setWhichAdIsShowing = [this](std::int32_t kind) { showing = kind; };
-        controller->later.adResult = [this] { return std::pair{adOk, showing}; };
-        controller->later.clearAdResult = [this] {
-            showing = 0;
-            adOk = false;
-        };
+    // The real ads component on a house-ad client whose ads load at once
+    // (or never) and pay after one second of watching.
+    void InstallAds(bool loads = true) {
+        HouseAdsConfig config;
+        config.loadDelaySeconds = 0.0;
+        config.loadFails = !loads;
+        config.rewardedSeconds = 1.0;
+        client = std::make_unique<HouseAdsClient>(config);
+        ads = h.Create("AdsManager")->AddComponent<AdsManager>();
+        ads->client = client.get();
         controller->later.setDronePopUpText = [this](std::int32_t quantity, std::int32_t) {
             shownQuantity = quantity;
         };
+        h.RunFrame();
     }
-    bool adLoaded = true;
-    bool adOk = false;
-    std::int32_t showing = 0;
+    // Shows the armed ad and watches it to its reward and closes it.
+    void WatchToTheEnd() {
+        controller->CallRewardedAd();
+        ASSERT_TRUE(client->showing());
+        h.RunFor(1.05);
+        client->Close();
+    }
+
+    std::unique_ptr<HouseAdsClient> client;
+    AdsManager* ads = nullptr;
     std::int32_t shownQuantity = -1;
 };
 
@@ -221,16 +234,17 @@ TEST_F(DroneAdTest, PopUpShowsTheControlsOfItsKind) {
 TEST_F(DroneAdTest, CompletedDoublingAdShowsAndPaysTheDoubleOnce) {
     InstallAds();
     controller->OpenDronePopUp(4, 1);
-    controller->DoubleDiamond(3);
+    controller->DoubleDiamond(ToIndex(RewardKind::DroneDiamonds));
     EXPECT_TRUE(controller->shouldDouble());
-    EXPECT_EQ(showing, 3);
-    adOk = true; // the player watched it to the end
+    EXPECT_EQ(ads->whichAdIsShowing, 3);
+    WatchToTheEnd();
     h.RunFrame();
     EXPECT_EQ(info().adCounter, 1);
     EXPECT_EQ(controller->quantityRef, 8);
     EXPECT_EQ(shownQuantity, 8);
     EXPECT_FALSE(controller->shouldDouble());
-    EXPECT_EQ(showing, 0);
+    EXPECT_EQ(ads->whichAdIsShowing, 0);
+    EXPECT_FALSE(ads->isAdOk);
     controller->DronePayOut();
     EXPECT_EQ(info().resetCurrency, 8);
     h.RunFrame();
@@ -238,22 +252,32 @@ TEST_F(DroneAdTest, CompletedDoublingAdShowsAndPaysTheDoubleOnce) {
 }
 
 TEST_F(DroneAdTest, NothingIsArmedOrPaidWithoutALoadedOrCompletedAd) {
-    InstallAds();
-    adLoaded = false;
+    InstallAds(/*loads=*/false);
     controller->DoubleDiamond(3);
     controller->ShouldRollOn(1);
     controller->ShouldSkipMission(2);
     EXPECT_FALSE(controller->shouldDouble());
     EXPECT_FALSE(controller->shouldRoll());
     EXPECT_FALSE(controller->skipMission());
-    EXPECT_EQ(showing, 0);
+    EXPECT_EQ(ads->whichAdIsShowing, 0);
+    controller->CallRewardedAd();
+    EXPECT_FALSE(client->showing());
+    EXPECT_FALSE(ads->GetAdMode()) << "nothing shown: the ad mode is cleared again";
+}
 
-    adLoaded = true;
-    controller->TemporaryBonusOn(5);
-    h.RunFrames(3); // shown, but not earned
+TEST_F(DroneAdTest, AdClosedEarlyPaysNothingAndKeepsTheKindArmed) {
+    InstallAds();
+    controller->TemporaryBonusOn(ToIndex(RewardKind::TemporaryBonusStage));
+    controller->CallRewardedAd();
+    EXPECT_TRUE(ads->GetAdMode());
+    h.RunFor(0.5);
+    client->Close();
+    h.RunFrames(3);
     EXPECT_TRUE(controller->tempBonus());
+    EXPECT_EQ(ads->whichAdIsShowing, 5);
     EXPECT_EQ(info().adCounter, 0);
     EXPECT_EQ(info().bonusNumber, 0);
+    EXPECT_TRUE(ads->IsLoaded()) << "closing requests a new ad";
 
     // An earned ad of a kind that was never armed counts, pays nothing.
     controller->ShouldReward(true, 2);
@@ -261,12 +285,24 @@ TEST_F(DroneAdTest, NothingIsArmedOrPaidWithoutALoadedOrCompletedAd) {
     EXPECT_FALSE(controller->doubleMoney());
 }
 
+TEST_F(DroneAdTest, TestControlPaysTheArmedKindWithoutAnAd) {
+    InstallAds();
+    std::vector<std::int32_t> skipped;
+    controller->later.skipMission = [&](std::int32_t mission) { skipped.push_back(mission); };
+    controller->ShouldSkipMission(2);
+    EXPECT_EQ(ads->whichAdIsShowing, ToIndex(RewardKind::SkipMission));
+    controller->TestAdOk();
+    h.RunFrame();
+    EXPECT_EQ(skipped, std::vector<std::int32_t>{2});
+    EXPECT_FALSE(controller->skipMission());
+}
+
 TEST_F(DroneAdTest, TemporaryBonusAdMovesTheStageAndHandsItOn) {
     InstallAds();
     std::vector<std::int32_t> started;
     controller->later.startTemporaryBonus = [&](std::int32_t stage) { started.push_back(stage); };
     controller->TemporaryBonusOn(5);
-    adOk = true;
+    WatchToTheEnd();
     h.RunFrame();
     EXPECT_EQ(info().bonusNumber, 1);
     EXPECT_EQ(started, std::vector<std::int32_t>{1});
