@@ -190,7 +190,6 @@ void PlayService::Authenticate() {
     }
     if (client == nullptr) {
         Debug::LogWarning("Sign-in to the game services failed: no game services on this device.");
-        GameData::dataInstance().gameInfo.shouldLogin = false;
         return;
     }
     client->SetDefaultLeaderboardForUI(leaderboardId);
