@@ -11,6 +11,7 @@ namespace tessivane {
 namespace {
 
 constexpr std::string_view kDataDirEquals = "--data-dir=";
+constexpr std::string_view kCloudDirEquals = "--cloud-dir=";
 
 // The play options that take a value, so that one given before the command
 // carries its value with it.
@@ -23,7 +24,7 @@ bool TakesValue(std::string_view option) {
 }
 
 bool IsCommand(std::string_view word) {
-    return word == "play" || word == "save";
+    return word == "play" || word == "save" || word == "notifications";
 }
 
 } // namespace
@@ -49,6 +50,23 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& argv) {
                 return line;
             }
             line.dataDir = std::filesystem::path(arg.substr(kDataDirEquals.size()));
+            continue;
+        }
+        // --cloud-dir is global too.
+        if (arg == "--cloud-dir") {
+            if (i + 1 >= argv.size() || argv[i + 1].empty()) {
+                line.error = "--cloud-dir needs a folder";
+                return line;
+            }
+            line.cloudDir = std::filesystem::path(argv[++i]);
+            continue;
+        }
+        if (arg.rfind(kCloudDirEquals, 0) == 0) {
+            if (arg.size() == kCloudDirEquals.size()) {
+                line.error = "--cloud-dir needs a folder";
+                return line;
+            }
+            line.cloudDir = std::filesystem::path(arg.substr(kCloudDirEquals.size()));
             continue;
         }
         if (seenCommand) {
@@ -86,6 +104,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& argv) {
 
 std::filesystem::path CommandLine::DataFolderPath() const {
     return dataDir ? *dataDir : DataFolder::Default();
+}
+
+std::filesystem::path CommandLine::CloudFolderPath() const {
+    if (cloudDir) {
+        return *cloudDir;
+    }
+    const std::filesystem::path data = DataFolderPath();
+    return data.empty() ? data : data / "cloud";
 }
 
 } // namespace tessivane

@@ -1,8 +1,8 @@
 #pragma once
 
-// CommandLine: the global options (--data-dir, before or after the command;
-// --help and --version before it), the command's name and its own
-// arguments. Play options given before any command (`tessivane --no-sound`)
+// CommandLine: the global options (--data-dir and --cloud-dir, before or
+// after the command; --help and --version before it), the command's name
+// and its own arguments. Play options given before any command (`tessivane --no-sound`)
 // go to play, the default command.
 
 #include <filesystem>
@@ -13,7 +13,8 @@
 namespace tessivane {
 
 struct CommandLine {
-    std::optional<std::filesystem::path> dataDir; // --data-dir DIR
+    std::optional<std::filesystem::path> dataDir;  // --data-dir DIR
+    std::optional<std::filesystem::path> cloudDir; // --cloud-dir DIR
     bool help = false;
     bool version = false;
     std::string command;           // "play" when none is given
@@ -25,6 +26,8 @@ struct CommandLine {
     // --data-dir, else $XDG_DATA_HOME/tessivane, else ~/.local/share/tessivane;
     // empty when none of them is known.
     std::filesystem::path DataFolderPath() const;
+    // --cloud-dir, else the folder "cloud" in the data folder.
+    std::filesystem::path CloudFolderPath() const;
 };
 
 } // namespace tessivane

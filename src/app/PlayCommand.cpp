@@ -14,6 +14,7 @@
 #include "frontend/HeadlessRunner.hpp"
 #include "frontend/PlayScript.hpp"
 #include "scene/MainScene.hpp"
+#include "scene/PlatformServices.hpp"
 #include "services/PlayService.hpp"
 #include "state/GameData.hpp"
 #include "state/save/GameDataJson.hpp"
@@ -172,8 +173,20 @@ int PlayCommand::RunScene() {
         SystemRandom::SeedDefaults(*m_options.seed);
     }
     SceneData data = SceneData::Load(GameDataFolder());
+    const std::filesystem::path cloud =
+        m_options.cloudFolder.empty() ? m_dataFolder / "cloud" : m_options.cloudFolder;
+    data.platform = std::make_shared<PlatformServices>(data.services, m_dataFolder, cloud);
+    const std::shared_ptr<PlatformServices> platform = data.platform;
     std::unique_ptr<AudioMixer> mixer = m_options.headless ? nullptr : MakeMixer(data.sounds);
     Scene scene;
+    // A full-screen ad takes the app away, as on a phone.
+    platform->ads.SetPauseHook([&scene](bool paused) {
+        if (paused) {
+            scene.Pause();
+        } else {
+            scene.Resume();
+        }
+    });
     MainScene main(scene, std::move(data));
     const FrontendHooks hooks = HooksFor(main);
     if (m_options.headless) {

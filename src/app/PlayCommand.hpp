@@ -33,6 +33,7 @@ public:
         int height = 960;
         bool sound = true;
         std::optional<std::uint32_t> seed;
+        std::filesystem::path cloudFolder; // the saved games (--cloud-dir, else DATA/cloud)
     };
 
     // Parses the command's own arguments; an empty error when they are good.

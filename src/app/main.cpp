@@ -2,6 +2,7 @@
 // over to the command it names.
 
 #include "app/CommandLine.hpp"
+#include "app/NotificationsCommand.hpp"
 #include "app/SaveTool.hpp"
 #ifdef TESSIVANE_HAS_FRONTEND
 #include "app/PlayCommand.hpp"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(usage: tessivane [--data-dir DIR] [COMMAND ...] (options before or after the command)
+    R"(usage: tessivane [--data-dir DIR] [--cloud-dir DIR] [COMMAND ...] (options before or after the command)
 
 commands:
   play                 open the game in a window (the default)
@@ -26,9 +27,11 @@ commands:
       --headless --script FILE [--screenshot PNG] [--window WxH] [--seed N]
                        play the same scene with no window, from a script
   save ...             show, decode, encode, check, export and import the stored record
+  notifications        list the notifications scheduled on this machine
 
 options:
   --data-dir DIR       keep settings, saves and logs in DIR
+  --cloud-dir DIR      keep the cloud save slots in DIR (default DATA/cloud)
   --help               show this text
   --version            show the version
 )";
@@ -51,6 +54,7 @@ int Play(const tessivane::CommandLine& line) {
         std::cerr << "tessivane: " << error << '\n';
         return 2;
     }
+    options.cloudFolder = line.CloudFolderPath();
     return tessivane::PlayCommand(folder, std::move(options), std::cerr).Run();
 #else
     (void)line;
@@ -66,6 +70,19 @@ int Save(const tessivane::CommandLine& line) {
         return 2;
     }
     return tessivane::SaveTool(folder, std::cout, std::cerr).Run(line.args);
+}
+
+int Notifications(const tessivane::CommandLine& line) {
+    const auto folder = line.DataFolderPath();
+    if (folder.empty()) {
+        std::fputs("tessivane: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n", stderr);
+        return 2;
+    }
+    if (!line.args.empty()) {
+        std::cerr << "tessivane: notifications takes no arguments\n";
+        return 2;
+    }
+    return tessivane::NotificationsCommand(folder, std::cout).Run();
 }
 
 } // namespace
@@ -88,6 +105,9 @@ int main(int argc, char** argv) {
     }
     if (line.command == "save") {
         return Save(line);
+    }
+    if (line.command == "notifications") {
+        return Notifications(line);
     }
     if (line.command == "play") {
         return Play(line);

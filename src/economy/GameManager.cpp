@@ -87,6 +87,22 @@ void GameManager::Update() {
     RewardHandler();
 }
 
+void GameManager::OnCloudStateLoaded() {
+    if (gd.gameInfo.PlayerName != GameData::NoNameYet) {
+        Show(newGamePanel, false);
+        Show(newGameScript, false);
+    }
+    CheckEverything();
+    if (_imageHandler != nullptr) {
+        _imageHandler->CheckSprites();
+    }
+    if (_textManager != nullptr) {
+        _textManager->CheckText();
+        _textManager->CheckAllNames();
+    }
+    CheckSpeed();
+}
+
 void GameManager::NewGame() {
     Show(newGamePanel, true);
     Show(newGameScript, true);

@@ -139,6 +139,10 @@ public:
     // the last office-level price, never less than the least present.
     BigInt DroneMoney(std::int32_t quantity) const;
     void NewGame();
+    // After a cloud load replaced the state: the screen shows the loaded
+    // company (prices, texts, pictures, speed), and a founding panel opened
+    // for an unnamed fresh start closes when the loaded company has a name.
+    void OnCloudStateLoaded();
 
     // --- the pieces of the refresh, in the order CheckEverything runs them ---
     void FormulaCheck();

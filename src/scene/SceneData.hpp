@@ -27,8 +27,11 @@
 #include "ui/SoundList.hpp"
 
 #include <filesystem>
+#include <memory>
 
 namespace tessivane {
+
+class PlatformServices;
 
 struct SceneData {
     EconomyTables economy;
@@ -41,6 +44,10 @@ struct SceneData {
     FranchiseData franchises;
     ColorSchemeTable colors;
     ServicesData services;
+
+    // The platform stand-ins the run talks to; none in a scene without them
+    // (tests), where every service request is a logged no-op.
+    std::shared_ptr<PlatformServices> platform;
 
     static SceneData Load(const std::filesystem::path& dataDir);
 };

@@ -202,12 +202,18 @@ void PlayService::Authenticate() {
         } else {
             Debug::LogWarning("Sign-in to the game services failed.");
         }
+        if (onSignInChanged) {
+            onSignInChanged();
+        }
     });
 }
 
 void PlayService::SignOut() {
     if (client != nullptr) {
         client->SignOut();
+    }
+    if (onSignInChanged) {
+        onSignInChanged();
     }
 }
 
@@ -386,15 +392,13 @@ void PlayService::CaptureScreenshot() {
         image = std::move(sized);
     }
     m_cover = std::move(image);
-    m_coverPng.clear();
+    // The picture never changes after this, so its PNG is made once too.
+    m_coverPng = ScaledCover(*m_cover, kCoverWidth).EncodeToPNG();
     Debug::Log("Captured screen: Texture2D " + std::to_string(m_cover->width()) + "x" +
                std::to_string(m_cover->height()));
 }
 
-const std::vector<std::uint8_t>& PlayService::CoverPng() {
-    if (m_cover && m_coverPng.empty() && m_cover->width() > 0 && m_cover->height() > 0) {
-        m_coverPng = ScaledCover(*m_cover, kCoverWidth).EncodeToPNG();
-    }
+const std::vector<std::uint8_t>& PlayService::CoverPng() const {
     return m_coverPng;
 }
 

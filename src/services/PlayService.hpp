@@ -118,7 +118,7 @@ private:
     bool LoadNewestReadableBackup(const LocalSaveStore& local);
     void OpenSlot(const std::string& name);
     void WriteOpenedSlot(const SavedGameMetadata& game);
-    const std::vector<std::uint8_t>& CoverPng();
+    const std::vector<std::uint8_t>& CoverPng() const;
 
     ISettingsStore* m_store = nullptr;
     bool m_backedUpThisSession = false;
