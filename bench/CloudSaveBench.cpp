@@ -43,8 +43,9 @@ public:
         std::filesystem::remove_all(m_folder);
         GameData::SetDataToDataInstance(LateState());
         Screen::SetSize(1080, 1920);
-        Screen::SetCaptureHook(
-            [] { return std::optional<Texture2D>(Texture2D(1080, 1920, Color32{40, 90, 160, 255})); });
+        Screen::SetCaptureHook([] {
+            return std::optional<Texture2D>(Texture2D(1080, 1920, Color32{40, 90, 160, 255}));
+        });
         m_services.Activate(true, false);
         service = m_scene.CreateObject("PlayService")->AddComponent<PlayService>();
         service->client = &m_services;

@@ -24,8 +24,8 @@ void AchievementsScreen::Update() {
         }
     }
     if (summary != nullptr) {
-        summary->text = std::to_string(unlocked) + " of " + std::to_string(states.size()) +
-                        " unlocked";
+        summary->text =
+            std::to_string(unlocked) + " of " + std::to_string(states.size()) + " unlocked";
     }
 }
 

@@ -27,8 +27,7 @@ LocalGameServicesConfig GameServicesConfig(const ServicesData& settings,
 PlatformServices::PlatformServices(const ServicesData& settings,
                                    const std::filesystem::path& dataFolder,
                                    const std::filesystem::path& cloudFolder)
-    : gameServices(GameServicesConfig(settings, dataFolder, cloudFolder)),
-      ads(settings.houseAds),
+    : gameServices(GameServicesConfig(settings, dataFolder, cloudFolder)), ads(settings.houseAds),
       notifications(dataFolder / LocalNotificationsService::kFileName),
       m_deliveredAtStart(notifications.DeliverDue(DateTime::Now())) {
     for (const auto& delivered : m_deliveredAtStart) {

@@ -3,6 +3,7 @@
 #include "base/ForeignText.hpp"
 #include "engine/Application.hpp"
 #include "base/DateTime.hpp"
+#include "base/ForeignText.hpp"
 #include "base/TimeSpan.hpp"
 #include "engine/Debug.hpp"
 #include "engine/PlayerPrefs.hpp"

@@ -49,6 +49,7 @@ public:
     std::string leaderboardId;             // the default leaderboard (a setting)
     IGameServicesClient* client = nullptr; // not owned
     std::function<void()> onStateReplaced; // a cloud load installed a new state
+    std::function<void()> onSignInChanged; // signed in or out (the sign-in label)
 
     static constexpr std::string_view SaveFailedNotice = "Progress could not be saved!";
     static constexpr std::string_view StartedFreshNotice =
