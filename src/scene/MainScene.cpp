@@ -19,6 +19,7 @@
 #include "scene/panels/MissionsPanel.hpp"
 #include "scene/panels/NoticePanel.hpp"
 #include "scene/panels/OfficeShortcutsPanel.hpp"
+#include "scene/panels/ServicesPanel.hpp"
 #include "scene/panels/SettingsPanel.hpp"
 #include "scene/panels/StatisticsPanel.hpp"
 #include "scene/panels/TapValueTemplate.hpp"
@@ -43,7 +44,7 @@ std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
     return MakePanels<BackgroundPanel, MainScreenPanel, OfficeShortcutsPanel, GoalButtonsPanel,
                       MenuButtonsPanel, BottomMenuPanel, StatisticsPanel, SettingsPanel,
                       MilestonesPanel, DiamondShopPanel, MissionsPanel, FranchisePanel, DronePanel,
-                      ConstructionPanel, FoundingPanel, AirplanePanel, NoticePanel>();
+                      ConstructionPanel, FoundingPanel, AirplanePanel, ServicesPanel, NoticePanel>();
 }
 
 } // namespace

@@ -11,7 +11,11 @@
 #include "growth/FranchiseManager.hpp"
 #include "growth/Timer.hpp"
 #include "rewards/DiamondShopMenu.hpp"
+#include "scene/PlatformServices.hpp"
+#include "services/AchievementsManager.hpp"
+#include "services/AdsManager.hpp"
 #include "services/PlayService.hpp"
+#include "services/SystemNotificationScript.hpp"
 #include "ui/AudioManager.hpp"
 #include "ui/ImageHandler.hpp"
 #include "ui/MenuHandler.hpp"
@@ -33,7 +37,36 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
                 [&data](AudioManager& audio) { audio.sounds = data.sounds.MakeSounds(); })
             .Bind<AudioManager>(Into(parts.audio)),
         SceneNode("PlayService")
-            .With<PlayService>(Into(parts.playService), Into(&GameManager::_playService)),
+            .With<PlayService>([&data](PlayService& service) {
+                service.leaderboardId = data.services.defaultLeaderboard;
+                if (data.platform) {
+                    service.client = &data.platform->gameServices;
+                }
+            })
+            .Bind<PlayService>(Into(parts.playService), Into(&GameManager::_playService),
+                               Into(&TextManager::pServ), Into(&AchievementsManager::pServ)),
+        SceneNode("AchievementsManager")
+            .With<AchievementsManager>([&data](AchievementsManager& achievements) {
+                achievements.ids = data.services.achievementIds;
+                achievements.thresholds = data.services.thresholds;
+            })
+            .Bind<AchievementsManager>(Into(&TextManager::_achievements)),
+        SceneNode("AdsManager").With<AdsManager>([&data](AdsManager& ads) {
+            ads.rewardedUnitId = data.services.rewardedUnitId;
+            ads.interstitialUnitId = data.services.interstitialUnitId;
+            if (data.platform) {
+                ads.client = &data.platform->ads;
+            }
+        }),
+        SceneNode("SystemNotification")
+            .With<SystemNotificationScript>([&data](SystemNotificationScript& script) {
+                script.channel = data.services.channel;
+                script.notification = data.services.notification;
+                script.fireAfter = data.services.notificationFireAfter;
+                if (data.platform) {
+                    script.service = &data.platform->notifications;
+                }
+            }),
         SceneNode("FormulaManager")
             .With<FormulaManager>([&data](FormulaManager& formulas) {
                 formulas.floorTimeTable.timeRef = data.economy.timeRef;

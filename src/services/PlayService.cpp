@@ -368,6 +368,8 @@ bool PlayService::ProcessCloudData(const std::optional<std::vector<std::uint8_t>
                           "); the game state is unchanged.");
         return false;
     }
+    // The next start begins from the loaded game, not the replaced one.
+    SaveToDisk(GameData::ToCloudData());
     if (onStateReplaced) {
         onStateReplaced();
     }

@@ -83,6 +83,9 @@ GameWorkspace::Result GameWorkspace::Run(const std::vector<std::string>& args) c
     // Everything the child needs is made before fork: after it only
     // async-signal-safe calls.
     std::vector<std::string> argv = {kBinary.string(), "--data-dir", dataFolder().string()};
+    if (!m_cloudFolder.empty()) {
+        argv.insert(argv.end(), {"--cloud-dir", m_cloudFolder.string()});
+    }
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
     for (std::string& arg : argv) {

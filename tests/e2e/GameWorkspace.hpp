@@ -55,6 +55,9 @@ public:
     // Puts `state` into the store through the save tool (encode, import).
     void Store(const nlohmann::json& state) const;
 
+    // Every later run keeps its cloud save slots in `folder` (--cloud-dir).
+    void UseCloudFolder(std::filesystem::path folder) { m_cloudFolder = std::move(folder); }
+
     // Keeps the folder after the test.
     void Keep() noexcept { m_keep = true; }
 
@@ -65,6 +68,7 @@ private:
     Result Run(const std::vector<std::string>& args) const;
 
     std::filesystem::path m_folder;
+    std::filesystem::path m_cloudFolder;
     bool m_keep = false;
     mutable int m_runs = 0;    // names each run's output files
     mutable int m_scripts = 0; // names each script written

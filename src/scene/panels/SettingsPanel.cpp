@@ -8,6 +8,7 @@
 #include "growth/FloorManager.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/Modal.hpp"
+#include "services/PlayService.hpp"
 #include "ui/MenuHandler.hpp"
 #include "ui/TextManager.hpp"
 
@@ -81,18 +82,25 @@ std::vector<SceneNode> SettingsPanel::Nodes(const PanelContext& context) {
                   Card("ServiceRow", 0.0f, 10.0f, 880.0f, 150.0f, colour::kCardBlue)
                       .Children({
                           Label("ServiceLoginText", -200.0f, 0.0f, 420.0f, 70.0f,
-                                "Sign in with:", Bold(38, colour::kInk, kLeft)),
+                                "Sign in with:", Bold(38, colour::kInk, kLeft))
+                              .Bind<Text>(Into(&TextManager::_serviceLoginText)),
                           CaptionButton("SignInButton", 250.0f, 0.0f, 320.0f, 100.0f, "Sign in",
                                         colour::kPurple, 40)
                               .OnClick([&parts] { parts.gameManager->LogInOrLogOut(); }),
                       }),
-                  CaptionButton("SaveProgressButton", 0.0f, -170.0f, 640.0f, 120.0f,
-                                "Save progress", colour::kGreen)
+                  CaptionButton("SaveProgressButton", -215.0f, -140.0f, 410.0f, 110.0f,
+                                "Save progress", colour::kGreen, 40)
                       .OnClick([&parts] { parts.gameManager->OnSaveProgress(); }),
-                  Label("SettingsVersionText", 0.0f, -310.0f, 800.0f, 56.0f, {},
+                  CaptionButton("LoadProgressButton", 215.0f, -140.0f, 410.0f, 110.0f,
+                                "Load progress", colour::kDeepGreen, 40)
+                      .OnClick([&parts] { parts.gameManager->OnLoadProgress(); }),
+                  CaptionButton("AchievementsButton", 0.0f, -290.0f, 640.0f, 100.0f,
+                                "🏆 Achievements", colour::kPurple, 40)
+                      .OnClick([&parts] { parts.playService->ShowAchievementsUI(); }),
+                  Label("SettingsVersionText", 0.0f, -400.0f, 800.0f, 56.0f, {},
                         Plain(32, colour::kMuted))
                       .Bind<Text>(Into(&TextManager::SettingsVersionText)),
-                  CaptionButton("SettingsCloseButton", 0.0f, -480.0f, 500.0f, 120.0f, "Close",
+                  CaptionButton("SettingsCloseButton", 0.0f, -520.0f, 500.0f, 110.0f, "Close",
                                 colour::kOrange)
                       .OnClick([&parts] { parts.settingsPanel->SetActive(false); }),
               })

@@ -1,6 +1,7 @@
 #pragma once
 
-// SettingsPanel: music and sound switches, sign-in, saving, the version.
+// SettingsPanel: music and sound switches, sign-in, saving and loading
+// (the cloud slot), the achievements screen, the version.
 
 #include "scene/ScenePanel.hpp"
 

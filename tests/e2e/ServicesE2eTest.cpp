@@ -1,0 +1,134 @@
+// The platform services through the real executable: sign-in, a cloud
+// save to a new slot loaded back on a fresh data folder that shares the
+// cloud folder, the achievements screen, the system notification listed by
+// `tessivane notifications` and delivered at the next start once due, and
+// a cloud folder that cannot be used.
+
+#include "e2e/E2eTest.hpp"
+
+#include <fstream>
+
+namespace tessivane::e2e {
+namespace {
+
+class ServicesE2eTest : public E2eTest {
+protected:
+    ServicesE2eTest() { game.UseCloudFolder(cloud()); }
+
+    std::filesystem::path cloud() const { return game.folder() / "cloud"; }
+    std::vector<std::string> Slots() const {
+        std::vector<std::string> slots;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(cloud(), error)) {
+            slots.push_back(entry.path().filename().string());
+        }
+        return slots;
+    }
+    std::string Log(const GameWorkspace& workspace) const {
+        std::ifstream in(workspace.dataFolder() / "tessivane.log");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAFreshDataFolderAndTakesTheNextSave) {
+    Found();
+    ExpectRan(game.Play({"cloud-save"}));
+    const nlohmann::json saved = game.State("saved.json");
+    const auto slots = Slots();
+    ASSERT_EQ(slots.size(), 1U);
+    EXPECT_EQ(slots[0].rfind("save-", 0), 0U) << slots[0];
+    EXPECT_NE(Log(game).find("Login successful!"), std::string::npos);
+    const Screenshot picker = Shot("save-picker.png");
+    EXPECT_GT(picker.InkIn(layout().PixelRect("SavedGamePickerTitle", 1)).pixels, 200)
+        << "the picker's title is not on screen";
+    EXPECT_GT(picker.InkIn(layout().PixelRect("SavedGameNewButton", 10)).pixels, 100);
+
+    GameWorkspace other;
+    other.UseCloudFolder(cloud());
+    ExpectRan(other.Play({"cloud-load"}));
+    const nlohmann::json loaded = other.State("loaded.json");
+    EXPECT_EQ(loaded["gameInfo"]["PlayerName"], "Ada");
+    EXPECT_EQ(loaded["floorInfo"]["CompanyName"], saved["floorInfo"]["CompanyName"]);
+    EXPECT_EQ(loaded["gameInfo"]["totalCash"], saved["gameInfo"]["totalCash"]);
+    const Screenshot loadPicker = Screenshot::Load(other.File("load-picker.png"));
+    EXPECT_GT(loadPicker.InkIn(layout().PixelRect("SavedGameEntryButton0", 10)).pixels, 100)
+        << "the saved slot is not listed";
+    EXPECT_LT(loadPicker.InkIn(layout().PixelRect("SavedGameNewButton", 10)).pixels, 20)
+        << "a load offers no new save";
+    const Screenshot after = Screenshot::Load(other.File("loaded.png"));
+    EXPECT_LT(
+        after.ChangedShare(Shot("save-picker.png"), layout().PixelRect("SavedGamePickerCard")),
+        1.0);
+    ExpectLabelReads(after, "ProfileName", "Ada");
+
+    ExpectRan(other.Play({"cloud-save-again"}));
+    EXPECT_EQ(Slots(), slots) << "the loaded slot was written, no new one";
+    EXPECT_EQ(other.State("saved-again.json")["gameInfo"]["totalCash"],
+              std::to_string(std::stoll(saved["gameInfo"]["totalCash"].get<std::string>()) + 5));
+}
+
+TEST_F(ServicesE2eTest, AchievementsScreenListsAllFifteen) {
+    Found();
+    ExpectRan(game.Play({"achievements"}));
+    const Screenshot open = Shot("achievements.png");
+    for (int row = 0; row < 15; ++row) {
+        EXPECT_GT(open.InkIn(layout().PixelRect("AchievementRow" + std::to_string(row), 1)).pixels,
+                  50)
+            << "row " << row;
+    }
+    const Screenshot closed = Shot("achievements-closed.png");
+    EXPECT_GT(closed.ChangedShare(open, layout().PixelRect("AchievementsCard")), 0.3)
+        << "the screen did not close";
+}
+
+TEST_F(ServicesE2eTest, SigningOutIsRememberedForTheNextStart) {
+    Found();
+    ExpectRan(game.Play({"sign-out"}));
+    EXPECT_EQ(game.State("signed-out.json")["gameInfo"]["shouldLogin"], false);
+    ExpectLabelReads(Shot("signed-out.png"), "ServiceLoginText",
+                     "Sign in with:", "You are signed in with:");
+}
+
+TEST_F(ServicesE2eTest, CallBackNotificationIsListedAndDeliveredAtTheNextStartOnceDue) {
+    Found();
+    const GameWorkspace::Result listed = game.Tessivane({"notifications"});
+    ExpectRan(listed);
+    EXPECT_NE(
+        listed.out.find("channel default_channel: Default Channel (For Generic notifications)"),
+        std::string::npos)
+        << listed.out;
+    EXPECT_NE(listed.out.find("scheduled for"), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find("Hey, come back! / Your company needs you!"), std::string::npos)
+        << listed.out;
+    EXPECT_EQ(listed.out.find("#", listed.out.find('#') + 1), std::string::npos)
+        << "one notification pending:\n"
+        << listed.out;
+
+    // Two days pass while the game is closed: the stored fire time is now past.
+    const auto file = game.dataFolder() / "notifications.json";
+    nlohmann::json stored = nlohmann::json::parse(std::ifstream(file));
+    stored["notifications"][0]["fireTicks"] = 0;
+    std::ofstream(file) << stored.dump();
+    ExpectRan(game.PlayText("frames 2\nscreenshot banner.png\n"));
+    EXPECT_NE(Log(game).find("Notification delivered: Hey, come back! - Your company needs you!"),
+              std::string::npos);
+    EXPECT_GT(Shot("banner.png").InkIn(layout().PixelRect("NotificationBannerTitle", 1)).pixels,
+              100)
+        << "the delivered notification is not shown";
+    const GameWorkspace::Result after = game.Tessivane({"notifications"});
+    EXPECT_NE(after.out.find("scheduled for"), std::string::npos) << after.out;
+    EXPECT_EQ(after.out.find("delivered"), std::string::npos)
+        << "the start clears the shown one and schedules anew:\n"
+        << after.out;
+}
+
+TEST_F(ServicesE2eTest, UnusableCloudFolderFailsTheCloudSaveOnly) {
+    Found();
+    std::ofstream(cloud()) << "a file where the folder should be";
+    ExpectRan(game.Play({"cloud-save-refused"}));
+    EXPECT_NE(Log(game).find("Error selecting save game: InternalError"), std::string::npos);
+    EXPECT_EQ(game.StoredState()["gameInfo"]["ClickCounter"], 20) << "the local save stands";
+}
+
+} // namespace
+} // namespace tessivane::e2e
