@@ -106,7 +106,8 @@ private:
     Scene m_scene;
 };
 
-// The frame of the press: the local save and the open request.
+// The frame of the press: the local save (written first, as always) and
+// the open request.
 void CloudSavePressFrame(benchmark::State& state) {
     CloudRig rig;
     for (auto _ : state) {
@@ -117,6 +118,19 @@ void CloudSavePressFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(CloudSavePressFrame)->Unit(benchmark::kMicrosecond);
+
+// The cloud part of that frame alone: the request to open the known slot.
+void CloudSaveRequestOnly(benchmark::State& state) {
+    CloudRig rig;
+    const std::optional<std::string> slot = rig.service->slotName();
+    for (auto _ : state) {
+        rig.service->SaveToCloud(slot);
+        state.PauseTiming();
+        rig.Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CloudSaveRequestOnly)->Unit(benchmark::kMicrosecond);
 
 // The next frame: the open answered, the record serialised, the metadata
 // and cover built and handed to the writer thread.

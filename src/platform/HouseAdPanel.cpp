@@ -25,8 +25,8 @@ void HouseAdPanel::Update() {
     if (countdown != nullptr) {
         const int seconds = static_cast<int>(std::ceil(ad.secondsLeft));
         if (ad.format == AdFormat::Rewarded) {
-            countdown->text = ad.rewardEarned ? "Reward earned! Close the ad to collect it."
-                                              : "Reward in " + std::to_string(seconds) + " s";
+            countdown->text =
+                ad.rewardEarned ? "Reward earned!" : "Reward in " + std::to_string(seconds) + " s";
         } else {
             countdown->text = ad.rewardEarned ? "Thanks for watching!"
                                               : "Ad ends in " + std::to_string(seconds) + " s";

@@ -1,10 +1,9 @@
 #include "services/PlayService.hpp"
 
-#include "base/ForeignText.hpp"
-#include "engine/Application.hpp"
 #include "base/DateTime.hpp"
 #include "base/ForeignText.hpp"
 #include "base/TimeSpan.hpp"
+#include "engine/Application.hpp"
 #include "engine/Debug.hpp"
 #include "engine/PlayerPrefs.hpp"
 #include "engine/Screen.hpp"

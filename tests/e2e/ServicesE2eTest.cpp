@@ -67,6 +67,37 @@ TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAFreshDataFolderAndTakesTheNextSave)
               std::to_string(std::stoll(saved["gameInfo"]["totalCash"].get<std::string>()) + 5));
 }
 
+TEST_F(ServicesE2eTest, RewardedAdPaysOnlyWhenWatchedToItsEnd) {
+    // Rich enough for office level 5, whose construction offers the ad.
+    FoundAndStore([](nlohmann::json& s) { s["gameInfo"]["totalCash"] = "100000000"; });
+    ExpectRan(game.Play({"growth-build", "ad-watched"}));
+    const Screenshot showing = Shot("ad-showing.png");
+    const SDL_Rect screen = layout().PixelRect("HouseAdPanel");
+    EXPECT_GT(showing.ShareOf(screen, layout().ImageColour("HouseAdPanel")), 0.6)
+        << "the ad does not cover the screen";
+    ExpectLabelReads(showing, "HouseAdCountdown", "Reward in 5 s");
+    ExpectLabelReads(Shot("ad-earned.png"), "HouseAdCountdown", "Reward earned!", "Reward in 5 s");
+    const nlohmann::json after = game.State("after-ad.json");
+    EXPECT_EQ(after["gameInfo"]["adCounter"], 1);
+    EXPECT_LT(Shot("after-ad.png").ShareOf(screen, layout().ImageColour("HouseAdPanel")), 0.1)
+        << "the ad did not close";
+    EXPECT_NE(Log(game).find("HandleRewardedAdRewarded event received for true!"),
+              std::string::npos);
+
+    GameWorkspace early;
+    early.UseCloudFolder(early.folder() / "cloud");
+    ExpectRan(early.Play({"found"}));
+    nlohmann::json rich = early.StoredState();
+    rich["gameInfo"]["totalCash"] = "100000000";
+    early.Store(rich);
+    ExpectRan(early.Play({"growth-build", "ad-closed-early"}));
+    const nlohmann::json closed = early.State("after-early-close.json");
+    EXPECT_EQ(closed["gameInfo"]["adCounter"], 0) << "closed early, nothing is paid";
+    EXPECT_EQ(closed["gameInfo"]["whichFloorBuilding"], 1);
+    ExpectLabelReads(Screenshot::Load(early.File("after-early-close.png")), "FloorCountdownText",
+                     "00:29:53");
+}
+
 TEST_F(ServicesE2eTest, AchievementsScreenListsAllFifteen) {
     Found();
     ExpectRan(game.Play({"achievements"}));

@@ -1,6 +1,7 @@
 #include "scene/panels/DronePanel.hpp"
 
 #include "economy/GameManager.hpp"
+#include "economy/RewardKind.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Text.hpp"
 #include "scene/ScenePieces.hpp"
@@ -10,13 +11,6 @@ namespace tessivane {
 
 using namespace pieces;
 namespace colour = pieces::palette;
-
-namespace {
-
-// The ad that doubles the diamonds of a present.
-constexpr std::int32_t kDoubleDiamondsAd = 3;
-
-} // namespace
 
 std::vector<SceneNode> DronePanel::Nodes(const PanelContext& context) {
     const SceneParts& parts = context.parts;
@@ -56,7 +50,7 @@ std::vector<SceneNode> DronePanel::Nodes(const PanelContext& context) {
                               colour::kPurple)
                     .BindObject(Into(&GameManager::adButton))
                     .OnClick([&parts] {
-                        parts.gameManager->DoubleDiamond(kDoubleDiamondsAd);
+                        parts.gameManager->DoubleDiamond(ToIndex(RewardKind::DroneDiamonds));
                         parts.gameManager->CallRewardedAd();
                     }),
                 CaptionButton("DroneRetrieveButton", 200.0f, -220.0f, 360.0f, 110.0f, "Collect",

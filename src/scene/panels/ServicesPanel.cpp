@@ -105,8 +105,8 @@ SceneNode ServicesPanel::AdNode(const PanelContext& context) {
                 .Bind<Text>(Into(&HouseAdPanel::body)),
             Label("HouseAdCountdown", 0.0f, -300.0f, 900.0f, 100.0f, {}, Bold(52, colour::kWhite))
                 .Bind<Text>(Into(&HouseAdPanel::countdown)),
-            CaptionButton("AdCloseButton", 380.0f, 840.0f, 240.0f, 110.0f, "Close ✕",
-                          colour::kOrange, 40)
+            CaptionButton("AdCloseButton", 380.0f, 840.0f, 240.0f, 110.0f, "Close", colour::kOrange,
+                          40)
                 .OnClick([this] { m_ad->Close(); }),
         });
 }

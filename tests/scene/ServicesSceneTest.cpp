@@ -1,0 +1,94 @@
+// The main scene with its platform stand-ins: a rewarded ad offered by the
+// drone pop-up, watched on the house-ad panel to its reward or closed
+// early, with the app paused while the ad covers it.
+
+#include "economy/GameManager.hpp"
+#include "engine/Text.hpp"
+#include "platform/TempFolder.hpp"
+#include "scene/MainScene.hpp"
+#include "scene/PlatformServices.hpp"
+#include "services/AdsManager.hpp"
+#include "support/SceneHarness.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tessivane {
+namespace {
+
+const std::filesystem::path kDataDir = TESSIVANE_DATA_DIR;
+
+class ServicesSceneTest : public ::testing::Test {
+protected:
+    ServicesSceneTest() {
+        GameData::ResetDataInstance();
+        SceneData data = SceneData::Load(kDataDir);
+        platform = std::make_shared<PlatformServices>(data.services, temp.path(), temp / "cloud");
+        platform->ads.SetPauseHook([this](bool paused) {
+            if (paused) {
+                h.scene().Pause();
+            } else {
+                h.scene().Resume();
+            }
+        });
+        data.platform = platform;
+        main = std::make_unique<MainScene>(h.scene(), std::move(data));
+        h.RunFor(platform->ads.config().loadDelaySeconds + 0.1);
+        gm = main->parts().gameManager;
+        GameData::dataInstance().gameInfo.resetCurrency = 0;
+    }
+    ~ServicesSceneTest() override {
+        main.reset();
+        GameData::ResetDataInstance();
+    }
+    GameObject* Object(std::string_view name) const { return main->index().Object(name); }
+    bool AdOnScreen() const { return Object("HouseAdPanel")->activeInHierarchy(); }
+    const std::string& Countdown() const {
+        return main->index().Get<Text>("HouseAdCountdown")->text;
+    }
+
+    test::TempFolder temp;
+    test::SceneHarness h;
+    std::shared_ptr<PlatformServices> platform;
+    std::unique_ptr<MainScene> main;
+    GameManager* gm = nullptr;
+};
+
+TEST_F(ServicesSceneTest, DroneAdWatchedToItsEndDoublesThePresent) {
+    ASSERT_TRUE(AdsManager::adInstance()->IsLoaded());
+    gm->OpenDronePopUp(4, 1);
+    ASSERT_TRUE(main->Press("DroneAdButton"));
+    h.RunFrame();
+    EXPECT_TRUE(AdOnScreen());
+    EXPECT_TRUE(h.scene().paused()) << "the ad takes the app away";
+    EXPECT_EQ(Countdown(), "Reward in 5 s");
+    h.RunFor(platform->ads.config().rewardedSeconds);
+    h.RunFrame();
+    EXPECT_EQ(Countdown(), "Reward earned!");
+    ASSERT_TRUE(main->Press("AdCloseButton"));
+    h.RunFrames(2);
+    EXPECT_FALSE(AdOnScreen());
+    EXPECT_FALSE(h.scene().paused());
+    EXPECT_EQ(gm->quantityRef, 8);
+    EXPECT_EQ(GameData::dataInstance().gameInfo.adCounter, 1);
+    EXPECT_TRUE(h.Logged(LogLevel::Info, "HandleRewardedAdRewarded event received for true!"));
+    ASSERT_TRUE(main->Press("DroneRetrieveButton"));
+    EXPECT_EQ(GameData::dataInstance().gameInfo.resetCurrency, 8);
+    h.RunFor(platform->ads.config().loadDelaySeconds + 0.1);
+    EXPECT_TRUE(AdsManager::adInstance()->IsLoaded()) << "a new ad is loaded after the close";
+}
+
+TEST_F(ServicesSceneTest, DroneAdClosedEarlyPaysNoReward) {
+    gm->OpenDronePopUp(4, 1);
+    ASSERT_TRUE(main->Press("DroneAdButton"));
+    h.RunFor(2.0);
+    ASSERT_TRUE(main->Press("AdCloseButton"));
+    h.RunFor(platform->ads.config().rewardedSeconds);
+    EXPECT_FALSE(AdOnScreen());
+    EXPECT_EQ(gm->quantityRef, 4);
+    EXPECT_EQ(GameData::dataInstance().gameInfo.adCounter, 0);
+    EXPECT_FALSE(AdsManager::adInstance()->isAdOk);
+    EXPECT_FALSE(h.Logged(LogLevel::Info, "HandleRewardedAdRewarded"));
+}
+
+} // namespace
+} // namespace tessivane
