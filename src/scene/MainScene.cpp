@@ -44,7 +44,8 @@ std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
     return MakePanels<BackgroundPanel, MainScreenPanel, OfficeShortcutsPanel, GoalButtonsPanel,
                       MenuButtonsPanel, BottomMenuPanel, StatisticsPanel, SettingsPanel,
                       MilestonesPanel, DiamondShopPanel, MissionsPanel, FranchisePanel, DronePanel,
-                      ConstructionPanel, FoundingPanel, AirplanePanel, ServicesPanel, NoticePanel>();
+                      ConstructionPanel, FoundingPanel, AirplanePanel, ServicesPanel,
+                      NoticePanel>();
 }
 
 } // namespace
