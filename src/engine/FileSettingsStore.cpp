@@ -118,6 +118,10 @@ void FileSettingsStore::Load() {
         KeepAside("it is not a file");
         return;
     }
+    if (const auto size = fs::file_size(m_file, error); !error && size > MaxFileBytes) {
+        KeepAside("it is larger than " + std::to_string(MaxFileBytes >> 20U) + " MiB");
+        return;
+    }
     const std::optional<std::string> text = ReadWholeFile(m_file);
     if (!text) {
         KeepAside("it cannot be read");

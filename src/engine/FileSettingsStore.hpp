@@ -23,6 +23,7 @@
 
 #include "engine/ISettingsStore.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -32,6 +33,9 @@ namespace tessivane {
 class FileSettingsStore : public ISettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
+    // A larger store file is not read (it is kept aside as unreadable): the
+    // game's own keys hold a few kilobytes.
+    static constexpr std::uintmax_t MaxFileBytes = 16U << 20U;
 
     enum class Access { ReadWrite, ReadOnly };
 

@@ -165,6 +165,10 @@ TEST_F(FileSettingsStoreTest, UnreadableFileIsKeptAsideAndNeverOverwritten) {
         {"wrong version", R"({"format":"tessivane-settings","version":9,"values":{}})", "version"},
         {"not a text", R"({"format":"tessivane-settings","version":1,"values":{"k":5}})", "'k'"},
         {"binary", std::string("\x00\x01\xff", 3), "not valid JSON"},
+        {"too large",
+         R"({"format":"tessivane-settings","version":1,"values":{"k":")" +
+             std::string(FileSettingsStore::MaxFileBytes, 'x') + R"("}})",
+         "larger than 16 MiB"},
     };
     for (const Case& c : cases) {
         fs::remove_all(folder);
