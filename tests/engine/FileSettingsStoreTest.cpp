@@ -28,9 +28,11 @@ protected:
     fs::path file;
 
     void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("settings-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // A folder of this build and process: runs of other builds on the
+        // machine must not share (and remove) it.
+        folder = fs::path(TESSIVANE_BINARY_DIR) / "settings-tests" /
+                 (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = FileSettingsStore::FileIn(folder);
