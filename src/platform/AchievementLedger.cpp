@@ -1,7 +1,7 @@
 #include "platform/AchievementLedger.hpp"
 
+#include "engine/AtomicFile.hpp"
 #include "engine/Debug.hpp"
-#include "platform/AtomicFile.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -65,7 +65,11 @@ bool AchievementLedger::Unlock(const std::string& id, DateTime when, std::string
         unlocked[key] = at.Ticks();
     }
     const nlohmann::json file = {{"format", "tessivane-achievements"}, {"unlocked", unlocked}};
-    return AtomicFile::WriteText(m_file, file.dump(2) + "\n", error);
+    if (auto failure = AtomicFile::Write(m_file, file.dump(2) + "\n")) {
+        error = std::move(*failure);
+        return false;
+    }
+    return true;
 }
 
 std::vector<AchievementState> AchievementLedger::States() const {

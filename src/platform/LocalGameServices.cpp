@@ -1,9 +1,9 @@
 #include "platform/LocalGameServices.hpp"
 
 #include "base/DateTime.hpp"
+#include "engine/AtomicFile.hpp"
 #include "engine/Debug.hpp"
 #include "engine/Time.hpp"
-#include "platform/AtomicFile.hpp"
 #include "platform/SavedGameFileError.hpp"
 
 #include <nlohmann/json.hpp>
@@ -65,9 +65,8 @@ void LocalGameServices::WriteProfile() {
     const nlohmann::json profile = {{"format", "tessivane-profile"},
                                     {"player", m_config.playerName},
                                     {"defaultLeaderboard", m_leaderboard}};
-    std::string error;
-    if (!AtomicFile::WriteText(m_config.profileFile, profile.dump(2) + "\n", error)) {
-        Debug::LogWarning("Game services: the profile could not be written (" + error + ").");
+    if (const auto error = AtomicFile::Write(m_config.profileFile, profile.dump(2) + "\n")) {
+        Debug::LogWarning("Game services: the profile could not be written (" + *error + ").");
     }
 }
 

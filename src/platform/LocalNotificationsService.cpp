@@ -1,7 +1,7 @@
 #include "platform/LocalNotificationsService.hpp"
 
+#include "engine/AtomicFile.hpp"
 #include "engine/Debug.hpp"
-#include "platform/AtomicFile.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -126,9 +126,8 @@ void LocalNotificationsService::Save() const {
                            {"nextId", m_nextId},
                            {"channels", channels},
                            {"notifications", notifications}};
-    std::string error;
-    if (!AtomicFile::WriteText(m_file, document.dump(2) + "\n", error)) {
-        Debug::LogWarning("The notifications could not be stored (" + error + ").");
+    if (const auto error = AtomicFile::Write(m_file, document.dump(2) + "\n")) {
+        Debug::LogWarning("The notifications could not be stored (" + *error + ").");
     }
 }
 

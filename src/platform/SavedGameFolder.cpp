@@ -1,6 +1,6 @@
 #include "platform/SavedGameFolder.hpp"
 
-#include "platform/AtomicFile.hpp"
+#include "engine/AtomicFile.hpp"
 #include "platform/SavedGameFileError.hpp"
 
 #include <algorithm>
@@ -143,8 +143,9 @@ bool SavedGameFolder::Ensure(std::string& error) const {
 }
 
 std::optional<std::string> SavedGameFolder::SlotOfFile(const std::string& fileName) {
+    // Temporary files of a write ("N.tsave.tmp...") do not end in the extension.
     if (fileName.size() <= kExtension.size() || !fileName.ends_with(kExtension) ||
-        AtomicFile::IsTemporaryName(fileName)) {
+        fileName.front() == '.') {
         return std::nullopt;
     }
     const std::string stem = fileName.substr(0, fileName.size() - kExtension.size());
@@ -265,7 +266,9 @@ bool SavedGameFolder::Write(std::string_view name, const SavedGameContent& conte
         error = "the saved game would be larger than " + std::to_string(m_maxFileBytes) + " bytes";
         return false;
     }
-    if (!AtomicFile::Write(PlainFile(name), image, error)) {
+    if (auto failure =
+            AtomicFile::Write(PlainFile(name), std::string(image.begin(), image.end()))) {
+        error = std::move(*failure);
         return false;
     }
     for (const fs::path& version : superseded) {

@@ -31,6 +31,7 @@ class MilestoneHandler;
 class MissionHandler;
 class NewGame;
 class Notice;
+class NotificationHandler;
 class OnClickParticles;
 class PanelSlide;
 class PanelSwipe;
@@ -66,6 +67,7 @@ struct SceneParts {
     BuyTicketScript* tickets = nullptr; // the diamond shop's ticket widget
     MissionHandler* missions = nullptr;
     FranchiseManager* franchises = nullptr;
+    NotificationHandler* notifications = nullptr; // the badges
 
     // --- panels opened from elsewhere ---
     GameObject* statisticsPanel = nullptr;

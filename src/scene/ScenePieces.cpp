@@ -60,6 +60,16 @@ SceneNode Disc(std::string name, float x, float y, float size, Color color) {
     return Shape(std::move(name), x, y, size, size, color, kCircle);
 }
 
+SceneNode Badge(std::string name, float x, float y) {
+    constexpr float kSize = 44.0f;
+    constexpr Color kBadgeRed{0.9f, 0.15f, 0.15f, 1.0f};
+    std::string mark = name + "Mark";
+    return Disc(std::move(name), x, y, kSize, kBadgeRed)
+        .Configure<Image>([](Image& image) { image.raycastTarget = false; })
+        .Inactive()
+        .Child(Label(std::move(mark), 0.0f, 0.0f, kSize, kSize, "!", Bold(32, palette::kWhite)));
+}
+
 SceneNode Icon(std::string name, float x, float y, float size, std::string glyph) {
     return Box(std::move(name), x, y, size, size)
         .With<Image>([glyph = std::move(glyph)](Image& image) {

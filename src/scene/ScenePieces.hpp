@@ -61,6 +61,9 @@ SceneNode Panel(std::string name, float x, float y, float width, float height, C
 SceneNode Card(std::string name, float x, float y, float width, float height, Color color);
 // A disc.
 SceneNode Disc(std::string name, float x, float y, float size, Color color);
+// A badge: a small red disc that marks something new on a button; hidden
+// until NotificationHandler shows it. It lets taps through.
+SceneNode Badge(std::string name, float x, float y);
 // An emoji picture that keeps its shape; it lets taps through.
 SceneNode Icon(std::string name, float x, float y, float size, std::string glyph);
 // A picture the game fills in (avatar, product, floor).

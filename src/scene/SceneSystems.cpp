@@ -14,6 +14,7 @@
 #include "scene/PlatformServices.hpp"
 #include "services/AchievementsManager.hpp"
 #include "services/AdsManager.hpp"
+#include "services/NotificationHandler.hpp"
 #include "services/PlayService.hpp"
 #include "services/SystemNotificationScript.hpp"
 #include "ui/AudioManager.hpp"
@@ -58,6 +59,7 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
                 ads.client = &data.platform->ads;
             }
         }),
+        SceneNode("NotificationHandler").With<NotificationHandler>(Into(parts.notifications)),
         SceneNode("SystemNotification")
             .With<SystemNotificationScript>([&data](SystemNotificationScript& script) {
                 script.channel = data.services.channel;

@@ -98,7 +98,7 @@ TEST(SavedGameFolderTest, ConflictCopiesAreVersionsOfTheirSlot) {
     WriteVersion(temp / "slot.sync-conflict-20260101-ABC.tsave", Content("longer", 50, 1000));
     WriteVersion(temp / "slot.sync-conflict-20260102-DEF.tsave", Content("newest", 50, 2000));
     WriteVersion(temp / "other.tsave", Content("other", 99, 1));
-    TempFolder::WriteFile(temp / ".slot.tsave.tmp.1.1", "leftover");
+    TempFolder::WriteFile(temp / "slot.tsave.tmp.1.1", "leftover");
     TempFolder::WriteFile(temp / "notes.txt", "not a slot");
 
     EXPECT_EQ(folder.VersionsOf("slot").size(), 3U);

@@ -4,12 +4,16 @@
 
 #include "economy/GameManager.hpp"
 #include "engine/Text.hpp"
+#include "growth/Timer.hpp"
 #include "platform/TempFolder.hpp"
 #include "scene/MainScene.hpp"
 #include "scene/PlatformServices.hpp"
 #include "services/AdsManager.hpp"
+#include "services/NotificationHandler.hpp"
 #include "support/SceneHarness.hpp"
+#include "ui/MenuHandler.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tessivane {
@@ -88,6 +92,57 @@ TEST_F(ServicesSceneTest, DroneAdClosedEarlyPaysNoReward) {
     EXPECT_EQ(GameData::dataInstance().gameInfo.adCounter, 0);
     EXPECT_FALSE(AdsManager::adInstance()->isAdOk);
     EXPECT_FALSE(h.Logged(LogLevel::Info, "HandleRewardedAdRewarded"));
+}
+
+TEST_F(ServicesSceneTest, BadgesShowOnTheirButtonsAndHideWhenThePlaceIsOpened) {
+    NotificationHandler* badges = main->parts().notifications;
+    ASSERT_NE(badges, nullptr);
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        std::vector<const char*> shown;
+        const char* open; // the control that opens the place
+    };
+    const std::vector<Case> cases{
+        {"a reset's menu badge",
+         [&] { badges->MenuNotification(); },
+         {"UpgradeTabBadge", "UpgradePageTabBadge0"},
+         "UpgradeTabButton"},
+        {"a reset's diamond badge",
+         [&] { badges->DiamondMenuNotification(); },
+         {"DiamondTabBadge", "DiamondPageTabBadge0"},
+         "DiamondTabButton"},
+        {"a colour unlocked",
+         [&] { badges->ColorNotification(); },
+         {"OfficeTabColourBadge", "OfficePageTabBadge0"},
+         "OfficeTabButton"},
+        {"a floor unlocked",
+         [&] { badges->FloorNotification(); },
+         {"OfficeTabFloorBadge", "OfficePageTabBadge1"},
+         "OfficePageTab"},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        for (const char* badge : c.shown) {
+            EXPECT_TRUE(Object(badge)->activeSelf()) << c.name << ": " << badge;
+        }
+        ASSERT_TRUE(main->Press(c.open)) << c.name;
+        for (const char* badge : c.shown) {
+            EXPECT_FALSE(Object(badge)->activeSelf()) << c.name << ": " << badge;
+        }
+        main->parts().menu->CloseByOverlay();
+        h.RunFor(0.5);
+    }
+}
+
+TEST_F(ServicesSceneTest, TheNewFloorBadgeFollowsTheConstruction) {
+    GameObject* badge = Object("BuildingBadge");
+    EXPECT_FALSE(badge->activeSelf());
+    main->parts().floorTimer->hooks.newFloorNotification();
+    EXPECT_TRUE(badge->activeSelf());
+    Object("BuildingButton")->SetActive(true);
+    ASSERT_TRUE(main->Press("BuildingButton"));
+    EXPECT_FALSE(badge->activeSelf()) << "opening the construction hides it";
 }
 
 } // namespace

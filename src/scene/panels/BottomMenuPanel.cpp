@@ -8,8 +8,10 @@
 #include "scene/PanelSlide.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/MenuPages.hpp"
+#include "services/NotificationHandler.hpp"
 #include "ui/MenuHandler.hpp"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -21,17 +23,41 @@ namespace colour = pieces::palette;
 
 namespace {
 
+// Where a badge sits on a page tab: its top right corner.
+constexpr float kBadgeX = 120.0f;
+constexpr float kBadgeY = 32.0f;
+
 struct PageTabSpec {
     const char* name;
     float x;
     const char* caption;
     float page;
+    std::array<GameObject * NotificationHandler::*, 2> badges; // the badges on the tab
+    void (*hideBadges)(NotificationHandler&);                  // opening the page hides them
 };
 
 const auto kPageTabs = std::to_array<PageTabSpec>({
-    {"UpgradePageTab", -370.0f, "Upgrades", layout::kUpgradePage},
-    {"OfficePageTab", -80.0f, "Office", layout::kOfficePage},
-    {"DiamondPageTab", 210.0f, "Diamonds", layout::kDiamondPage},
+    {"UpgradePageTab",
+     -370.0f,
+     "Upgrades",
+     layout::kUpgradePage,
+     {&NotificationHandler::menuNotificationTwo, nullptr},
+     [](NotificationHandler& n) { n.MenuNotificationOff(); }},
+    {"OfficePageTab",
+     -80.0f,
+     "Office",
+     layout::kOfficePage,
+     {&NotificationHandler::colorNotification, &NotificationHandler::floorNotification},
+     [](NotificationHandler& n) {
+         n.ColorNotificationOff();
+         n.FloorNotificationOff();
+     }},
+    {"DiamondPageTab",
+     210.0f,
+     "Diamonds",
+     layout::kDiamondPage,
+     {&NotificationHandler::diamondMenuNotificationTwo, nullptr},
+     [](NotificationHandler& n) { n.DiamondMenuNotificationOff(); }},
 });
 static_assert(kPageTabs.size() == layout::kPageCount);
 
@@ -45,10 +71,21 @@ std::vector<SceneNode> BottomMenuPanel::Nodes(const PanelContext& context) {
     for (std::size_t i = 0; i < kPageTabs.size(); ++i) {
         const PageTabSpec& tab = kPageTabs[i];
         const float page = tab.page;
-        tabs.Child(
+        SceneNode button =
             CaptionButton(tab.name, tab.x, 0.0f, 280.0f, 100.0f, tab.caption, colour::kMuted, 38)
                 .Bind<Image>(Into(m_tabs[i]))
-                .OnClick([&parts, page] { parts.menu->menuScrollBar->SetValue(page); }));
+                .OnClick([&parts, page, hide = tab.hideBadges] {
+                    parts.menu->menuScrollBar->SetValue(page);
+                    hide(*parts.notifications);
+                });
+        for (std::size_t b = 0; b < tab.badges.size(); ++b) {
+            if (tab.badges[b] != nullptr) {
+                button.Child(
+                    Badge(std::string(tab.name) + "Badge" + std::to_string(b), kBadgeX, kBadgeY)
+                        .BindObject(Into(tab.badges[b])));
+            }
+        }
+        tabs.Child(std::move(button));
     }
     tabs.Child(
         CaptionButton("MenuCloseButton", 440.0f, 0.0f, 110.0f, 100.0f, "X", colour::kOrange, 44)

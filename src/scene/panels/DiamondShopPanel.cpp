@@ -11,6 +11,7 @@
 #include "scene/ScenePieces.hpp"
 #include "scene/ScrollContent.hpp"
 #include "scene/panels/Modal.hpp"
+#include "services/NotificationHandler.hpp"
 #include "ui/MenuHandler.hpp"
 #include "ui/TextManager.hpp"
 
@@ -298,10 +299,16 @@ void DiamondShopPanel::OnBuilt(const PanelContext& context) {
     parts.diamondShop->unlockColor = [&parts](std::int32_t colour) {
         parts.floorManager->UnlockColor(colour);
     };
-    // The board's badge sits on the shop's opener until the badge component
-    // takes it over.
-    GameObject* badge = parts.diamondShopBadge;
-    parts.diamondShop->boardBadge = [badge](bool on) { badge->SetActive(on); };
+    // The board's badge sits on the shop's opener; the badges' component
+    // shows and hides it.
+    NotificationHandler* badges = parts.notifications;
+    parts.diamondShop->boardBadge = [badges](bool on) {
+        if (on) {
+            badges->BoardNotification();
+        } else {
+            badges->BoardNotificationOff();
+        }
+    };
 }
 
 } // namespace tessivane

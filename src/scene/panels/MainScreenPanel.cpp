@@ -15,6 +15,7 @@
 #include "growth/Timer.hpp"
 #include "scene/FadeDip.hpp"
 #include "scene/ScenePieces.hpp"
+#include "services/NotificationHandler.hpp"
 #include "state/NewGame.hpp"
 #include "ui/ImageHandler.hpp"
 #include "ui/OnClickParticles.hpp"
@@ -190,8 +191,11 @@ std::vector<SceneNode> MainScreenPanel::Nodes(const PanelContext& context) {
                     .OnClick([&parts] {
                         parts.floorTimer->CheckFillValue();
                         parts.constructionPopUp->SetActive(true);
+                        parts.notifications->NewFloorNotificationOff();
                     })
                     .Children({
+                        Badge("BuildingBadge", 70.0f, 46.0f)
+                            .BindObject(Into(&NotificationHandler::newFloorNotification)),
                         Icon("BuildingButtonIcon", 0.0f, 14.0f, 76.0f, "🏗️"),
                         Label("BuildingButtonCaption", 0.0f, -40.0f, 160.0f, 36.0f, "Building",
                               Bold(28, colour::kInk)),

@@ -6,6 +6,7 @@
 #include "growth/FloorManager.hpp"
 #include "scene/MainLayout.hpp"
 #include "scene/ScenePieces.hpp"
+#include "services/NotificationHandler.hpp"
 #include "ui/ImageHandler.hpp"
 #include "ui/MenuHandler.hpp"
 
@@ -18,6 +19,10 @@ using namespace pieces;
 namespace colour = pieces::palette;
 
 namespace {
+
+// Where a badge sits on a menu button: its top right corner.
+constexpr float kBadgeX = 72.0f;
+constexpr float kBadgeY = 56.0f;
 
 SceneNode MenuButton(const std::string& name, float x, const std::string& glyph,
                      std::string caption) {
@@ -47,11 +52,27 @@ std::vector<SceneNode> MenuButtonsPanel::Nodes(const PanelContext& context) {
             .Bind<Image>(Into(&FloorManager::mask2))
             .Children({
                 MenuButton("UpgradeTabButton", -432.0f, "🛠️", "Upgrades")
-                    .OnClick(openMenuAt(layout::kUpgradePage)),
+                    .OnClick(openMenuAt(layout::kUpgradePage))
+                    .OnClick([&parts] { parts.notifications->MenuNotificationOff(); })
+                    .Child(Badge("UpgradeTabBadge", kBadgeX, kBadgeY)
+                               .BindObject(Into(&NotificationHandler::menuNotification))),
                 MenuButton("OfficeTabButton", -216.0f, "🏢", "Office")
-                    .OnClick(openMenuAt(layout::kOfficePage)),
+                    .OnClick(openMenuAt(layout::kOfficePage))
+                    .OnClick([&parts] {
+                        parts.notifications->ColorNotificationOff();
+                        parts.notifications->FloorNotificationOff();
+                    })
+                    .Children({
+                        Badge("OfficeTabColourBadge", kBadgeX, kBadgeY)
+                            .BindObject(Into(&NotificationHandler::customMenuNotification)),
+                        Badge("OfficeTabFloorBadge", kBadgeX, kBadgeY)
+                            .BindObject(Into(&NotificationHandler::customMenuNotificationTwo)),
+                    }),
                 MenuButton("DiamondTabButton", 0.0f, "💎", "Diamonds")
-                    .OnClick(openMenuAt(layout::kDiamondPage)),
+                    .OnClick(openMenuAt(layout::kDiamondPage))
+                    .OnClick([&parts] { parts.notifications->DiamondMenuNotificationOff(); })
+                    .Child(Badge("DiamondTabBadge", kBadgeX, kBadgeY)
+                               .BindObject(Into(&NotificationHandler::diamondMenuNotification))),
                 MenuButton("StatisticsButton", 216.0f, "📊", "Stats").OnClick([&parts] {
                     parts.statisticsPanel->SetActive(true);
                     parts.images->CheckStatistics();

@@ -3,6 +3,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scrollbar.hpp"
 #include "scene/ScenePieces.hpp"
+#include "services/NotificationHandler.hpp"
 
 namespace tessivane {
 
@@ -24,7 +25,8 @@ std::vector<SceneNode> OfficeShortcutsPanel::Nodes(const PanelContext& context) 
             })
             .Child(Disc("DiamondShopBadge", 50.0f, 40.0f, 40.0f, Color(0.9f, 0.15f, 0.15f, 1.0f))
                        .Inactive()
-                       .BindObject(Into(parts.diamondShopBadge))));
+                       .BindObject(Into(parts.diamondShopBadge),
+                                   Into(&NotificationHandler::boardNotification))));
     return nodes;
 }
 

@@ -3,6 +3,7 @@
 #include "economy/GameManager.hpp"
 #include "engine/Button.hpp"
 #include "engine/Text.hpp"
+#include "growth/Timer.hpp"
 #include "platform/AchievementsScreen.hpp"
 #include "platform/HouseAdPanel.hpp"
 #include "platform/NotificationBanner.hpp"
@@ -11,6 +12,7 @@
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/Modal.hpp"
 #include "services/FadeInAd.hpp"
+#include "services/NotificationHandler.hpp"
 #include "services/PlayService.hpp"
 #include "ui/TextManager.hpp"
 
@@ -150,6 +152,11 @@ void ServicesPanel::OnBuilt(const PanelContext& context) {
     parts.playService->onStateReplaced = [&parts] { parts.gameManager->OnCloudStateLoaded(); };
     parts.playService->onSignInChanged = [&parts] { parts.texts->CheckServiceLogin(); };
     parts.texts->CheckServiceLogin();
+    if (parts.floorTimer != nullptr && !parts.floorTimer->hooks.newFloorNotification) {
+        parts.floorTimer->hooks.newFloorNotification = [&parts] {
+            parts.notifications->NewFloorNotification();
+        };
+    }
     PlatformServices* platform = context.data.platform.get();
     if (platform == nullptr) {
         return;
