@@ -209,7 +209,7 @@ std::vector<SceneNode> DiamondShopPanel::Nodes(const PanelContext& context) {
         colourCaptions[i] = "Scheme " + std::to_string(tables.colours[i] + 1);
     }
 
-    SceneNode content = Box("DiamondShopContent", 0.0f, 0.0f, 960.0f, kContentHeight)
+    SceneNode content = Box("DiamondShopContent", 0.0f, kViewHeight / 2, 960.0f, kContentHeight)
                             .With<ScrollContent>([](ScrollContent& scroll) {
                                 scroll.topY = kViewHeight / 2;
                                 scroll.travel = kContentHeight - kViewHeight;
