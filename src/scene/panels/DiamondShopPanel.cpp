@@ -11,6 +11,7 @@
 #include "scene/ScenePieces.hpp"
 #include "scene/ScrollContent.hpp"
 #include "scene/panels/Modal.hpp"
+#include "services/AchievementsManager.hpp"
 #include "services/NotificationHandler.hpp"
 #include "ui/MenuHandler.hpp"
 #include "ui/TextManager.hpp"
@@ -307,6 +308,11 @@ void DiamondShopPanel::OnBuilt(const PanelContext& context) {
             badges->BoardNotification();
         } else {
             badges->BoardNotificationOff();
+        }
+    };
+    parts.diamondShop->rollAchievement = [] {
+        if (AchievementsManager* achievements = AchievementsManager::achievementsInstance()) {
+            achievements->RollAchievement();
         }
     };
 }

@@ -5,6 +5,7 @@
 #include "numbers/BigIntParse.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/Modal.hpp"
+#include "services/AchievementsManager.hpp"
 
 #include <string>
 
@@ -51,6 +52,14 @@ std::string PrizeText(const LetterPrize& prize, const IBigIntParse& notation) {
 }
 
 } // namespace
+
+void MilestonesPanel::OnBuilt(const PanelContext& context) {
+    context.parts.milestones->clickAchievement = [] {
+        if (AchievementsManager* achievements = AchievementsManager::achievementsInstance()) {
+            achievements->ClickAchievement();
+        }
+    };
+}
 
 std::vector<SceneNode> MilestonesPanel::Nodes(const PanelContext& context) {
     SceneParts& parts = context.parts;

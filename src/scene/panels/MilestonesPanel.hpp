@@ -11,6 +11,7 @@ namespace tessivane {
 class MilestonesPanel final : public ScenePanel {
 public:
     std::vector<SceneNode> Nodes(const PanelContext& context) override;
+    void OnBuilt(const PanelContext& context) override;
 
 private:
     GameObject* m_menu = nullptr;
