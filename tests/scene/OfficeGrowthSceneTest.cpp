@@ -115,6 +115,22 @@ TEST_F(OfficeGrowthSceneTest, ABuiltFloorIsClaimedAndRevealed) {
     EXPECT_TRUE(Object("FloorLocked2")->activeSelf());
 }
 
+TEST_F(OfficeGrowthSceneTest, UnlockedFloorsAndColoursRaiseTheirBadgesUntilTheOfficeIsOpened) {
+    BuyOfficeLevelsToFive();
+    timer().SetTimerAgain(1, Game().whichFloorBuilding);
+    h.RunFor(1.1);
+    ASSERT_TRUE(main->Press("BuildingButton"));
+    ASSERT_TRUE(main->Press("ClaimFloorButton"));
+    h.RunFor(0.5);
+    EXPECT_TRUE(Object("OfficeTabFloorBadge")->activeSelf()) << "a floor was unlocked";
+    EXPECT_FALSE(Object("OfficeTabColourBadge")->activeSelf());
+    main->parts().floorManager->UnlockColor(2);
+    EXPECT_TRUE(Object("OfficeTabColourBadge")->activeSelf()) << "a colour was unlocked";
+    ASSERT_TRUE(main->Press("OfficeTabButton"));
+    EXPECT_FALSE(Object("OfficeTabFloorBadge")->activeSelf());
+    EXPECT_FALSE(Object("OfficeTabColourBadge")->activeSelf());
+}
+
 TEST_F(OfficeGrowthSceneTest, AChosenSchemePaintsTheScreenAndTheSwitches) {
     main->parts().floorManager->UnlockColor(5);
     ASSERT_TRUE(main->Press("OfficeTabButton"));

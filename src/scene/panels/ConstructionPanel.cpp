@@ -5,9 +5,12 @@
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
+#include "growth/FloorManager.hpp"
 #include "growth/Timer.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/Modal.hpp"
+#include "services/AchievementsManager.hpp"
+#include "services/NotificationHandler.hpp"
 #include "ui/ImageHandler.hpp"
 #include "ui/MenuHandler.hpp"
 
@@ -87,6 +90,17 @@ void ConstructionPanel::OnBuilt(const PanelContext& context) {
     };
     // The reward of the faster-construction ad.
     context.parts.gameManager->later.unlockFaster = [timer] { timer->UnlockFaster(); };
+    // The office achievements of the first and the last floor.
+    timer->hooks.newOfficeAchievement = [](std::int32_t which) {
+        if (AchievementsManager* achievements = AchievementsManager::achievementsInstance()) {
+            achievements->NewOfficeAchievement(which);
+        }
+    };
+    // A colour or floor unlocked raises its badges on the office button and page.
+    NotificationHandler* badges = context.parts.notifications;
+    FloorManager& floors = *context.parts.floorManager;
+    floors._notHandler.colorNotification = [badges] { badges->ColorNotification(); };
+    floors._notHandler.floorNotification = [badges] { badges->FloorNotification(); };
 }
 
 } // namespace tessivane
