@@ -6,10 +6,12 @@
 #include "scene/SceneSystems.hpp"
 #include "scene/panels/AirplanePanel.hpp"
 #include "scene/panels/BackgroundPanel.hpp"
+#include "scene/panels/BonusPanel.hpp"
 #include "scene/panels/BottomMenuPanel.hpp"
 #include "scene/panels/ConstructionPanel.hpp"
 #include "scene/panels/DiamondShopPanel.hpp"
 #include "scene/panels/DronePanel.hpp"
+#include "scene/panels/DroneTemplates.hpp"
 #include "scene/panels/FoundingPanel.hpp"
 #include "scene/panels/FranchisePanel.hpp"
 #include "scene/panels/GoalButtonsPanel.hpp"
@@ -43,8 +45,8 @@ std::vector<std::unique_ptr<ScenePanel>> MakePanels() {
 std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
     return MakePanels<BackgroundPanel, MainScreenPanel, OfficeShortcutsPanel, GoalButtonsPanel,
                       MenuButtonsPanel, BottomMenuPanel, StatisticsPanel, SettingsPanel,
-                      MilestonesPanel, DiamondShopPanel, MissionsPanel, FranchisePanel, DronePanel,
-                      ConstructionPanel, FoundingPanel, AirplanePanel, ServicesPanel,
+                      MilestonesPanel, DiamondShopPanel, MissionsPanel, FranchisePanel, BonusPanel,
+                      DronePanel, ConstructionPanel, FoundingPanel, AirplanePanel, ServicesPanel,
                       NoticePanel>();
 }
 
@@ -64,7 +66,11 @@ MainScene::~MainScene() = default;
 void MainScene::BuildTemplates() {
     m_templates = std::make_unique<Scene>();
     SceneBuild templates;
-    m_tapValueTemplate = TapValueTemplate().Build(*m_templates, nullptr, templates);
+    m_templateObjects.tapValue = TapValueTemplate().Build(*m_templates, nullptr, templates);
+    m_templateObjects.drone =
+        DroneTemplate(m_data.drones.drone).Build(*m_templates, nullptr, templates);
+    m_templateObjects.goldenDrone =
+        GoldenDroneTemplate(m_data.drones.goldenDrone).Build(*m_templates, nullptr, templates);
     templates.Resolve();
 }
 
@@ -75,7 +81,7 @@ void MainScene::BuildScene() {
         canvas.Children(panel->Nodes(context));
     }
     canvas.Build(m_scene, nullptr, m_build);
-    SceneSystems(context, *m_tapValueTemplate).Build(m_scene, nullptr, m_build);
+    SceneSystems(context, m_templateObjects).Build(m_scene, nullptr, m_build);
     m_build.Resolve();
     for (const auto& panel : m_panels) {
         panel->OnBuilt(context);

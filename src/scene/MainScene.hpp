@@ -15,6 +15,7 @@
 #include "scene/SceneBuild.hpp"
 #include "scene/SceneData.hpp"
 #include "scene/ScenePanel.hpp"
+#include "scene/SceneSystems.hpp"
 
 #include <memory>
 #include <string_view>
@@ -57,7 +58,7 @@ private:
     SceneBuild m_build;
     std::vector<std::unique_ptr<ScenePanel>> m_panels;
     std::unique_ptr<Scene> m_templates; // objects that are only copied, never run
-    const GameObject* m_tapValueTemplate = nullptr;
+    SceneTemplates m_templateObjects;
 };
 
 } // namespace tessivane

@@ -18,6 +18,7 @@ SceneData SceneData::Load(const std::filesystem::path& dataDir) {
     data.franchises = FranchiseData::From(DataFile::Read(dataDir / "franchises.json"));
     data.colors = ColorSchemeTable::From(DataFile::Read(dataDir / "colors.json"));
     data.services = ServicesData::From(DataFile::Read(dataDir / "services.json"));
+    data.drones = DroneData::From(DataFile::Read(dataDir / "drones.json"));
     return data;
 }
 

@@ -14,11 +14,13 @@
 //   colors.json    the office's colour schemes       (ColorSchemeTable)
 //   services.json  sign-in, saved games, achievements, ads, notification
 //                  (ServicesData)
+//   drones.json    when drones come, what they offer (DroneData)
 
 #include "goals/MilestoneTables.hpp"
 #include "numbers/BigIntParse.hpp"
 #include "rewards/DiamondShopTables.hpp"
 #include "scene/ColorSchemeTable.hpp"
+#include "scene/DroneData.hpp"
 #include "scene/EconomyTables.hpp"
 #include "scene/FranchiseData.hpp"
 #include "scene/MissionData.hpp"
@@ -48,6 +50,7 @@ struct SceneData {
     // The platform stand-ins the run talks to; none in a scene without them
     // (tests), where every service request is a logged no-op.
     std::shared_ptr<PlatformServices> platform;
+    DroneData drones;
 
     static SceneData Load(const std::filesystem::path& dataDir);
 };

@@ -19,6 +19,7 @@ namespace tessivane {
 
 class AudioManager;
 class AutoProductionHandler;
+class BonusTimer;
 class FloorManager;
 class BuyTicketScript;
 class DiamondShopMenu;
@@ -68,6 +69,7 @@ struct SceneParts {
     MissionHandler* missions = nullptr;
     FranchiseManager* franchises = nullptr;
     NotificationHandler* notifications = nullptr; // the badges
+    BonusTimer* bonus = nullptr;                  // the temporary bonus
 
     // --- panels opened from elsewhere ---
     GameObject* statisticsPanel = nullptr;
@@ -79,6 +81,7 @@ struct SceneParts {
     GameObject* diamondShopBadge = nullptr; // the dice board's badge on the shop's opener
     GameObject* missionsPanel = nullptr;
     GameObject* franchisePanel = nullptr;
+    GameObject* bonusPanel = nullptr;
 };
 
 // What every panel builds from.

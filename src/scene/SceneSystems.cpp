@@ -10,7 +10,10 @@
 #include "growth/FloorManager.hpp"
 #include "growth/FranchiseManager.hpp"
 #include "growth/Timer.hpp"
+#include "rewards/BonusTimer.hpp"
+#include "rewards/CheckBonusColor.hpp"
 #include "rewards/DiamondShopMenu.hpp"
+#include "rewards/DroneHandler.hpp"
 #include "scene/PlatformServices.hpp"
 #include "services/AchievementsManager.hpp"
 #include "services/AdsManager.hpp"
@@ -26,7 +29,7 @@
 
 namespace tessivane {
 
-SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTemplate) {
+SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templates) {
     const SceneData& data = context.data;
     SceneParts& parts = context.parts;
     return SceneNode("Systems").Children({
@@ -51,7 +54,8 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
                 achievements.ids = data.services.achievementIds;
                 achievements.thresholds = data.services.thresholds;
             })
-            .Bind<AchievementsManager>(Into(&TextManager::_achievements)),
+            .Bind<AchievementsManager>(Into(&TextManager::_achievements),
+                                       Into(&BonusTimer::achievementsManager)),
         SceneNode("AdsManager").With<AdsManager>([&data](AdsManager& ads) {
             ads.rewardedUnitId = data.services.rewardedUnitId;
             ads.interstitialUnitId = data.services.interstitialUnitId;
@@ -89,8 +93,8 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
             .Bind<ImageHandler>(Into(parts.images), Into(&GameManager::_imageHandler),
                                 Into(&FloorManager::_imgHandler), Into(&Timer::_imgHandler)),
         SceneNode("OnClickParticles")
-            .With<OnClickParticles>([&tapValueTemplate](OnClickParticles& effects) {
-                effects.particleTemplate = &tapValueTemplate;
+            .With<OnClickParticles>([&templates](OnClickParticles& effects) {
+                effects.particleTemplate = templates.tapValue;
             })
             .Bind<OnClickParticles>(Into(parts.tapEffects), Into(&GameManager::_particles)),
         SceneNode("MenuHandler").With<MenuHandler>(Into(parts.menu)),
@@ -132,6 +136,18 @@ SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTe
             .With<FranchiseManager>(
                 [&data](FranchiseManager& franchises) { data.franchises.ApplyTo(franchises); })
             .Bind<FranchiseManager>(Into(parts.franchises), Into(&TextManager::_franchises)),
+        // Counts down while the bonus menu is closed.
+        SceneNode("BonusTimer")
+            .With<BonusTimer>(Into(parts.bonus), Into(&CheckBonusColor::bonus))
+            .With<CheckBonusColor>(),
+        SceneNode("DroneHandler").With<DroneHandler>([&data, &templates](DroneHandler& drones) {
+            drones.minTime = data.drones.drone.minTime;
+            drones.maxTime = data.drones.drone.maxTime;
+            drones.goldeMinTime = data.drones.goldenDrone.minTime;
+            drones.goldenMaxTime = data.drones.goldenDrone.maxTime;
+            drones.droneTemplate = templates.drone;
+            drones.goldenDroneTemplate = templates.goldenDrone;
+        }),
     });
 }
 

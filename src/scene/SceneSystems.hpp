@@ -2,7 +2,8 @@
 
 // SceneSystems: the behaviours of the main scene without a place on the
 // canvas (camera, audio, online services, formulas, texts, pictures, tap
-// effects, menu, upgrades, the game controller, production), in the order
+// effects, menu, upgrades, the game controller, production, the temporary
+// bonus, the drones), in the order
 // they wake. Each binds itself into SceneParts and into the behaviours
 // that call it, and takes its tables from the scene data.
 
@@ -10,6 +11,13 @@
 
 namespace tessivane {
 
-SceneNode SceneSystems(const PanelContext& context, const GameObject& tapValueTemplate);
+// The objects of the scene of templates that systems copy.
+struct SceneTemplates {
+    const GameObject* tapValue = nullptr;
+    const GameObject* drone = nullptr;
+    const GameObject* goldenDrone = nullptr;
+};
+
+SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templates);
 
 } // namespace tessivane

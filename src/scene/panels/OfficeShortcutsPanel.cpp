@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Scrollbar.hpp"
+#include "rewards/BonusTimer.hpp"
+#include "rewards/DroneHandler.hpp"
 #include "scene/ScenePieces.hpp"
 #include "services/NotificationHandler.hpp"
 
@@ -27,6 +29,19 @@ std::vector<SceneNode> OfficeShortcutsPanel::Nodes(const PanelContext& context) 
                        .Inactive()
                        .BindObject(Into(parts.diamondShopBadge),
                                    Into(&NotificationHandler::boardNotification))));
+    nodes.push_back(
+        CaptionButton("BonusButton", -300.0f, 470.0f, 130.0f, 110.0f, "×2", colour::kGold, 52)
+            .OnClick([&parts] {
+                parts.bonus->SetBonusUI();
+                parts.bonusPanel->SetActive(true);
+            })
+            .Child(Disc("BonusBadge", 50.0f, 40.0f, 40.0f, Color(0.9f, 0.15f, 0.15f, 1.0f))
+                       .BindObject(Into(&NotificationHandler::tempBonusNotification))));
+    // Where drones set off: left of the office, at its middle height (world
+    // units); drones fly above the office and below the menus.
+    nodes.push_back(Box("DroneSpawn", 0.0f, 0.0f, 10.0f, 10.0f)
+                        .World(-3.4f, 0.26f)
+                        .BindObject(Into(&DroneHandler::whereTo)));
     return nodes;
 }
 

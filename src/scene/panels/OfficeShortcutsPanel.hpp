@@ -1,8 +1,9 @@
 #pragma once
 
-// OfficeShortcutsPanel: the two round buttons on the office that open the
-// milestones menu and the diamond shop; the shop's carries the dice board's
-// badge.
+// OfficeShortcutsPanel: the round buttons on the office that open the
+// milestones menu, the diamond shop and the temporary bonus (the shop's
+// carries the dice board's badge, the bonus's its own), and the point the
+// delivery drones set off from.
 
 #include "scene/ScenePanel.hpp"
 

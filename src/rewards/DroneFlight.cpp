@@ -1,0 +1,58 @@
+#include "rewards/DroneFlight.hpp"
+
+#include "economy/GameManager.hpp"
+#include "engine/Button.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Scene.hpp"
+#include "state/GameData.hpp"
+#include "state/SaturatingInt32.hpp"
+#include "ui/AudioManager.hpp"
+
+namespace tessivane {
+
+DroneFlight::DroneFlight(const DroneFlight& other)
+    : Component(other), time(other.time), tapReward(other.tapReward) {}
+
+void DroneFlight::Awake() {
+    if (auto* button = gameObject()->GetComponent<Button>()) {
+        button->onClick.AddListener([this] { OpenPopUp(tapReward); });
+    }
+}
+
+void DroneFlight::Start() {
+    gameManager = scene()->FindObjectOfType<GameManager>();
+    if (!GameData::dataInstance().gameInfo.tutorialFinised) {
+        Leave();
+    }
+}
+
+void DroneFlight::FixedUpdate() {
+    ++time;
+    transform().position.x += kStepDistance;
+    if (time > kLastStep) {
+        scene()->Destroy(gameObject());
+    }
+}
+
+void DroneFlight::OpenPopUp(std::int32_t index) {
+    StopSound();
+    const std::int32_t quantity = DrawQuantity(index);
+    if (gameManager != nullptr) {
+        gameManager->OpenDronePopUp(quantity, index);
+    }
+    GameInformation& info = GameData::dataInstance().gameInfo;
+    info.DroneCounter = SaturatingAdd(info.DroneCounter, 1);
+}
+
+void DroneFlight::Leave() {
+    StopSound();
+    scene()->Destroy(gameObject());
+}
+
+void DroneFlight::StopSound() const {
+    if (AudioManager::audioInstance != nullptr) {
+        AudioManager::audioInstance->Stop(soundName());
+    }
+}
+
+} // namespace tessivane
