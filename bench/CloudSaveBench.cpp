@@ -41,6 +41,7 @@ public:
                    ("tessivane-cloud-bench-" + std::to_string(::getpid()))),
           m_services(Config(m_folder)) {
         std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
         GameData::SetDataToDataInstance(LateState());
         Screen::SetSize(1080, 1920);
         Screen::SetCaptureHook([] {

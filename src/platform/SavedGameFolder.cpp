@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -239,11 +238,9 @@ SavedGameContent SavedGameFolder::Read(const fs::path& file) const {
                                  std::to_string(m_maxFileBytes) + " bytes.");
     }
     std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(size));
-    std::copy_n(std::istreambuf_iterator<char>(in), static_cast<std::size_t>(size),
-                std::back_inserter(bytes));
-    if (!in || bytes.size() != size) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (!in || static_cast<std::uintmax_t>(in.gcount()) != size) {
         throw SavedGameFileError("The saved game " + what + " cannot be read.");
     }
     SavedGameContent content = Decode(bytes, what);
