@@ -1,9 +1,8 @@
 #include "base/FloatText.hpp"
 
 #include "base/Culture.hpp"
+#include "base/FloatChars.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,11 +21,7 @@ Decimal RoundToPrecision(float value) {
     // A float widened to double is exact, and "%.*e" with enough digits prints
     // its exact decimal expansion (a float has at most 112 significant digits),
     // so the rounding below sees the true value, not a pre-rounded one.
-    std::array<char, 160> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                      std::fabs(static_cast<double>(value)), std::chars_format::scientific, 120);
-    const std::string text(buffer.data(), written.ptr);
+    const std::string text = FloatChars::Scientific(std::fabs(static_cast<double>(value)), 120);
     const std::size_t ePos = text.find('e');
     std::string mantissa;
     for (std::size_t i = 0; i < ePos; ++i) {

@@ -16,9 +16,9 @@
 // `co_await Other()` starts Other on the same component and waits until it
 // has ended; `co_await handle` waits for a routine started earlier.
 
+#include "base/CoroutineSupport.hpp"
 #include "engine/RoutineWait.hpp"
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 

@@ -1,7 +1,8 @@
 #include "base/nrbf/PrimitiveValue.hpp"
 
+#include "base/BitCast.hpp"
+
 #include <array>
-#include <bit>
 #include <cstdint>
 
 namespace tessivane::nrbf {
@@ -18,11 +19,11 @@ constexpr std::array<PrimitiveType, std::variant_size_v<PrimitiveValue>> kTypeBy
 
 // Floating-point payloads compare by bit pattern (NaNs and signed zeros too).
 bool BitsEqual(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b);
 }
 
 bool BitsEqual(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return BitCast<std::uint32_t>(a) == BitCast<std::uint32_t>(b);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "state/save/GameDataJson.hpp"
 
 #include "base/Exception.hpp"
+#include "base/FloatChars.hpp"
 #include "state/save/SaveJsonError.hpp"
 #include "state/save/SaveRecordLayout.hpp"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -45,9 +45,7 @@ Json FloatJson(float value) {
     if (std::isinf(value)) {
         return value > 0 ? "Infinity" : "-Infinity";
     }
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    const std::string text(buffer.data(), result.ptr);
+    const std::string text = FloatChars::Shortest(value);
     return std::strtod(text.c_str(), nullptr);
 }
 

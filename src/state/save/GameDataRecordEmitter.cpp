@@ -52,7 +52,9 @@ private:
 
     static Slot& Locate(std::vector<Slot>& slots, const void* key) {
         const std::size_t mask = slots.size() - 1;
-        auto hash = reinterpret_cast<std::uintptr_t>(key);
+        // Mixed in 64 bits whatever the pointer width, so the high half is
+        // well defined (and well spread) on 32-bit targets too.
+        std::uint64_t hash = reinterpret_cast<std::uintptr_t>(key);
         hash ^= hash >> 17;
         hash *= 0x9E3779B97F4A7C15ull;
         for (std::size_t i = (hash >> 32) & mask;; i = (i + 1) & mask) {
