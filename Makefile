@@ -1,10 +1,14 @@
 # The two set-up commands: `make run` (build and play) and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run game test bench fuzz format tidy clean
+.PHONY: deps web-deps run game test bench fuzz web web-test format tidy clean
 
 deps:
 	@tools/install-deps.sh
+
+# emscripten is large: only the web targets install it.
+web-deps: deps
+	@tools/install-deps.sh tools/debian-packages-web.txt
 
 game: deps
 	cmake --preset release
@@ -29,6 +33,20 @@ bench: deps
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz_nrbf_reader nrbf_seed_corpus fuzz_save_record save_seed_corpus
+
+# The core compiled to WebAssembly in build/web. emscripten's JS optimizer
+# needs Debian's node modules on NODE_PATH.
+web: web-deps
+	cmake --preset web
+	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+
+# The core test suites built to WebAssembly and run under node (all but the
+# big-integer suite, whose oracle GMP has no web build, and the whole-program
+# checks that run the native executable or mono).
+web-test: web-deps
+	cmake --preset web-test
+	NODE_PATH=/usr/share/nodejs cmake --build --preset web-test -j $(JOBS)
+	ctest --test-dir build/web-test --output-on-failure -j $(JOBS)
 
 format:
 	git ls-files -co --exclude-standard -- '*.cpp' '*.hpp' | xargs clang-format -i

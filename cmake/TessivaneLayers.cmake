@@ -52,7 +52,14 @@ function(tessivane_test_suite)
     TESSIVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
     tessivane_warnings)
-  gtest_discover_tests(${target}
-    PROPERTIES LABELS ${T_LAYER}
-    DISCOVERY_TIMEOUT 60)
+  if(EMSCRIPTEN)
+    # Under node, on the host's files; node's own fetch cannot load the wasm.
+    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+    add_test(NAME ${target} COMMAND node --no-experimental-fetch $<TARGET_FILE:${target}>)
+    set_tests_properties(${target} PROPERTIES LABELS ${T_LAYER})
+  else()
+    gtest_discover_tests(${target}
+      PROPERTIES LABELS ${T_LAYER}
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
