@@ -430,6 +430,17 @@ void TextManager::StatisticsUpdate() {
     }
 }
 
+// --- welcome-back window -----------------------------------------------------
+
+void TextManager::SetOfflineMoneyText(float time, const BigInt& totalCash) {
+    Write(totalOffTime, DurationText(TimeSpan::FromSeconds(static_cast<double>(time))));
+    SetOfflineMoneyText(totalCash);
+}
+
+void TextManager::SetOfflineMoneyText(const BigInt& totalCash) {
+    Write(totalOffCash, CashFormatting(totalCash));
+}
+
 // --- colours ----------------------------------------------------------------
 
 void TextManager::ChangeTextColor(Color color) {

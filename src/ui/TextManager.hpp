@@ -117,6 +117,10 @@ public:
     Text* whichColorBonus = nullptr;
     Text* whichFloorBonus = nullptr;
 
+    // --- welcome-back window ----------------------------------------------
+    Text* totalOffTime = nullptr; // the paid time away
+    Text* totalOffCash = nullptr; // the money offered
+
     // --- statistics panel -------------------------------------------------
     Text* allTimeCash = nullptr;
     Text* totalReset = nullptr;
@@ -187,6 +191,10 @@ public:
     void NewFloorTextUpdate(const std::string& floorName);
     void NewColorTextUpdate(const std::string& colorName);
     void RankBonusTextUpdate(const std::string& valueText, const std::string& nameText);
+
+    // --- welcome-back window ----------------------------------------------
+    void SetOfflineMoneyText(float time, const BigInt& totalCash);
+    void SetOfflineMoneyText(const BigInt& totalCash);
 
     // --- statistics -------------------------------------------------------
     void StatisticsUpdate();
