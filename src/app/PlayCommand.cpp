@@ -13,6 +13,7 @@
 #include "frontend/GameWindow.hpp"
 #include "frontend/HeadlessRunner.hpp"
 #include "frontend/PlayScript.hpp"
+#include "frontend/QuitSignal.hpp"
 #include "scene/MainScene.hpp"
 #include "scene/PlatformServices.hpp"
 #include "services/PlayService.hpp"
@@ -62,6 +63,13 @@ std::unique_ptr<AudioMixer> MakeMixer(const SoundList& sounds) {
         samples.emplace(name, synthesizer.Synthesize(description));
     }
     return std::make_unique<AudioMixer>(std::move(samples), synthesizer.sampleRate());
+}
+
+// A run stopped by a signal says so in its exit code, as shells do.
+int ExitCode() {
+    constexpr int kSignalled = 128;
+    const int signal = QuitSignal::Received();
+    return signal == 0 ? 0 : kSignalled + signal;
 }
 
 } // namespace
@@ -139,6 +147,8 @@ int PlayCommand::Run() {
                  "`tessivane play --headless --script FILE`\n";
         return 2;
     }
+    // Before SDL starts, so that the game's own handler, not SDL's, gets them.
+    QuitSignal::Install();
     if (SDL_Init(0) != 0) {
         m_err << "tessivane: cannot start SDL: " << SDL_GetError() << '\n';
         return 2;
@@ -224,7 +234,7 @@ int PlayCommand::LastSaveStatus(const MainScene& main) const {
               << m_dataFolder.string() << ")\n";
         return 1;
     }
-    return 0;
+    return ExitCode();
 }
 
 } // namespace tessivane

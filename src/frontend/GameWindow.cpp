@@ -7,6 +7,7 @@
 #include "engine/KeyCode.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
+#include "frontend/QuitSignal.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -196,6 +197,9 @@ void GameWindow::Run() {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
+        }
+        if (QuitSignal::Received() != 0) {
+            m_running = false;
         }
         if (!m_running) {
             break;

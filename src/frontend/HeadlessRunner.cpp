@@ -11,6 +11,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Scrollbar.hpp"
+#include "frontend/QuitSignal.hpp"
 
 #include <SDL2/SDL_image.h>
 #include <cmath>
@@ -82,8 +83,12 @@ void HeadlessRunner::Draw() {
     }
 }
 
+bool HeadlessRunner::Interrupted() noexcept {
+    return QuitSignal::Received() != 0;
+}
+
 void HeadlessRunner::RunFrames(std::uint64_t count) {
-    for (std::uint64_t i = 0; i < count; ++i) {
+    for (std::uint64_t i = 0; i < count && !Interrupted(); ++i) {
         Frame();
     }
 }
@@ -129,7 +134,7 @@ void HeadlessRunner::Execute(const PlayScript::Command& command) {
     using Kind = PlayScript::Kind;
     switch (command.kind) {
     case Kind::Tap:
-        for (int i = 0; i < static_cast<int>(command.number); ++i) {
+        for (int i = 0; i < static_cast<int>(command.number) && !Interrupted(); ++i) {
             try {
                 Tap();
             } catch (const std::runtime_error& error) {
@@ -209,7 +214,7 @@ void HeadlessRunner::Run(const PlayScript& script) {
         Frame();
     }
     for (const PlayScript::Command& command : script.commands()) {
-        if (command.kind == PlayScript::Kind::Quit) {
+        if (command.kind == PlayScript::Kind::Quit || Interrupted()) {
             return;
         }
         Execute(command);

@@ -47,8 +47,11 @@ public:
 
     // Runs the commands in order; a command that cannot be carried out
     // (no such control, a file that cannot be written) throws
-    // PlayScript::Error naming its line. Returns at `quit` or the end.
+    // PlayScript::Error naming its line. Returns at `quit`, at the end, or
+    // at the first frame after SIGTERM or SIGINT (QuitSignal).
     void Run(const PlayScript& script);
+    // The run ended early for a quit signal.
+    static bool Interrupted() noexcept;
 
     // One frame of the scene; its drawing waits until it is looked at.
     void Frame();

@@ -1,0 +1,350 @@
+#include "economy/ResetManager.hpp"
+
+#include "base/DateTime.hpp"
+#include "economy/GameManager.hpp"
+#include "engine/Button.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/InputField.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Text.hpp"
+#include "state/GameData.hpp"
+#include "state/SaturatingInt32.hpp"
+#include "ui/ImageHandler.hpp"
+#include "ui/TextManager.hpp"
+
+#include <array>
+#include <string>
+
+namespace tessivane {
+
+namespace {
+
+constexpr std::int32_t kMissionSlots = 3;
+constexpr std::int32_t kProfitSteps = 20;
+constexpr float kProfitStep = 0.05f;
+
+// The office levels that start a floor's construction, and how long it takes.
+struct FloorStart {
+    std::int32_t officeLevel;
+    std::int32_t floor;
+    std::int32_t seconds;
+};
+constexpr std::array<FloorStart, 5> kFloorStarts{{
+    {5, 1, 1800},
+    {15, 2, 3600},
+    {30, 3, 7200},
+    {50, 4, 14400},
+    {80, 5, 28800},
+}};
+
+template <typename Hook, typename... Args>
+void CallIfWired(const Hook& hook, Args... args) {
+    if (hook) {
+        hook(args...);
+    }
+}
+
+void Show(GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+void Write(Text* target, std::string value) {
+    if (target != nullptr) {
+        target->text = std::move(value);
+    }
+}
+
+void Fill(Image* bar, float amount) {
+    if (bar != nullptr) {
+        bar->SetFillAmount(amount);
+    }
+}
+
+// An unset multiplier starts at 1.
+void MultiplyModifier(BigInt& modifier, std::int32_t factor) {
+    modifier = (modifier.IsNull() ? BigInt(1) : modifier) * BigInt(factor);
+}
+
+ProductInfo ThisRun(const GameData& data) {
+    ProductInfo run;
+    run.Name = data.floorInfo.ProductName;
+    run.Image = data.gameInfo.PlayerProduct;
+    run.totalCashEarned = data.gameInfo.thisResetCash;
+    return run;
+}
+
+} // namespace
+
+// --- engine moments ----------------------------------------------------------
+
+void ResetManager::Awake() {
+    if (resetButton != nullptr) {
+        resetButton->interactable = false;
+    }
+    if (Scene* owner = scene()) {
+        if (_imgHandler == nullptr) {
+            _imgHandler = owner->FindObjectOfType<ImageHandler>();
+        }
+        if (_gManager == nullptr) {
+            _gManager = owner->FindObjectOfType<GameManager>();
+        }
+        if (_textManager == nullptr) {
+            _textManager = owner->FindObjectOfType<TextManager>();
+        }
+    }
+    newIconNumber = GameData::dataInstance().gameInfo.PlayerProduct;
+}
+
+void ResetManager::Start() {
+    if (!GameData::dataInstance().gameInfo.resetTutorialFinised) {
+        Show(missionBt, false);
+    }
+}
+
+void ResetManager::Update() {
+    RefreshWindow();
+}
+
+// --- the window --------------------------------------------------------------
+
+void ResetManager::RefreshWindow() {
+    if (newProductName != nullptr && !newProductName->text().empty() && resetButton != nullptr) {
+        resetButton->interactable = true;
+    }
+    const FloorInformation& floor = GameData::dataInstance().floorInfo;
+    Write(_sales, std::to_string(floor.SalesCounter) + "/" + std::to_string(floor.SalesToReset));
+    if (_textManager != nullptr) {
+        Write(_profit, _textManager->CashFormatting(floor.ProfitCounter) + "/" +
+                           _textManager->CashFormatting(floor.ProfitToReset));
+    }
+    Write(_level, std::to_string(floor.FloorLevel) + "/" + std::to_string(floor.LevelToReset));
+
+    levelFloat = floor.FloorLevel > floor.LevelToReset ? 1.0f
+                                                       : static_cast<float>(floor.FloorLevel) /
+                                                             static_cast<float>(floor.LevelToReset);
+    Fill(level, levelFloat);
+    salesFloat = static_cast<float>(floor.SalesCounter) / static_cast<float>(floor.SalesToReset);
+    Fill(sales, salesFloat);
+    profitFloat = ProfitFloatCalculation();
+    Fill(profit, profitFloat);
+
+    const bool available = _gManager != nullptr && _gManager->canReset();
+    if (resetUnlock != nullptr) {
+        resetUnlock->interactable = available;
+    }
+    Show(resetNotification, available);
+}
+
+float ResetManager::ProfitFloatCalculation() {
+    const FloorInformation& floor = GameData::dataInstance().floorInfo;
+    if (floor.ProfitCounter == floor.ProfitToReset) {
+        return 1.0f;
+    }
+    // Steps of 5 %: 95 % at most until the target is reached exactly.
+    const BigInt twentieth = floor.ProfitToReset / BigInt(kProfitSteps);
+    for (std::int32_t k = kProfitSteps - 1; k >= 1; --k) {
+        if (floor.ProfitCounter > twentieth * BigInt(k)) {
+            return kProfitStep * static_cast<float>(k);
+        }
+    }
+    return 0.0f;
+}
+
+bool ResetManager::IsFirstReset() {
+    return GameData::dataInstance().gameInfo.resetCount == 0;
+}
+
+void ResetManager::OpenResetMenu() const {
+    if (IsFirstReset()) {
+        Show(firstReset, true);
+    }
+    Show(normalReset, true);
+    DisplayResetText();
+}
+
+void ResetManager::DisplayResetText() const {
+    if (_textManager != nullptr) {
+        _textManager->ResetTextUpdate();
+    }
+    if (_imgHandler != nullptr) {
+        _imgHandler->CheckResetSprites();
+    }
+}
+
+// --- the reset ---------------------------------------------------------------
+
+void ResetManager::ResetNow() {
+    if (_gManager == nullptr || !_gManager->canReset()) {
+        return;
+    }
+    GameData& data = GameData::dataInstance();
+    GameInformation& info = data.gameInfo;
+    if (info.thisResetCash > info.bestReset.totalCashEarned) {
+        info.bestReset = ThisRun(data);
+    }
+    info.lastReset = ThisRun(data);
+    info.lastResetTime = DateTime::Now().ToString();
+    info.resetCurrency = SaturatingAdd(info.resetCurrency, data.CalculateNewDiamonds());
+    const std::int32_t resets = SaturatingAdd(info.resetCount, 1);
+    info.resetCount = resets;
+
+    // The names and the avatar are copied out first: installing overwrites them.
+    const std::optional<std::string> player = info.PlayerName;
+    const std::optional<std::string> company = data.floorInfo.CompanyName;
+    const std::int32_t avatar = info.PlayerAvatar;
+    const std::string product = newProductName != nullptr ? newProductName->text() : "";
+    const GameData next(resets, data.lastLogin, data.floorInfo, data.gameInfo);
+    GameData::SetDataToDataInstance(next, player, company, product, avatar);
+
+    if (_textManager != nullptr) {
+        _textManager->CheckAllNames();
+    }
+    _gManager->CheckSpeed();
+    CallIfWired(later.diamondMenuNotification);
+    CallIfWired(later.buyGoldShopNotification);
+    CallIfWired(later.menuNotification);
+    _gManager->ResetFalse();
+    if (_textManager != nullptr) {
+        _textManager->CheckText();
+        _textManager->CheckResetCurrency();
+    }
+    _gManager->CheckEverything();
+    if (_imgHandler != nullptr) {
+        _imgHandler->ChangeProduct(GameData::dataInstance().gameInfo.PlayerProduct);
+    }
+
+    if (!GameData::dataInstance().gameInfo.resetTutorialFinised) {
+        _gManager->ContinueResetTutorial();
+        Show(missionBt, true);
+        for (std::int32_t slot = 0; slot < kMissionSlots; ++slot) {
+            CallIfWired(later.resetMissionData, slot);
+        }
+        for (std::int32_t slot = 0; slot < kMissionSlots; ++slot) {
+            CallIfWired(later.newTask, slot, 0);
+        }
+    }
+    switch (GameData::dataInstance().gameInfo.resetCount) {
+    case 1:
+        CallIfWired(later.rankAchievements, 1, 1);
+        break;
+    case 10:
+        CallIfWired(later.rankAchievements, 10, 2);
+        break;
+    case 20:
+        CallIfWired(later.rankAchievements, 20, 3);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- the rank bonus and the window's displays --------------------------------
+
+void ResetManager::ResetBonus(std::int32_t playerRank) const {
+    GameData& data = GameData::dataInstance();
+    FloorInformation& floor = data.floorInfo;
+    switch (playerRank) {
+    case 2:
+        CallIfWired(later.unlockColor, 1);
+        break;
+    case 3:
+        CallIfWired(later.unlockFranchise, 1);
+        MultiplyModifier(floor.ResetUpgradeBoxPriceModifier, 2);
+        break;
+    case 4:
+    case 7:
+    case 11:
+    case 14:
+    case 16:
+    case 19:
+        MultiplyModifier(floor.ResetUpgradeAutoProductionModifier, 2);
+        break;
+    case 5:
+    case 10:
+    case 15:
+    case 20:
+        data.TimeResetUpgrader();
+        CallIfWired(later.unlockColor, playerRank / 5 + 1);
+        break;
+    case 6:
+    case 9:
+        MultiplyModifier(floor.ResetUpgradeBoxPriceModifier, 2);
+        break;
+    case 8:
+    case 13:
+    case 18:
+        MultiplyModifier(floor.ResetUpgradeOfflineIncomeModifier, 2);
+        break;
+    case 12:
+        MultiplyModifier(floor.ResetUpgradeBoxPriceModifier, 3);
+        break;
+    case 17:
+        MultiplyModifier(floor.ResetUpgradeBoxPriceModifier, 4);
+        break;
+    default:
+        break;
+    }
+}
+
+std::optional<std::string> ResetManager::RankBonusSetString(std::int32_t index) const {
+    Show(rankBonus, true);
+    switch (index) {
+    case 1:
+        return "production";
+    case 2:
+        return "price";
+    case 3:
+        return "offline bonus";
+    case 4:
+        return "faster";
+    default:
+        return std::nullopt;
+    }
+}
+
+void ResetManager::NewColor(std::size_t index) const {
+    if (index < newColorName.size() && _textManager != nullptr) {
+        _textManager->NewColorTextUpdate(newColorName[index]);
+    }
+    Show(newColorObj, true);
+    if (newColorCircle != nullptr && index < newColor.size()) {
+        newColorCircle->color = newColor[index];
+    }
+}
+
+void ResetManager::NewFloor(std::size_t index) const {
+    if (index < newFloorName.size() && _textManager != nullptr) {
+        _textManager->NewFloorTextUpdate(newFloorName[index]);
+    }
+    Show(newFloorObj, true);
+    if (_imgHandler != nullptr) {
+        _imgHandler->CheckResetNewFloor(static_cast<std::int32_t>(index));
+    }
+}
+
+// --- floor constructions -----------------------------------------------------
+
+void ResetManager::NeedTimer(std::int32_t playerLevel) const {
+    GameInformation& info = GameData::dataInstance().gameInfo;
+    for (const FloorStart& start : kFloorStarts) {
+        if (start.officeLevel != playerLevel) {
+            continue;
+        }
+        const auto& open = info.isFloorOpen;
+        const auto floor = static_cast<std::size_t>(start.floor);
+        if (open != nullptr && floor < open->size() && (*open)[floor]) {
+            return;
+        }
+        CallIfWired(later.setFloorTimer, start.seconds);
+        info.whichFloorBuilding = start.floor;
+        if (_imgHandler != nullptr) {
+            _imgHandler->UnlockFloorPopUpSetUp(start.floor);
+        }
+        return;
+    }
+}
+
+} // namespace tessivane
