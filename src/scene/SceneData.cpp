@@ -19,6 +19,7 @@ SceneData SceneData::Load(const std::filesystem::path& dataDir) {
     data.colors = ColorSchemeTable::From(DataFile::Read(dataDir / "colors.json"));
     data.services = ServicesData::From(DataFile::Read(dataDir / "services.json"));
     data.drones = DroneData::From(DataFile::Read(dataDir / "drones.json"));
+    data.resetTutorial = ResetTutorialTexts::LoadFile(dataDir / "reset-tutorial.json");
     return data;
 }
 

@@ -15,6 +15,7 @@
 //   services.json  sign-in, saved games, achievements, ads, notification
 //                  (ServicesData)
 //   drones.json    when drones come, what they offer (DroneData)
+//   reset-tutorial.json  the reset tutorial's bubbles (ResetTutorialTexts)
 
 #include "goals/MilestoneTables.hpp"
 #include "numbers/BigIntParse.hpp"
@@ -26,6 +27,7 @@
 #include "scene/MissionData.hpp"
 #include "scene/ServicesData.hpp"
 #include "ui/PictureTable.hpp"
+#include "ui/ResetTutorialTexts.hpp"
 #include "ui/SoundList.hpp"
 
 #include <filesystem>
@@ -51,6 +53,7 @@ struct SceneData {
     // (tests), where every service request is a logged no-op.
     std::shared_ptr<PlatformServices> platform;
     DroneData drones;
+    ResetTutorialTexts resetTutorial;
 
     static SceneData Load(const std::filesystem::path& dataDir);
 };
