@@ -4,6 +4,7 @@
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
+#include "growth/FranchiseManager.hpp"
 #include "services/PlayService.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
@@ -85,6 +86,21 @@ void OfflineHandler::Awake() {
     if (_textManager == nullptr) {
         _textManager = owner->FindObjectOfType<TextManager>();
     }
+    PlugInFranchises(owner->FindObjectOfType<FranchiseManager>());
+}
+
+void OfflineHandler::PlugInFranchises(FranchiseManager* franchises) {
+    if (franchises == nullptr || countdowns.franchiseEarned) {
+        return;
+    }
+    countdowns.saveFranchiseCount = [franchises] { franchises->SaveCount(); };
+    countdowns.franchiseEarned = [franchises](std::int32_t which, std::int32_t seconds,
+                                              std::int32_t bonusSeconds) {
+        return franchises->OfflineHandler(which, seconds, bonusSeconds);
+    };
+    countdowns.loadFranchiseCount = [franchises] {
+        franchises->LoadCount(franchises->spareSecond);
+    };
 }
 
 void OfflineHandler::Update() {
@@ -177,8 +193,10 @@ TimeSpan OfflineHandler::TimeAway() {
     const std::optional<DateTime> left =
         data.lastLogin.has_value() ? DateTime::TryParse(*data.lastLogin) : std::nullopt;
     if (!left.has_value()) {
-        Debug::LogWarning("the time the app was left cannot be read (\"" +
-                          data.lastLogin.value_or("") + "\"): no time away is counted");
+        const std::string stamp =
+            data.lastLogin.has_value() ? "\"" + *data.lastLogin + "\"" : "none";
+        Debug::LogWarning("the time the app was left cannot be read (" + stamp +
+                          "): no time away is counted");
         data.lastLogin = now.ToString();
         return TimeSpan::Zero();
     }

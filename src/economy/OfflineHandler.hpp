@@ -23,7 +23,8 @@
 // calls `...SetTimerAgain` with what is left after the time away (1 second
 // when it ran out while away). The dice board stores and restarts its own
 // countdown (`saveRollTimer`, `resumeRollTimer`); the franchises store their
-// counters, earn for the time away and restore them.
+// counters, earn for the time away and restore them (the franchise component
+// is found by type and plugged in by itself).
 //
 // Bad input from the save: a stamp that cannot be read counts as no time away
 // (with a warning); a clock that moved backwards pays nothing and stamps now;
@@ -38,6 +39,7 @@
 
 namespace tessivane {
 
+class FranchiseManager;
 class GameObject;
 class PlayService;
 class TextManager;
@@ -101,6 +103,9 @@ public:
     // Now minus lastLogin; zero for a stamp that cannot be read or lies in
     // the future (the stamps are then set to now).
     TimeSpan TimeAway();
+    // Fills the franchise hooks from the franchise component (looked up by
+    // type when created) unless the scene set them.
+    void PlugInFranchises(FranchiseManager* franchises);
 
 private:
     void Leave();

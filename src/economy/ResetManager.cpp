@@ -8,6 +8,8 @@
 #include "engine/InputField.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Text.hpp"
+#include "goals/MissionHandler.hpp"
+#include "growth/FranchiseManager.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
 #include "ui/ImageHandler.hpp"
@@ -94,8 +96,26 @@ void ResetManager::Awake() {
         if (_textManager == nullptr) {
             _textManager = owner->FindObjectOfType<TextManager>();
         }
+        PlugIn(owner->FindObjectOfType<FranchiseManager>(),
+               owner->FindObjectOfType<MissionHandler>());
     }
     newIconNumber = GameData::dataInstance().gameInfo.PlayerProduct;
+}
+
+void ResetManager::PlugIn(FranchiseManager* franchises, MissionHandler* missions) {
+    if (franchises != nullptr && !later.unlockFranchise) {
+        later.unlockFranchise = [franchises](std::int32_t index) {
+            franchises->UnlockFranchise(index);
+        };
+    }
+    if (missions != nullptr && !later.newTask) {
+        later.resetMissionData = [missions](std::int32_t slot) {
+            missions->ResetMissionData(slot);
+        };
+        later.newTask = [missions](std::int32_t slot, std::int32_t tier) {
+            missions->NewTask(slot, tier);
+        };
+    }
 }
 
 void ResetManager::Start() {

@@ -14,7 +14,8 @@
 //
 // Parts of the game that other components own (floors and colours,
 // franchises, badges, missions, achievements, the floor timer) are reached
-// through `later`; an empty entry is skipped.
+// through `later`; an empty entry is skipped. The franchise and mission
+// components are found by type when created and plugged in by themselves.
 
 #include "engine/Color.hpp"
 #include "engine/Component.hpp"
@@ -28,11 +29,13 @@
 namespace tessivane {
 
 class Button;
+class FranchiseManager;
 class GameManager;
 class GameObject;
 class Image;
 class ImageHandler;
 class InputField;
+class MissionHandler;
 class Text;
 class TextManager;
 
@@ -98,6 +101,9 @@ public:
 
     // --- called by the office-level purchase ---
     void NeedTimer(std::int32_t playerLevel) const;
+
+    // Fills the franchise and mission hooks the scene left empty.
+    void PlugIn(FranchiseManager* franchises, MissionHandler* missions);
 
     // --- the pieces of the window refresh ---
     void RefreshWindow();

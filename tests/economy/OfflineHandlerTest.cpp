@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
+#include "growth/FranchiseManager.hpp"
 #include "services/PlayService.hpp"
 #include "state/GameData.hpp"
 #include "support/SceneHarness.hpp"
@@ -34,6 +35,7 @@ protected:
         for (GameObject* object : {overlay, window, adButton}) {
             object->SetActive(false);
         }
+        franchises = h.Create("Franchises")->AddComponent<FranchiseManager>();
         offline = h.Create("OfflineHandler")->AddComponent<OfflineHandler>();
         offline->overlayPanel = overlay;
         offline->offlineMenuScreen = window;
@@ -83,6 +85,7 @@ protected:
     PlayService* save = nullptr;
     TextManager* texts = nullptr;
     OfflineHandler* offline = nullptr;
+    FranchiseManager* franchises = nullptr;
     GameObject* overlay = nullptr;
     GameObject* window = nullptr;
     GameObject* adButton = nullptr;
@@ -204,6 +207,25 @@ TEST_F(OfflineHandlerTest, TheFranchisesEarnForTheTimeAwayFromTheHighestDown) {
     EXPECT_TRUE(loaded);
     // (720 sales x 1000 + 60000) / 100 x 5
     EXPECT_EQ(offline->totalOfflineCash, BigInt(39000));
+}
+
+// The franchise component of the scene is found and asked by itself.
+TEST_F(OfflineHandlerTest, TheSceneFranchisesEarnTheirWholeCyclesAndKeepTheRest) {
+    info().FranchisesUnlocked = 1;
+    info().FranchiseOneMutiplier = 1; // as founding leaves it
+    franchises->basePayOut[1] = BigInt(1000);
+    franchises->_franchiseCount[0] = 20;
+    const BigInt perCycle = franchises->PayOutPerCycle(1);
+    ASSERT_GT(perCycle, BigInt(0));
+    h.scene().Pause(); // stores the franchise's count
+    EXPECT_EQ(floor().FranchiseCountOne, 20);
+    h.AdvanceClock(TimeSpan::FromHours(1));
+    h.scene().Resume();
+    // 3600 s at 32 s a cycle: 112 cycles and 16 s; with the 20 s counted
+    // before, one cycle more and 4 s carried over.
+    EXPECT_EQ(offline->totalOfflineCash,
+              (BigInt(720 * 1000) + perCycle * BigInt(113)) / BigInt(100) * BigInt(5));
+    EXPECT_EQ(franchises->_franchiseCount[0], 4);
 }
 
 TEST_F(OfflineHandlerTest, TheAdTriplesTheOfferOnceAndCollectingPaysIt) {
