@@ -76,6 +76,10 @@ std::string GameWorkspace::ReadScript(const std::string& name) {
 }
 
 GameWorkspace::Result GameWorkspace::Run(const std::vector<std::string>& args) const {
+    return Finish(Start(args));
+}
+
+pid_t GameWorkspace::Start(const std::vector<std::string>& args) const {
     const std::string tag = std::to_string(++m_runs);
     const std::filesystem::path outFile = m_folder / ("run-" + tag + ".out");
     const std::filesystem::path errFile = m_folder / ("run-" + tag + ".err");
@@ -111,6 +115,13 @@ GameWorkspace::Result GameWorkspace::Run(const std::vector<std::string>& args) c
         execv(pointers[0], pointers.data());
         _exit(127);
     }
+    m_outputs[child] = {outFile, errFile};
+    return child;
+}
+
+GameWorkspace::Result GameWorkspace::Finish(pid_t child) const {
+    const auto [outFile, errFile] = m_outputs.at(child);
+    m_outputs.erase(child);
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) {
@@ -146,9 +157,13 @@ GameWorkspace::Result GameWorkspace::Play(std::initializer_list<std::string> scr
 }
 
 GameWorkspace::Result GameWorkspace::PlayText(const std::string& script) const {
+    return Finish(StartText(script));
+}
+
+pid_t GameWorkspace::StartText(const std::string& script) const {
     const std::string scriptName = "script-" + std::to_string(++m_scripts) + ".txt";
     WriteFile(File(scriptName), script);
-    return Run({"play", "--headless", "--script", scriptName});
+    return Start({"play", "--headless", "--script", scriptName});
 }
 
 nlohmann::json GameWorkspace::State(const std::string& file) const {

@@ -11,6 +11,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace tessivane::e2e {
@@ -44,6 +46,10 @@ public:
                 const std::vector<std::string>& extraArgs = {}) const;
     // A headless run of a script given as text.
     Result PlayText(const std::string& script) const;
+    // The same run started and left running: its process id, for signals,
+    // and Finish to wait for it and read what it wrote.
+    pid_t StartText(const std::string& script) const;
+    Result Finish(pid_t child) const;
 
     // A `state` file the run wrote.
     nlohmann::json State(const std::string& file) const;
@@ -66,12 +72,15 @@ public:
 
 private:
     Result Run(const std::vector<std::string>& args) const;
+    pid_t Start(const std::vector<std::string>& args) const;
 
     std::filesystem::path m_folder;
     std::filesystem::path m_cloudFolder;
     bool m_keep = false;
     mutable int m_runs = 0;    // names each run's output files
     mutable int m_scripts = 0; // names each script written
+    // The output files of each started run, until it is finished.
+    mutable std::map<pid_t, std::pair<std::filesystem::path, std::filesystem::path>> m_outputs;
 };
 
 } // namespace tessivane::e2e

@@ -24,6 +24,11 @@ protected:
         parts.tm_isdst = -1;
         return std::mktime(&parts);
     }
+    // The state to compare, without the time the app was left.
+    static nlohmann::json WithoutStamp(nlohmann::json state) {
+        state.erase("lastLogin");
+        return Comparable(std::move(state));
+    }
 };
 
 TEST_F(SessionE2eTest, TheBottomMenuOpensAndCloses) {
@@ -59,12 +64,7 @@ TEST_F(SessionE2eTest, TheCloseButtonExistsOnlyWhileThePanelIsOpen) {
 }
 
 // Leaving the app stamps the time, saves, and coming back resumes the run.
-// DISABLED: nothing in the main scene saves on pause yet. The offline-income
-// handler that stamps `lastLogin` and saves when the app is paused (once the
-// first-run tutorial is finished) is not in the scene, so after `away` the
-// store still holds the imported state: `save show` has the old balance and
-// the old `lastLogin`.
-TEST_F(SessionE2eTest, DISABLED_AwayPausesSavesAndResumes) {
+TEST_F(SessionE2eTest, AwayPausesSavesAndResumes) {
     FoundAndStore([](nlohmann::json& s) { s["gameInfo"]["tutorialFinised"] = true; });
     const std::time_t started = std::time(nullptr);
     ExpectRan(game.Play({"away"}));
@@ -85,12 +85,13 @@ TEST_F(SessionE2eTest, DISABLED_AwayPausesSavesAndResumes) {
 }
 
 // Leaving the app pauses the run and coming back resumes it where it was:
-// the taps before and after both count, and the run goes on to its end.
+// the taps before and after both count, with the welcome-back money between
+// (production is locked: the least offer, 138), and the run goes on to its end.
 TEST_F(SessionE2eTest, AwayPausesAndResumesTheRun) {
     FoundAndStore([](nlohmann::json& s) { s["gameInfo"]["tutorialFinised"] = true; });
     ExpectRan(game.Play({"away-and-back"}));
     EXPECT_EQ(StateRules::Balance(game.State("before-away.json")), 10);
-    EXPECT_EQ(StateRules::Balance(game.State("after-away.json")), 20);
+    EXPECT_EQ(StateRules::Balance(game.State("after-away.json")), 10 + 138 + 10);
 }
 
 TEST_F(SessionE2eTest, ARestartFindsTheSavedState) {
@@ -98,10 +99,13 @@ TEST_F(SessionE2eTest, ARestartFindsTheSavedState) {
     ExpectRan(game.Play({"save-progress"}));
     const nlohmann::json saved = game.State("saved.json");
     EXPECT_EQ(StateRules::Balance(saved), 20);
-    EXPECT_EQ(Comparable(game.StoredState()), Comparable(saved));
+    // The end of the run is leaving the app: it saves again, with the time it left.
+    nlohmann::json stored = game.StoredState();
+    EXPECT_GE(Stamp(stored["lastLogin"]), Stamp(saved["lastLogin"]));
+    EXPECT_EQ(WithoutStamp(stored), WithoutStamp(saved));
 
     ExpectRan(game.Play({"restart"}));
-    EXPECT_EQ(Comparable(game.State("restarted.json")), Comparable(saved));
+    EXPECT_EQ(WithoutStamp(game.State("restarted.json")), WithoutStamp(stored));
 }
 
 TEST_F(SessionE2eTest, SavingByTheButtonShowsANoticeForAFewSeconds) {

@@ -1,0 +1,329 @@
+// The idle loop on the real executable: a quit keeps the progress (the end
+// of a script, SIGTERM, and a SIGKILL that never leaves an unreadable
+// store), time away pays its capped offline income through the welcome-back
+// window, and a run that met its targets resets into the next one with the
+// reset tutorial's two halves.
+
+#include "e2e/E2eTest.hpp"
+
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <random>
+#include <thread>
+
+namespace tessivane::e2e {
+namespace {
+
+using std::chrono::milliseconds;
+
+class IdleLoopE2eTest : public E2eTest {
+protected:
+    // A founded company that sells 1000 a sale every 5 s, offline level 1
+    // (an hour at most) and 5 % while away.
+    nlohmann::json FoundSelling() {
+        return FoundAndStore([](nlohmann::json& s) {
+            s["floorInfo"]["AutoProductionLevel"] = 1;
+            s["floorInfo"]["AutoProduction"] = StateRules::Big(1000);
+            s["floorInfo"]["OfflineIncomeLevel"] = 1;
+            s["floorInfo"]["OfflineIncomeMultiplier"] = StateRules::Big(5);
+        });
+    }
+    // A founded company whose run met its three targets, with meta-progress.
+    nlohmann::json FoundReadyToReset() {
+        return FoundAndStore([](nlohmann::json& s) {
+            nlohmann::json& f = s["floorInfo"];
+            nlohmann::json& g = s["gameInfo"];
+            f["FloorLevel"] = 9;
+            f["LevelFormulaAssist"] = StateRules::Big(4242);
+            f["SalesCounter"] = 300;
+            f["ProfitCounter"] = StateRules::Big(15000);
+            f["ManualProductionCounter"] = 3;
+            f["AutoProductionLevel"] = 0; // no sales while the tutorial talks
+            g["totalCash"] = StateRules::Big(88000);
+            g["thisResetCash"] = StateRules::Big(120000);
+            g["allTimeCash"] = StateRules::Big(130000);
+            g["resetCurrency"] = 4;
+            g["ClickCounter"] = 777;
+            g["playerTickets"] = 6;
+            g["isFloorOpen"] = {true, true, false, false, false, false};
+        });
+    }
+    static std::int64_t Cash(const nlohmann::json& state, const char* field) {
+        return StateRules::Big(state["gameInfo"][field]);
+    }
+    // Waits until the running game has written `file`.
+    bool WaitForFile(const std::string& file) const {
+        for (int i = 0; i < 600; ++i) {
+            if (std::filesystem::exists(game.File(file))) {
+                return true;
+            }
+            std::this_thread::sleep_for(milliseconds(50));
+        }
+        return false;
+    }
+};
+
+// --- quitting keeps the progress ---------------------------------------------------
+
+TEST_F(IdleLoopE2eTest, FoundingFinishesTheFirstRunTutorialSoLeavingSaves) {
+    const nlohmann::json founded = Found();
+    EXPECT_TRUE(founded["gameInfo"]["tutorialFinised"].get<bool>());
+    ExpectRan(game.PlayText("tap 12\n"));
+    EXPECT_EQ(StateRules::Balance(game.StoredState()), 12) << "the end of the run saved the taps";
+    ExpectRan(game.PlayText("state restarted.json\n"));
+    EXPECT_EQ(StateRules::Balance(game.State("restarted.json")), 12);
+}
+
+TEST_F(IdleLoopE2eTest, SettingsThePlayerChangesSurviveARestart) {
+    Found();
+    ExpectRan(
+        game.PlayText("click SettingsButton\nscreenshot on.png\n"
+                      "click MusicToggleButton\nclick SoundToggleButton\nscreenshot off.png\n"));
+    ExpectRan(
+        game.PlayText("state restarted.json\nclick SettingsButton\nscreenshot settings.png\n"));
+    const nlohmann::json restarted = game.State("restarted.json");
+    EXPECT_EQ(restarted["gameInfo"]["playerMusic"], 0);
+    EXPECT_EQ(restarted["gameInfo"]["playerSound"], 0);
+    // The switches show what the player chose, not what a fresh game has.
+    const Screenshot on = Shot("on.png");
+    const Screenshot off = Shot("off.png");
+    const Screenshot settings = Shot("settings.png");
+    for (const char* control : {"MusicToggleButton", "SoundToggleButton", "MusicSlider"}) {
+        const SDL_Rect where = layout().PixelRect(control);
+        EXPECT_GT(off.ChangedShare(on, where), 0.1) << control << " did not switch";
+        EXPECT_LT(settings.ChangedShare(off, where), 0.02) << control << " after the restart";
+    }
+}
+
+TEST_F(IdleLoopE2eTest, SigtermSavesBeforeTheGameEnds) {
+    Found();
+    const pid_t game_ = game.StartText("tap 7\nstate tapped.json\nwait 100000\n");
+    ASSERT_TRUE(WaitForFile("tapped.json"));
+    ASSERT_EQ(kill(game_, SIGTERM), 0);
+    const GameWorkspace::Result run = game.Finish(game_);
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.err;
+    EXPECT_EQ(StateRules::Balance(game.StoredState()), 7) << "the taps were saved";
+}
+
+TEST_F(IdleLoopE2eTest, SigintFromTheTerminalSavesToo) {
+    Found();
+    const pid_t game_ = game.StartText("tap 4\nstate tapped.json\nwait 100000\n");
+    ASSERT_TRUE(WaitForFile("tapped.json"));
+    ASSERT_EQ(kill(game_, SIGINT), 0);
+    EXPECT_EQ(game.Finish(game_).exitCode, 128 + SIGINT);
+    EXPECT_EQ(StateRules::Balance(game.StoredState()), 4);
+}
+
+// A session that leaves and comes back (and so saves) all the time, killed
+// outright at random moments: the store is always readable, and holds a
+// state from the session.
+TEST_F(IdleLoopE2eTest, AKillAtAnyMomentNeverLeavesAnUnreadableStore) {
+    Found();
+    std::string session;
+    for (int i = 0; i < 400; ++i) {
+        session += "tap 2\naway 1\n";
+    }
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> delay(150, 1500);
+    std::int64_t lastBalance = 0;
+    for (int round = 0; round < 6; ++round) {
+        const pid_t game_ = game.StartText(session);
+        std::this_thread::sleep_for(milliseconds(delay(random)));
+        ASSERT_EQ(kill(game_, SIGKILL), 0);
+        (void)game.Finish(game_);
+        const GameWorkspace::Result check = game.Tessivane({"save", "show"});
+        ASSERT_EQ(check.exitCode, 0) << "round " << round << ": " << check.err;
+        const std::int64_t balance = StateRules::Balance(nlohmann::json::parse(check.out));
+        EXPECT_GE(balance, lastBalance) << "a kill lost a save made before it";
+        lastBalance = balance;
+    }
+}
+
+// --- time away ---------------------------------------------------------------------
+
+TEST_F(IdleLoopE2eTest, ThreeHoursAwayPayTheCappedHourThroughTheWindow) {
+    FoundSelling();
+    ExpectRan(game.PlayText("away 10800\n"
+                            "screenshot window.png\n"
+                            "state before-collect.json\n"
+                            "click OfflineCollectButton\n"
+                            "state after-collect.json\n"
+                            "screenshot collected.png\n"));
+    const nlohmann::json before = game.State("before-collect.json");
+    const nlohmann::json after = game.State("after-collect.json");
+    // One hour at a sale each 5 s: 720 sales of 1000, 5 % of it: 36000.
+    const std::int64_t paid = Cash(after, "totalCash") - Cash(before, "totalCash");
+    const std::int64_t sold = StateRules::Big(after["floorInfo"]["ProfitCounter"]) -
+                              StateRules::Big(before["floorInfo"]["ProfitCounter"]);
+    EXPECT_EQ(paid - sold, 36000) << "a sale in the same frame is not offline money";
+    EXPECT_EQ(Cash(after, "thisResetCash") - Cash(before, "thisResetCash") - sold, 36000);
+    EXPECT_EQ(Cash(after, "allTimeCash") - Cash(before, "allTimeCash") - sold, 36000);
+
+    const Screenshot window = Shot("window.png");
+    ExpectLabelReads(window, "OfflineCash", "36.00K");
+    ExpectLabelReads(window, "OfflineTime", "01:00:00");
+    EXPECT_GT(window.InkIn(layout().PixelRect("OfflineAdButton", 4)).pixels, 20);
+    EXPECT_GT(Shot("collected.png").ChangedShare(window, layout().PixelRect("OfflineWindow")), 0.5)
+        << "the window closed";
+}
+
+TEST_F(IdleLoopE2eTest, AMinuteAwayOpensNoWindow) {
+    FoundSelling();
+    // The run's own first frame is time too: 59 s away and that frame are a minute.
+    const GameWorkspace::Result run = game.PlayText("away 59\nclick OfflineCollectButton\n");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("no active object named 'OfflineCollectButton'"), std::string::npos)
+        << run.err;
+}
+
+TEST_F(IdleLoopE2eTest, AStartAfterTimeAwayOffersTheIncomeAtOnce) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["floorInfo"]["AutoProductionLevel"] = 1;
+        s["floorInfo"]["AutoProduction"] = StateRules::Big(1000);
+        s["floorInfo"]["OfflineIncomeLevel"] = 2;
+        // Left three hours ago, in the stored form ("12/22/2026 10:28:30 PM").
+        const std::time_t then = std::time(nullptr) - 3 * 3600;
+        std::tm t{};
+        localtime_r(&then, &t);
+        char clock[16];
+        std::strftime(clock, sizeof clock, ":%M:%S %p", &t);
+        const int hour = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
+        const std::string stamp = std::to_string(t.tm_mon + 1) + "/" + std::to_string(t.tm_mday) +
+                                  "/" + std::to_string(t.tm_year + 1900) + " " +
+                                  std::to_string(hour) + clock;
+        s["lastLogin"] = stamp;
+    });
+    ExpectRan(
+        game.PlayText("state started.json\nclick OfflineCollectButton\nstate collected.json\n"));
+    // Level 2: two hours, 1440 sales of 1000, 5 %.
+    const std::int64_t paid = Cash(game.State("collected.json"), "allTimeCash") -
+                              Cash(game.State("started.json"), "allTimeCash");
+    EXPECT_GE(paid, 72000);
+    EXPECT_LE(paid, 72000 + 2000) << "at most a sale or two of the run itself";
+}
+
+TEST_F(IdleLoopE2eTest, AnUnreadableStampIsNoTimeAwayWithAWarning) {
+    FoundAndStore([](nlohmann::json& s) { s["lastLogin"] = "the day before yesterday"; });
+    const GameWorkspace::Result run = game.PlayText("state started.json\n");
+    ExpectRan(run);
+    EXPECT_NE(run.err.find("cannot be read"), std::string::npos) << run.err;
+    const nlohmann::json started = game.State("started.json");
+    EXPECT_NE(started["lastLogin"], "the day before yesterday") << "the stamp starts over";
+    const GameWorkspace::Result collect = game.PlayText("click OfflineCollectButton\n");
+    EXPECT_NE(collect.exitCode, 0) << "no window was opened";
+}
+
+// --- the company reset -------------------------------------------------------------
+
+TEST_F(IdleLoopE2eTest, ARunThatMetItsTargetsResetsIntoTheNextRun) {
+    const nlohmann::json loaded = FoundReadyToReset();
+    ExpectRan(game.PlayText(
+        // The first half of the reset tutorial opens with the met targets.
+        "frames 3\n"
+        "wait 1.6\nclick ResetTutorialNextOne\n"
+        "wait 1.6\nclick ResetTutorialNextOne\n"
+        "wait 1.6\nscreenshot highlight.png\nclick ResetTutorialHighlightOne\n"
+        "frames 3\nwait 1.6\nscreenshot window.png\n"
+        "click ResetTutorialNextOne\nwait 1.6\nclick ResetTutorialNextOne\nwait 1.6\n"
+        "click ResetTutorialNextOne\nwait 1.6\nclick ResetTutorialNextOne\nwait 1.6\n"
+        "click ResetTutorialNextOne\nframes 3\n"
+        "state middle.json\n"
+        "click ResetUnlockButton\n"
+        "type ResetProductNameInput Gears\n"
+        "click ResetConfirmButton\n"
+        "frames 2\n"
+        "state reset.json\n"
+        "wait 2.6\nscreenshot diamonds.png\n"
+        "click ResetTutorialNextOne\nwait 1.6\nclick ResetTutorialNextOne\nwait 1.6\n"
+        "screenshot profile.png\n"
+        "click ResetTutorialNextTwo\nwait 1.6\nclick ResetTutorialNextTwo\nframes 3\n"
+        "state finished.json\n"));
+
+    EXPECT_TRUE(game.State("middle.json")["gameInfo"]["resetTutorialMiddleFinished"].get<bool>());
+    const nlohmann::json reset = game.State("reset.json");
+    const nlohmann::json& g = reset["gameInfo"];
+    const nlohmann::json& f = reset["floorInfo"];
+    // The run recorded, the reward paid.
+    EXPECT_EQ(g["resetCount"], 1);
+    EXPECT_EQ(g["resetCurrency"], 4 + 15);
+    EXPECT_EQ(g["lastReset"]["Name"], loaded["floorInfo"]["ProductName"]);
+    EXPECT_EQ(StateRules::Big(g["lastReset"]["totalCashEarned"]), 120000);
+    EXPECT_EQ(g["bestReset"]["Name"], loaded["floorInfo"]["ProductName"]);
+    // The next run: higher targets, a higher tap base, no money, production on.
+    EXPECT_EQ(f["SalesToReset"], 500);
+    EXPECT_EQ(f["LevelToReset"], 12);
+    EXPECT_EQ(StateRules::Big(f["ProfitToReset"]), 45000);
+    EXPECT_EQ(f["SalesCounter"], 0);
+    EXPECT_EQ(StateRules::Big(f["ManualProduction"]), 2);
+    EXPECT_EQ(f["ManualProductionCounter"], 0);
+    EXPECT_EQ(f["AutoProductionLevel"], 1);
+    EXPECT_LE(StateRules::Balance(reset), 2000) << "at most the run's first sales";
+    EXPECT_EQ(f["ProductName"], "Gears");
+    // Kept: the profile and the meta-progress.
+    EXPECT_EQ(g["PlayerName"], loaded["gameInfo"]["PlayerName"]);
+    EXPECT_EQ(g["PlayerAvatar"], loaded["gameInfo"]["PlayerAvatar"]);
+    EXPECT_EQ(f["CompanyName"], loaded["floorInfo"]["CompanyName"]);
+    EXPECT_EQ(f["FloorLevel"], 9);
+    EXPECT_EQ(StateRules::Big(f["LevelFormulaAssist"]), 4242);
+    EXPECT_EQ(g["ClickCounter"], 777);
+    EXPECT_EQ(g["playerTickets"], 6);
+    EXPECT_GE(StateRules::Big(g["allTimeCash"]), 130000);
+    EXPECT_EQ(g["isFloorOpen"], loaded["gameInfo"]["isFloorOpen"]);
+    EXPECT_EQ(g["firstLogin"], loaded["gameInfo"]["firstLogin"]);
+    EXPECT_TRUE(g["tutorialFinised"].get<bool>());
+
+    // The reset window showed the way and the reward before.
+    const Screenshot window = Shot("window.png");
+    ExpectLabelReads(window, "ResetLevelProgress", "9/7");
+    ExpectLabelReads(window, "ResetSalesProgress", "300/300");
+    ExpectLabelReads(window, "ResetNewDiamonds", "15");
+    EXPECT_GT(window.InkIn(layout().PixelRect("ResetTutorialTextOne", 1)).pixels, 20);
+    // The second half showed the diamonds, then the profile.
+    ExpectLabelReads(Shot("diamonds.png"), "ResetCurrencyBox", "19");
+    EXPECT_GT(Shot("profile.png").InkIn(layout().PixelRect("ResetTutorialTextTwo", 1)).pixels, 20);
+    EXPECT_TRUE(game.State("finished.json")["gameInfo"]["resetTutorialFinised"].get<bool>());
+}
+
+TEST_F(IdleLoopE2eTest, TheDiamondsOfAResetBuyTheDiamondUpgrades) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["resetCount"] = 1;
+        s["gameInfo"]["resetCurrency"] = 15;
+        s["gameInfo"]["resetTutorialMiddleFinished"] = true;
+        s["gameInfo"]["resetTutorialFinised"] = true;
+    });
+    ExpectRan(game.PlayText("click DiamondTabButton\nwait 0.5\nclick ManualResetBuyButton\n"
+                            "state bought.json\n"));
+    const nlohmann::json bought = game.State("bought.json");
+    EXPECT_EQ(bought["floorInfo"]["MarketResearchBonus"], 1);
+    EXPECT_LT(bought["gameInfo"]["resetCurrency"].get<int>(), 15);
+}
+
+TEST_F(IdleLoopE2eTest, NoResetBeforeTheTargetsAreMet) {
+    Found();
+    ExpectRan(game.PlayText("click ResetMenuButton\nclick ResetUnlockButton\nstate tried.json\n"
+                            "screenshot window.png\n"));
+    EXPECT_EQ(game.State("tried.json")["gameInfo"]["resetCount"], 0);
+    const GameWorkspace::Result run = game.PlayText(
+        "click ResetMenuButton\nclick ResetUnlockButton\ntype ResetProductNameInput X\n");
+    EXPECT_NE(run.exitCode, 0) << "the unusable unlock button did not bring up the name";
+    ExpectLabelReads(Shot("window.png"), "ResetLevelProgress", "1/7");
+}
+
+// Closing the app during the second half brings it back at the next start.
+TEST_F(IdleLoopE2eTest, TheSecondHalfLeftUnfinishedResumesAtTheNextStart) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["resetCount"] = 1;
+        s["gameInfo"]["resetTutorialMiddleFinished"] = true;
+        s["gameInfo"]["resetTutorialFinised"] = false;
+    });
+    ExpectRan(game.PlayText("wait 2.6\nscreenshot resumed.png\n"
+                            "click ResetTutorialNextOne\nwait 1.6\nclick ResetTutorialNextOne\n"
+                            "wait 1.6\nclick ResetTutorialNextTwo\nwait 1.6\n"
+                            "click ResetTutorialNextTwo\nframes 3\nstate done.json\n"));
+    EXPECT_GT(Shot("resumed.png").InkIn(layout().PixelRect("ResetTutorialTextOne", 1)).pixels, 20);
+    EXPECT_TRUE(game.State("done.json")["gameInfo"]["resetTutorialFinised"].get<bool>());
+}
+
+} // namespace
+} // namespace tessivane::e2e
