@@ -40,6 +40,18 @@ constexpr std::array<FloorStart, 5> kFloorStarts{{
     {80, 5, 28800},
 }};
 
+// What each rank's bonus (ResetBonus) brings: the kind for RankBonusSetString
+// and the value shown before it; rank 2 brings a colour.
+struct RankBonusShown {
+    std::int32_t kind;
+    const char* value;
+};
+constexpr std::array<RankBonusShown, 21> kRankBonuses{{
+    {0, ""},   {0, ""},   {0, ""},   {2, "x2"}, {1, "x2"}, {4, "+1"}, {2, "x2"},
+    {1, "x2"}, {3, "x2"}, {2, "x2"}, {4, "+1"}, {1, "x2"}, {2, "x3"}, {3, "x2"},
+    {1, "x2"}, {4, "+1"}, {1, "x2"}, {2, "x4"}, {3, "x2"}, {1, "x2"}, {4, "+1"},
+}};
+
 template <typename Hook, typename... Args>
 void CallIfWired(const Hook& hook, Args... args) {
     if (hook) {
@@ -192,6 +204,9 @@ void ResetManager::DisplayResetText() const {
     if (_imgHandler != nullptr) {
         _imgHandler->CheckResetSprites();
     }
+    if (_rankBonusText != nullptr) {
+        _rankBonusText->text = NextRankBonusText();
+    }
 }
 
 // --- the reset ---------------------------------------------------------------
@@ -261,6 +276,21 @@ void ResetManager::ResetNow() {
     }
 }
 
+bool ResetManager::ResetWithRankBonus() {
+    const std::int32_t before = GameData::dataInstance().gameInfo.resetCount;
+    ResetNow();
+    const std::int32_t after = GameData::dataInstance().gameInfo.resetCount;
+    if (after == before) {
+        return false;
+    }
+    // A run with n resets behind it is rank n + 1.
+    ResetBonus(SaturatingAdd(after, 1));
+    if (newProductName != nullptr) {
+        newProductName->SetText("");
+    }
+    return true;
+}
+
 // --- the rank bonus and the window's displays --------------------------------
 
 void ResetManager::ResetBonus(std::int32_t playerRank) const {
@@ -323,6 +353,19 @@ std::optional<std::string> ResetManager::RankBonusSetString(std::int32_t index) 
     default:
         return std::nullopt;
     }
+}
+
+std::string ResetManager::NextRankBonusText() const {
+    // The rank after the next reset: a run with n resets behind it is rank n + 1.
+    const std::int32_t rank = SaturatingAdd(GameData::dataInstance().gameInfo.resetCount, 2);
+    if (rank < 2 || static_cast<std::size_t>(rank) >= kRankBonuses.size()) {
+        Show(rankBonus, false);
+        return {};
+    }
+    const RankBonusShown& shown = kRankBonuses[static_cast<std::size_t>(rank)];
+    const std::optional<std::string> word = RankBonusSetString(shown.kind);
+    return "Rank " + std::to_string(rank) + " bonus: " +
+           (word.has_value() ? std::string(shown.value) + " " + *word : "a new colour");
 }
 
 void ResetManager::NewColor(std::size_t index) const {

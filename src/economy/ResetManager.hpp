@@ -73,6 +73,7 @@ public:
     Image* profit = nullptr;
     Image* level = nullptr;
     GameObject* rankBonus = nullptr;
+    Text* _rankBonusText = nullptr; // the display's line: the next rank's bonus
     std::vector<std::string> newColorName;
     std::vector<Color> newColor;
     GameObject* newColorObj = nullptr;
@@ -94,10 +95,16 @@ public:
     void OpenResetMenu() const;
     void DisplayResetText() const;
     void ResetNow();
+    // The window's confirm: ResetNow, then the new rank's bonus and an empty
+    // name field; false when no reset happened (the targets are not met).
+    bool ResetWithRankBonus();
     void ResetBonus(std::int32_t playerRank) const;
     std::optional<std::string> RankBonusSetString(std::int32_t index) const;
     void NewColor(std::size_t index) const;
     void NewFloor(std::size_t index) const;
+    // What the next reset's rank bonus brings, as the window shows it
+    // ("Rank 3 bonus: x2 price"); shows the rank-bonus display.
+    std::string NextRankBonusText() const;
 
     // --- called by the office-level purchase ---
     void NeedTimer(std::int32_t playerLevel) const;

@@ -22,6 +22,10 @@
 #include "scene/panels/NoticePanel.hpp"
 #include "scene/panels/OfficeShortcutsPanel.hpp"
 #include "scene/panels/ServicesPanel.hpp"
+#include "scene/panels/OfflineWindowPanel.hpp"
+#include "scene/panels/ResetButtonPanel.hpp"
+#include "scene/panels/ResetTutorialPanel.hpp"
+#include "scene/panels/ResetWindowPanel.hpp"
 #include "scene/panels/SettingsPanel.hpp"
 #include "scene/panels/StatisticsPanel.hpp"
 #include "scene/panels/TapValueTemplate.hpp"
@@ -44,9 +48,11 @@ std::vector<std::unique_ptr<ScenePanel>> MakePanels() {
 // The areas of the canvas in drawing order, bottom first.
 std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
     return MakePanels<BackgroundPanel, MainScreenPanel, OfficeShortcutsPanel, GoalButtonsPanel,
-                      MenuButtonsPanel, BottomMenuPanel, StatisticsPanel, SettingsPanel,
-                      MilestonesPanel, DiamondShopPanel, MissionsPanel, FranchisePanel, BonusPanel,
-                      DronePanel, ConstructionPanel, FoundingPanel, AirplanePanel, ServicesPanel,
+                      ResetButtonPanel, MenuButtonsPanel, BottomMenuPanel, StatisticsPanel,
+                      SettingsPanel, MilestonesPanel, DiamondShopPanel, MissionsPanel,
+                      FranchisePanel, BonusPanel, DronePanel, ConstructionPanel, OfflineWindowPanel,
+                      ResetWindowPanel, ResetTutorialPanel, FoundingPanel, AirplanePanel,
+                      ServicesPanel,
                       NoticePanel>();
 }
 

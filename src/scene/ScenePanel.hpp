@@ -23,6 +23,7 @@ class BonusTimer;
 class FloorManager;
 class BuyTicketScript;
 class DiamondShopMenu;
+class FirstRunTutorialStandIn;
 class FormulaManager;
 class FranchiseManager;
 class GameManager;
@@ -33,10 +34,13 @@ class MissionHandler;
 class NewGame;
 class Notice;
 class NotificationHandler;
+class OfflineHandler;
 class OnClickParticles;
 class PanelSlide;
 class PanelSwipe;
 class PlayService;
+class ResetManager;
+class ResetTutorialScript;
 class Scrollbar;
 class TextManager;
 class Timer;
@@ -70,6 +74,10 @@ struct SceneParts {
     FranchiseManager* franchises = nullptr;
     NotificationHandler* notifications = nullptr; // the badges
     BonusTimer* bonus = nullptr;                  // the temporary bonus
+    OfflineHandler* offline = nullptr;
+    ResetManager* reset = nullptr;
+    ResetTutorialScript* resetTutorial = nullptr;
+    FirstRunTutorialStandIn* firstRunTutorial = nullptr;
 
     // --- panels opened from elsewhere ---
     GameObject* statisticsPanel = nullptr;

@@ -3,6 +3,8 @@
 #include "economy/AutoProductionHandler.hpp"
 #include "economy/FormulaManager.hpp"
 #include "economy/GameManager.hpp"
+#include "economy/OfflineHandler.hpp"
+#include "economy/ResetManager.hpp"
 #include "economy/UpgradeScript.hpp"
 #include "engine/Camera.hpp"
 #include "goals/MilestoneHandler.hpp"
@@ -21,9 +23,11 @@
 #include "services/PlayService.hpp"
 #include "services/SystemNotificationScript.hpp"
 #include "ui/AudioManager.hpp"
+#include "ui/FirstRunTutorialStandIn.hpp"
 #include "ui/ImageHandler.hpp"
 #include "ui/MenuHandler.hpp"
 #include "ui/OnClickParticles.hpp"
+#include "ui/ResetTutorialScript.hpp"
 #include "ui/StatisticsUpdater.hpp"
 #include "ui/TextManager.hpp"
 
@@ -48,7 +52,8 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
                 }
             })
             .Bind<PlayService>(Into(parts.playService), Into(&GameManager::_playService),
-                               Into(&TextManager::pServ), Into(&AchievementsManager::pServ)),
+                               Into(&TextManager::pServ), Into(&AchievementsManager::pServ),
+                               Into(&OfflineHandler::_saveManager)),
         SceneNode("AchievementsManager")
             .With<AchievementsManager>([&data](AchievementsManager& achievements) {
                 achievements.ids = data.services.achievementIds;
@@ -87,11 +92,13 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
                 Into(parts.texts), Into(&GameManager::_textManager),
                 Into(&DiamondShopMenu::_textManager), Into(&UpgradeScript::_textManager),
                 Into(&AutoProductionHandler::_textManager), Into(&StatisticsUpdater::_textManager),
-                Into(&MissionHandler::_textManager), Into(&FranchiseManager::_textManager)),
+                Into(&MissionHandler::_textManager), Into(&FranchiseManager::_textManager),
+                Into(&OfflineHandler::_textManager), Into(&ResetManager::_textManager)),
         SceneNode("ImageHandler")
             .With<ImageHandler>([&data](ImageHandler& images) { data.pictures.ApplyTo(images); })
             .Bind<ImageHandler>(Into(parts.images), Into(&GameManager::_imageHandler),
-                                Into(&FloorManager::_imgHandler), Into(&Timer::_imgHandler)),
+                                Into(&FloorManager::_imgHandler), Into(&Timer::_imgHandler),
+                                Into(&ResetManager::_imgHandler)),
         SceneNode("OnClickParticles")
             .With<OnClickParticles>([&templates](OnClickParticles& effects) {
                 effects.particleTemplate = templates.tapValue;
@@ -102,9 +109,19 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
             .With<UpgradeScript>(Into(parts.upgrades), Into(&GameManager::_upgradeScript),
                                  Into(&MilestoneHandler::_upScript)),
         SceneNode("GameManager")
-            .With<GameManager>(Into(parts.gameManager), Into(&UpgradeScript::_gManager),
-                               Into(&AutoProductionHandler::_gameData),
-                               Into(&FloorManager::_gManager), Into(&Timer::_gManager)),
+            .With<GameManager>(
+                Into(parts.gameManager), Into(&UpgradeScript::_gManager),
+                Into(&AutoProductionHandler::_gameData), Into(&FloorManager::_gManager),
+                Into(&Timer::_gManager), Into(&ResetManager::_gManager),
+                Into(&ResetTutorialScript::_gManager), Into(&FirstRunTutorialStandIn::_gManager)),
+        // After the controller, which loads the stored state when it wakes.
+        SceneNode("FirstRunTutorial").With<FirstRunTutorialStandIn>(Into(parts.firstRunTutorial)),
+        SceneNode("OfflineHandler").With<OfflineHandler>(Into(parts.offline)),
+        SceneNode("ResetManager").With<ResetManager>(Into(parts.reset)),
+        SceneNode("ResetTutorialScript")
+            .With<ResetTutorialScript>(
+                [&data](ResetTutorialScript& tutorial) { tutorial.SetTexts(data.resetTutorial); })
+            .Bind<ResetTutorialScript>(Into(parts.resetTutorial)),
         SceneNode("AutoProduction")
             .With<AutoProductionHandler>(Into(parts.production),
                                          Into(&GameManager::_autoProduction),

@@ -1,5 +1,6 @@
 #include "ui/ResetTutorialScript.hpp"
 
+#include "economy/GameManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/NextFrame.hpp"
@@ -42,7 +43,18 @@ void ResetTutorialScript::Start() {
     }
 }
 
+void ResetTutorialScript::Update() {
+    if (m_firstHalfStarted || _gManager == nullptr || !_gManager->canReset()) {
+        return;
+    }
+    const GameInformation& info = GameData::dataInstance().gameInfo;
+    if (info.resetCount == 0 && !info.resetTutorialMiddleFinished) {
+        StartTutorial();
+    }
+}
+
 void ResetTutorialScript::StartTutorial() {
+    m_firstHalfStarted = true;
     tutorialOnline = true;
     StartCoroutine(FirstHalf());
 }

@@ -8,9 +8,11 @@
 // with that control (PauseOff), or, at one step, by using the highlighted
 // element. The game state keeps whether each half is done.
 //
-// A second half that was left unfinished (the app closed while it ran) runs
-// again at the next start, so that it always ends and the missions that the
-// first reset brought in stay reachable.
+// The first half starts by itself the first time, before any reset, that
+// the controller finds the run's targets met. A second half that was left
+// unfinished (the app closed while it ran) runs again at the next start, so
+// that it always ends and the missions that the first reset brought in stay
+// reachable.
 //
 // The component lives on an object that stays active: its routines end when
 // their object is deactivated, and the tutorial's own objects are hidden
@@ -25,6 +27,7 @@
 
 namespace tessivane {
 
+class GameManager;
 class GameObject;
 class Image;
 class Text;
@@ -40,6 +43,7 @@ public:
     void SetTexts(const ResetTutorialTexts& texts);
 
     // --- references, set by the scene builder ---
+    GameManager* _gManager = nullptr; // whether the targets are met
     Text* textBoxOne = nullptr;
     GameObject* textImageOne = nullptr;
     GameObject* nextOne = nullptr;
@@ -68,6 +72,7 @@ public:
 
     // --- engine moments ---
     void Start() override;
+    void Update() override;
 
     // --- bound to controls, and called by the controller ---
     void StartTutorial();
@@ -90,6 +95,8 @@ private:
     Routine BubbleSteps(Text* box, GameObject* next, GameObject* button,
                         std::vector<std::string> texts);
     Routine WaitForPlayer();
+
+    bool m_firstHalfStarted = false;
 };
 
 } // namespace tessivane

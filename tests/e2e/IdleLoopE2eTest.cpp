@@ -207,7 +207,9 @@ TEST_F(IdleLoopE2eTest, AnUnreadableStampIsNoTimeAwayWithAWarning) {
     FoundAndStore([](nlohmann::json& s) { s["lastLogin"] = "the day before yesterday"; });
     const GameWorkspace::Result run = game.PlayText("state started.json\n");
     ExpectRan(run);
-    EXPECT_NE(run.err.find("cannot be read"), std::string::npos) << run.err;
+    // The save's intake, or the handler, says the stamp was not readable.
+    EXPECT_NE(run.err.find("[warning]"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the day before yesterday"), std::string::npos) << run.err;
     const nlohmann::json started = game.State("started.json");
     EXPECT_NE(started["lastLogin"], "the day before yesterday") << "the stamp starts over";
     const GameWorkspace::Result collect = game.PlayText("click OfflineCollectButton\n");

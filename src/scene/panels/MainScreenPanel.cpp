@@ -19,6 +19,7 @@
 #include "state/NewGame.hpp"
 #include "ui/ImageHandler.hpp"
 #include "ui/OnClickParticles.hpp"
+#include "ui/ResetTutorialScript.hpp"
 #include "ui/TextManager.hpp"
 
 #include <string>
@@ -56,7 +57,8 @@ SceneNode TopBar() {
         .Children({
             Disc("AvatarBadge", -465.0f, 0.0f, 136.0f, colour::kGold),
             Picture("AvatarImage", -465.0f, 0.0f, 104.0f, 104.0f)
-                .Bind<Image>(Into(&ImageHandler::playerAvatarImage)),
+                .Bind<Image>(Into(&ImageHandler::playerAvatarImage),
+                             Into(&ResetTutorialScript::realPlayerAvatar)),
             Pill("CashPill", -95.0f, 28.0f, 560.0f, 88.0f, "CashIcon", "💰", "CashTextBox", 60,
                  Into(&TextManager::cashTextBox)),
             Pill("DiamondPill", 370.0f, 28.0f, 300.0f, 88.0f, "DiamondIcon", "💎",
@@ -73,7 +75,8 @@ SceneNode ProfileCard() {
         .Children({
             Disc("ProductBadge", -450.0f, 0.0f, 116.0f, colour::kCardBlue),
             Picture("ProductImage", -450.0f, 0.0f, 88.0f, 88.0f)
-                .Bind<Image>(Into(&ImageHandler::playerProductImage)),
+                .Bind<Image>(Into(&ImageHandler::playerProductImage),
+                             Into(&ResetTutorialScript::realPlayerProduct)),
             Label("ProductName", 55.0f, 32.0f, 890.0f, 56.0f, {}, Bold(44, colour::kInk, kLeft))
                 .Bind<Text>(Into(&TextManager::productName), Into(&NewGame::_productNameBox)),
             Label("ProfileName", -240.0f, -32.0f, 300.0f, 44.0f, {},
