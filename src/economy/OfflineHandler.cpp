@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "growth/FranchiseManager.hpp"
+#include "rewards/DiamondShopMenu.hpp"
 #include "services/PlayService.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
@@ -87,6 +88,16 @@ void OfflineHandler::Awake() {
         _textManager = owner->FindObjectOfType<TextManager>();
     }
     PlugInFranchises(owner->FindObjectOfType<FranchiseManager>());
+    PlugInDiceBoard(owner->FindObjectOfType<DiamondShopMenu>());
+}
+
+void OfflineHandler::PlugInDiceBoard(DiamondShopMenu* board) {
+    if (board == nullptr || countdowns.resumeRollTimer) {
+        return;
+    }
+    countdowns.saveRollTimer = [board] { board->SaveTimer(); };
+    countdowns.resumeRollTimer = [board](std::int32_t newTimer) { board->ResumeTimer(newTimer); };
+    countdowns.stopRollTimer = [board] { board->timerOnline = false; };
 }
 
 void OfflineHandler::PlugInFranchises(FranchiseManager* franchises) {

@@ -23,8 +23,9 @@
 // calls `...SetTimerAgain` with what is left after the time away (1 second
 // when it ran out while away). The dice board stores and restarts its own
 // countdown (`saveRollTimer`, `resumeRollTimer`); the franchises store their
-// counters, earn for the time away and restore them (the franchise component
-// is found by type and plugged in by itself).
+// counters, earn for the time away and restore them. The franchise and dice
+// board components are found by type and plugged in by themselves; the
+// temporary bonus and the floor construction are plugged in by the scene.
 //
 // Bad input from the save: a stamp that cannot be read counts as no time away
 // (with a warning); a clock that moved backwards pays nothing and stamps now;
@@ -39,6 +40,7 @@
 
 namespace tessivane {
 
+class DiamondShopMenu;
 class FranchiseManager;
 class GameObject;
 class PlayService;
@@ -106,6 +108,8 @@ public:
     // Fills the franchise hooks from the franchise component (looked up by
     // type when created) unless the scene set them.
     void PlugInFranchises(FranchiseManager* franchises);
+    // The same for the dice board's countdown (its board component).
+    void PlugInDiceBoard(DiamondShopMenu* board);
 
 private:
     void Leave();

@@ -8,6 +8,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
 #include "growth/FranchiseManager.hpp"
+#include "rewards/DiamondShopMenu.hpp"
 #include "services/PlayService.hpp"
 #include "state/GameData.hpp"
 #include "support/SceneHarness.hpp"
@@ -394,6 +395,28 @@ TEST_F(OfflineHandlerTest, YearsAwayAreHeldToTheCap) {
     EXPECT_EQ(offline->totalOfflineCash, BigInt(108000)); // 3 hours, 2160 sales
     EXPECT_EQ(texts->totalOffTime->text, "03:00:00");
     EXPECT_TRUE(rollRestarts.empty()) << "the spent dice countdown with rolls left stays off";
+}
+
+// The dice board of the scene is found by itself: its refill countdown,
+// stored when the app was left, goes on with what is left after the time away.
+TEST(OfflineDiceBoardTest, TheSceneDiceBoardCountdownGoesOnAfterTheTimeAway) {
+    GameData::ResetDataInstance();
+    {
+        SceneHarness h;
+        auto* board = h.Create("DiceBoard")->AddComponent<DiamondShopMenu>();
+        h.Create("Offline")->AddComponent<OfflineHandler>();
+        h.RunFrame();
+        GameInformation& info = GameData::dataInstance().gameInfo;
+        info.tutorialFinised = true;
+        info.availableRollCount = 0;
+        info.rollTimer = 600;
+        h.scene().Pause();
+        h.AdvanceClock(TimeSpan::FromSeconds(200));
+        h.scene().Resume();
+        EXPECT_TRUE(board->timerOnline);
+        EXPECT_EQ(board->timer, 400);
+    }
+    GameData::ResetDataInstance();
 }
 
 } // namespace
