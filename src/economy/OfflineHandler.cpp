@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "growth/FranchiseManager.hpp"
+#include "growth/Timer.hpp"
 #include "rewards/DiamondShopMenu.hpp"
 #include "services/PlayService.hpp"
 #include "state/GameData.hpp"
@@ -89,6 +90,19 @@ void OfflineHandler::Awake() {
     }
     PlugInFranchises(owner->FindObjectOfType<FranchiseManager>());
     PlugInDiceBoard(owner->FindObjectOfType<DiamondShopMenu>());
+    PlugInFloorTimer(owner->FindObjectOfType<Timer>());
+}
+
+void OfflineHandler::PlugInFloorTimer(Timer* floorTimer) {
+    if (floorTimer == nullptr || countdowns.floorSetTimerAgain) {
+        return;
+    }
+    countdowns.floorIsRunning = [floorTimer] { return floorTimer->timerIsRunning; };
+    countdowns.floorTimeRemaining = [floorTimer] { return floorTimer->timeRemaining; };
+    countdowns.floorClearBar = [floorTimer] { floorTimer->barFilling = 0.0f; };
+    countdowns.floorSetTimerAgain = [floorTimer](std::int32_t seconds, std::int32_t floor) {
+        floorTimer->SetTimerAgain(seconds, floor);
+    };
 }
 
 void OfflineHandler::PlugInDiceBoard(DiamondShopMenu* board) {

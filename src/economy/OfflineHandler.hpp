@@ -23,9 +23,10 @@
 // calls `...SetTimerAgain` with what is left after the time away (1 second
 // when it ran out while away). The dice board stores and restarts its own
 // countdown (`saveRollTimer`, `resumeRollTimer`); the franchises store their
-// counters, earn for the time away and restore them. The franchise and dice
-// board components are found by type and plugged in by themselves; the
-// temporary bonus and the floor construction are plugged in by the scene.
+// counters, earn for the time away and restore them. The franchise, dice
+// board and floor construction components are found by type and plugged in
+// by themselves (PlugIn...); a countdown built later (the temporary bonus)
+// gets a PlugIn of its own in the same way, or the scene fills its hooks.
 //
 // Bad input from the save: a stamp that cannot be read counts as no time away
 // (with a warning); a clock that moved backwards pays nothing and stamps now;
@@ -45,6 +46,7 @@ class FranchiseManager;
 class GameObject;
 class PlayService;
 class TextManager;
+class Timer;
 
 class OfflineHandler : public Component {
 public:
@@ -110,6 +112,8 @@ public:
     void PlugInFranchises(FranchiseManager* franchises);
     // The same for the dice board's countdown (its board component).
     void PlugInDiceBoard(DiamondShopMenu* board);
+    // The same for the floor construction's countdown.
+    void PlugInFloorTimer(Timer* floorTimer);
 
 private:
     void Leave();

@@ -9,7 +9,9 @@
 #include "engine/Scene.hpp"
 #include "engine/Text.hpp"
 #include "goals/MissionHandler.hpp"
+#include "growth/FloorManager.hpp"
 #include "growth/FranchiseManager.hpp"
+#include "growth/Timer.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
 #include "ui/ImageHandler.hpp"
@@ -25,20 +27,6 @@ namespace {
 constexpr std::int32_t kMissionSlots = 3;
 constexpr std::int32_t kProfitSteps = 20;
 constexpr float kProfitStep = 0.05f;
-
-// The office levels that start a floor's construction, and how long it takes.
-struct FloorStart {
-    std::int32_t officeLevel;
-    std::int32_t floor;
-    std::int32_t seconds;
-};
-constexpr std::array<FloorStart, 5> kFloorStarts{{
-    {5, 1, 1800},
-    {15, 2, 3600},
-    {30, 3, 7200},
-    {50, 4, 14400},
-    {80, 5, 28800},
-}};
 
 // What each rank's bonus (ResetBonus) brings: the kind for RankBonusSetString
 // and the value shown before it; rank 2 brings a colour.
@@ -108,8 +96,12 @@ void ResetManager::Awake() {
         if (_textManager == nullptr) {
             _textManager = owner->FindObjectOfType<TextManager>();
         }
+        if (calcFloorTime == nullptr) {
+            calcFloorTime = owner->FindObjectOfType<Timer>();
+        }
         PlugIn(owner->FindObjectOfType<FranchiseManager>(),
                owner->FindObjectOfType<MissionHandler>());
+        PlugInFloors(owner->FindObjectOfType<FloorManager>());
     }
     newIconNumber = GameData::dataInstance().gameInfo.PlayerProduct;
 }
@@ -127,6 +119,12 @@ void ResetManager::PlugIn(FranchiseManager* franchises, MissionHandler* missions
         later.newTask = [missions](std::int32_t slot, std::int32_t tier) {
             missions->NewTask(slot, tier);
         };
+    }
+}
+
+void ResetManager::PlugInFloors(FloorManager* floors) {
+    if (floors != nullptr && !later.unlockColor) {
+        later.unlockColor = [floors](std::int32_t color) { floors->UnlockColor(color); };
     }
 }
 
@@ -391,22 +389,9 @@ void ResetManager::NewFloor(std::size_t index) const {
 // --- floor constructions -----------------------------------------------------
 
 void ResetManager::NeedTimer(std::int32_t playerLevel) const {
-    GameInformation& info = GameData::dataInstance().gameInfo;
-    for (const FloorStart& start : kFloorStarts) {
-        if (start.officeLevel != playerLevel) {
-            continue;
-        }
-        const auto& open = info.isFloorOpen;
-        const auto floor = static_cast<std::size_t>(start.floor);
-        if (open != nullptr && floor < open->size() && (*open)[floor]) {
-            return;
-        }
-        CallIfWired(later.setFloorTimer, start.seconds);
-        info.whichFloorBuilding = start.floor;
-        if (_imgHandler != nullptr) {
-            _imgHandler->UnlockFloorPopUpSetUp(start.floor);
-        }
-        return;
+    // The floor building timer owns the table of the levels that start a floor.
+    if (calcFloorTime != nullptr) {
+        calcFloorTime->NeedTimer(playerLevel);
     }
 }
 

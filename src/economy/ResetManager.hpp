@@ -14,8 +14,9 @@
 //
 // Parts of the game that other components own (floors and colours,
 // franchises, badges, missions, achievements, the floor timer) are reached
-// through `later`; an empty entry is skipped. The franchise and mission
-// components are found by type when created and plugged in by themselves.
+// through `later`; an empty entry is skipped. The floor, franchise and
+// mission components and the floor timer are found by type when created and
+// plugged in by themselves.
 
 #include "engine/Color.hpp"
 #include "engine/Component.hpp"
@@ -29,6 +30,7 @@
 namespace tessivane {
 
 class Button;
+class FloorManager;
 class FranchiseManager;
 class GameManager;
 class GameObject;
@@ -38,6 +40,7 @@ class InputField;
 class MissionHandler;
 class Text;
 class TextManager;
+class Timer;
 
 class ResetManager : public Component {
 public:
@@ -50,13 +53,13 @@ public:
         std::function<void(std::int32_t slot)> resetMissionData; // missions
         std::function<void(std::int32_t slot, std::int32_t tier)> newTask;
         std::function<void(std::int32_t resets, std::int32_t which)> rankAchievements;
-        std::function<void(std::int32_t seconds)> setFloorTimer; // floor building timer
     };
 
     // --- references, set by the scene builder or looked up in Awake ---
     GameManager* _gManager = nullptr;
     TextManager* _textManager = nullptr;
     ImageHandler* _imgHandler = nullptr;
+    Timer* calcFloorTime = nullptr; // the floor building timer
     LaterParts later;
 
     GameObject* firstReset = nullptr;  // the first reset's explanation
@@ -106,11 +109,13 @@ public:
     // ("Rank 3 bonus: x2 price"); shows the rank-bonus display.
     std::string NextRankBonusText() const;
 
-    // --- called by the office-level purchase ---
+    // --- called by the office-level purchase: the floor timer's start ---
     void NeedTimer(std::int32_t playerLevel) const;
 
     // Fills the franchise and mission hooks the scene left empty.
     void PlugIn(FranchiseManager* franchises, MissionHandler* missions);
+    // Fills the colour hook from the floor component.
+    void PlugInFloors(FloorManager* floors);
 
     // --- the pieces of the window refresh ---
     void RefreshWindow();

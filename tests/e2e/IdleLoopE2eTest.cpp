@@ -168,6 +168,22 @@ TEST_F(IdleLoopE2eTest, ThreeHoursAwayPayTheCappedHourThroughTheWindow) {
         << "the window closed";
 }
 
+// The floor under construction goes on while the app is away.
+TEST_F(IdleLoopE2eTest, TheFloorConstructionGoesOnWhileAway) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["whichFloorBuilding"] = 1;
+        s["gameInfo"]["timeLeftToBuildFloor"] = 1000.0;
+    });
+    ExpectRan(game.PlayText("frames 2\naway 600\nclick OfflineCollectButton\nframes 2\n"));
+    const nlohmann::json stored = game.StoredState();
+    EXPECT_EQ(stored["gameInfo"]["whichFloorBuilding"], 1);
+    // What was left less the time away; each restart keeps whole seconds and
+    // the run's frames count too, so a few seconds less.
+    const double left = stored["gameInfo"]["timeLeftToBuildFloor"].get<double>();
+    EXPECT_LE(left, 400.0);
+    EXPECT_GE(left, 395.0);
+}
+
 TEST_F(IdleLoopE2eTest, AMinuteAwayOpensNoWindow) {
     FoundSelling();
     // The run's own first frame is time too: 59 s away and that frame are a minute.

@@ -9,6 +9,7 @@
 #include "engine/Button.hpp"
 #include "engine/InputField.hpp"
 #include "engine/Text.hpp"
+#include "growth/Timer.hpp"
 #include "ui/TextManager.hpp"
 
 #include <utility>
@@ -21,6 +22,7 @@ class ResetManagerTest : public EconomyRig {
 protected:
     ResetManagerTest() {
         h.Create("TextManager")->AddComponent<TextManager>();
+        floorTimer = h.Create("FloorTimer")->AddComponent<Timer>();
         GameObject* window = h.Create("ResetWindow");
         reset = window->AddComponent<ResetManager>();
         reset->_gManager = controller;
@@ -46,7 +48,6 @@ protected:
         later.newTask = [this](std::int32_t slot, std::int32_t tier) {
             calls.push_back("task" + S(slot) + S(tier));
         };
-        later.setFloorTimer = [this](std::int32_t seconds) { floorTimers.push_back(seconds); };
         later.unlockColor = [this](std::int32_t c) { calls.push_back("colour" + S(c)); };
         later.unlockFranchise = [this](std::int32_t f) { calls.push_back("franchise" + S(f)); };
         controller->later.continueResetTutorial = [this] { calls.emplace_back("tutorial"); };
@@ -84,7 +85,7 @@ protected:
     ResetManager* reset = nullptr;
     std::vector<std::pair<std::int32_t, std::int32_t>> achievements;
     std::vector<std::string> calls;
-    std::vector<std::int32_t> floorTimers;
+    Timer* floorTimer = nullptr;
 };
 
 TEST_F(ResetManagerTest, NoResetBeforeTheTargetsAreMet) {
@@ -241,25 +242,29 @@ struct FloorStartCase {
     std::int32_t officeLevel;
     bool floorOpen;
     std::int32_t building; // whichFloorBuilding afterwards
-    std::vector<std::int32_t> timers;
+    float seconds;         // the construction started, 0 for none
 };
 
 class FloorStartTest : public ResetManagerTest,
                        public ::testing::WithParamInterface<FloorStartCase> {};
 
+// The office-level purchase reaches the scene's floor building timer.
 TEST_P(FloorStartTest, OfficeLevelsStartTheirFloor) {
     info().whichFloorBuilding = 1;
     (*info().isFloorOpen)[2] = GetParam().floorOpen;
     reset->NeedTimer(GetParam().officeLevel);
     EXPECT_EQ(info().whichFloorBuilding, GetParam().building);
-    EXPECT_EQ(floorTimers, GetParam().timers);
+    EXPECT_EQ(floorTimer->timerIsRunning, GetParam().seconds > 0);
+    if (GetParam().seconds > 0) {
+        EXPECT_FLOAT_EQ(floorTimer->timeRemaining, GetParam().seconds);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, FloorStartTest,
-                         ::testing::Values(FloorStartCase{"NotALevel", 16, false, 1, {}},
-                                           FloorStartCase{"Replaces", 15, false, 2, {3600}},
-                                           FloorStartCase{"AlreadyOpen", 15, true, 1, {}},
-                                           FloorStartCase{"Fifth", 80, false, 5, {28800}}),
+                         ::testing::Values(FloorStartCase{"NotALevel", 16, false, 1, 0},
+                                           FloorStartCase{"Replaces", 15, false, 2, 3600},
+                                           FloorStartCase{"AlreadyOpen", 15, true, 1, 0},
+                                           FloorStartCase{"Fifth", 80, false, 5, 28800}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ResetManagerTest, TheRankBonusMultipliesFromOneAndNamesItsKind) {

@@ -1,7 +1,6 @@
 #include "scene/panels/ResetWindowPanel.hpp"
 
 #include "economy/ResetManager.hpp"
-#include "economy/UpgradeScript.hpp"
 #include "engine/Button.hpp"
 #include "engine/CanvasGroup.hpp"
 #include "engine/Image.hpp"
@@ -126,13 +125,6 @@ std::vector<SceneNode> ResetWindowPanel::Nodes(const PanelContext& context) {
             })
             .BindObject(Into(m_shade), Into(&ResetManager::normalReset)));
     return nodes;
-}
-
-void ResetWindowPanel::OnBuilt(const PanelContext& context) {
-    ResetManager* reset = context.parts.reset;
-    context.parts.upgrades->_resetManagerNeedTimer = [reset](std::int32_t floorLevel) {
-        reset->NeedTimer(floorLevel);
-    };
 }
 
 } // namespace tessivane

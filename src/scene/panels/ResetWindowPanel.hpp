@@ -14,8 +14,6 @@ namespace tessivane {
 class ResetWindowPanel final : public ScenePanel {
 public:
     std::vector<SceneNode> Nodes(const PanelContext& context) override;
-    // An office level bought may start a floor's construction (NeedTimer).
-    void OnBuilt(const PanelContext& context) override;
 
 private:
     void Close() const;
