@@ -258,7 +258,11 @@ TEST_F(IdleLoopE2eTest, ARunThatMetItsTargetsResetsIntoTheNextRun) {
         "click ResetTutorialNextTwo\nwait 1.6\nclick ResetTutorialNextTwo\nframes 3\n"
         "state finished.json\n"));
 
-    EXPECT_TRUE(game.State("middle.json")["gameInfo"]["resetTutorialMiddleFinished"].get<bool>());
+    const nlohmann::json middle = game.State("middle.json");
+    EXPECT_TRUE(middle["gameInfo"]["resetTutorialMiddleFinished"].get<bool>());
+    // The run as it stood just before the reset (a milestone may have paid meanwhile).
+    const std::int64_t earned = Cash(middle, "thisResetCash");
+    EXPECT_GE(earned, 120000);
     const nlohmann::json reset = game.State("reset.json");
     const nlohmann::json& g = reset["gameInfo"];
     const nlohmann::json& f = reset["floorInfo"];
@@ -266,7 +270,8 @@ TEST_F(IdleLoopE2eTest, ARunThatMetItsTargetsResetsIntoTheNextRun) {
     EXPECT_EQ(g["resetCount"], 1);
     EXPECT_EQ(g["resetCurrency"], 4 + 15);
     EXPECT_EQ(g["lastReset"]["Name"], loaded["floorInfo"]["ProductName"]);
-    EXPECT_EQ(StateRules::Big(g["lastReset"]["totalCashEarned"]), 120000);
+    EXPECT_EQ(StateRules::Big(g["lastReset"]["totalCashEarned"]), earned);
+    EXPECT_EQ(StateRules::Big(g["bestReset"]["totalCashEarned"]), earned);
     EXPECT_EQ(g["bestReset"]["Name"], loaded["floorInfo"]["ProductName"]);
     // The next run: higher targets, a higher tap base, no money, production on.
     EXPECT_EQ(f["SalesToReset"], 500);

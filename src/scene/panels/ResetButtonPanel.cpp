@@ -11,14 +11,14 @@ namespace colour = pieces::palette;
 std::vector<SceneNode> ResetButtonPanel::Nodes(const PanelContext& context) {
     const SceneParts& parts = context.parts;
     std::vector<SceneNode> nodes;
-    nodes.push_back(CaptionButton("ResetMenuButton", 380.0f, 560.0f, 250.0f, 96.0f, "Reset",
-                                  colour::kPurple, 40)
-                        .OnClick([&parts] { parts.reset->OpenResetMenu(); })
-                        .Child(Disc("ResetBadge", 115.0f, 38.0f, 44.0f, colour::kOrange)
-                                   .Inactive()
-                                   .BindObject(Into(&ResetManager::resetNotification))
-                                   .Child(Label("ResetBadgeMark", 0.0f, 0.0f, 40.0f, 40.0f, "!",
-                                                Bold(32, colour::kWhite)))));
+    nodes.push_back(
+        CaptionButton("ResetMenuButton", 0.0f, 570.0f, 250.0f, 96.0f, "Reset", colour::kPurple, 40)
+            .OnClick([&parts] { parts.reset->OpenResetMenu(); })
+            .Child(Disc("ResetBadge", 115.0f, 38.0f, 44.0f, colour::kOrange)
+                       .Inactive()
+                       .BindObject(Into(&ResetManager::resetNotification))
+                       .Child(Label("ResetBadgeMark", 0.0f, 0.0f, 40.0f, 40.0f, "!",
+                                    Bold(32, colour::kWhite)))));
     return nodes;
 }
 

@@ -74,7 +74,7 @@ std::vector<SceneNode> ResetTutorialPanel::Nodes(const PanelContext& context) {
                         .BindObject(Into(&T::tutorialObj))
                         .Children({
                             // Over the elements explained, where they are on the canvas.
-                            Highlight("ResetTutorialHighlightOne", 380.0f, 560.0f, 290.0f, 130.0f,
+                            Highlight("ResetTutorialHighlightOne", 0.0f, 570.0f, 290.0f, 130.0f,
                                       Into(&T::highlightOne))
                                 .With<Button>()
                                 .OnClick([&parts] {
