@@ -1,11 +1,16 @@
 #include "ui/FirstRunTutorialStandIn.hpp"
 
 #include "economy/GameManager.hpp"
+#include "engine/Scene.hpp"
+#include "goals/MissionHandler.hpp"
 #include "state/GameData.hpp"
 
 namespace tessivane {
 
 void FirstRunTutorialStandIn::Awake() {
+    if (_missions == nullptr && scene() != nullptr) {
+        _missions = scene()->FindObjectOfType<MissionHandler>();
+    }
     GameInformation& info = GameData::dataInstance().gameInfo;
     if (info.hasName && !info.tutorialFinised) {
         info.tutorialFinised = true;
@@ -18,6 +23,9 @@ void FirstRunTutorialStandIn::FoundingDone() const {
         return; // no company was founded
     }
     info.tutorialFinised = true;
+    if (_missions != nullptr) {
+        _missions->DrawFirstMissions();
+    }
     if (_gManager != nullptr) {
         _gManager->OnDiskSave();
     }

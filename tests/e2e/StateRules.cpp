@@ -134,6 +134,22 @@ nlohmann::json StateRules::Bought(nlohmann::json state, Upgrade upgrade) {
         floor["LevelFormulaAssist"] = Big(price);
         break;
     }
+    // It also counts towards the missions of its kind (5 office levels,
+    // 3 upgrades bought), up to each one's target.
+    const bool office = upgrade == Upgrade::Office;
+    const char* progress = office ? "levelThatPlayerHas" : "upgradeThatPlayerHas";
+    const char* target = office ? "levelToComplete" : "upgradeToComplete";
+    for (nlohmann::json& mission : state["gameInfo"]["missionList"]) {
+        if (Int(mission["missionType"]) != (office ? 5 : 3)) {
+            continue;
+        }
+        if (Int(mission[progress]) < Int(mission[target])) {
+            mission[progress] = Int(mission[progress]) + 1;
+        }
+        if (Int(mission[progress]) == Int(mission[target])) {
+            mission["isDone"] = true;
+        }
+    }
     return state;
 }
 
