@@ -135,7 +135,11 @@ nlohmann::json StateRules::Bought(nlohmann::json state, Upgrade upgrade) {
         break;
     }
     // It also counts towards the missions of its kind (5 office levels,
-    // 3 upgrades bought), up to each one's target.
+    // 3 upgrades bought), up to each one's target; unlocking production is
+    // no upgrade bought.
+    if (upgrade == Upgrade::UnlockProduction) {
+        return state;
+    }
     const bool office = upgrade == Upgrade::Office;
     const char* progress = office ? "levelThatPlayerHas" : "upgradeThatPlayerHas";
     const char* target = office ? "levelToComplete" : "upgradeToComplete";
