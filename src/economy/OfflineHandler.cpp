@@ -7,6 +7,7 @@
 #include "growth/FranchiseManager.hpp"
 #include "growth/Timer.hpp"
 #include "rewards/DiamondShopMenu.hpp"
+#include "services/AdsManager.hpp"
 #include "services/PlayService.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
@@ -91,6 +92,18 @@ void OfflineHandler::Awake() {
     PlugInFranchises(owner->FindObjectOfType<FranchiseManager>());
     PlugInDiceBoard(owner->FindObjectOfType<DiamondShopMenu>());
     PlugInFloorTimer(owner->FindObjectOfType<Timer>());
+    // The ads component is the scene's singleton: asked when the app leaves or comes back.
+    if (!countdowns.adMode) {
+        countdowns.adMode = [] {
+            const AdsManager* ads = AdsManager::adInstance();
+            return ads != nullptr && ads->GetAdMode();
+        };
+        countdowns.adModeOffline = [] {
+            if (AdsManager* ads = AdsManager::adInstance()) {
+                ads->AdModeOffline();
+            }
+        };
+    }
 }
 
 void OfflineHandler::PlugInFloorTimer(Timer* floorTimer) {

@@ -21,11 +21,11 @@
 #include "scene/panels/MissionsPanel.hpp"
 #include "scene/panels/NoticePanel.hpp"
 #include "scene/panels/OfficeShortcutsPanel.hpp"
-#include "scene/panels/ServicesPanel.hpp"
 #include "scene/panels/OfflineWindowPanel.hpp"
 #include "scene/panels/ResetButtonPanel.hpp"
 #include "scene/panels/ResetTutorialPanel.hpp"
 #include "scene/panels/ResetWindowPanel.hpp"
+#include "scene/panels/ServicesPanel.hpp"
 #include "scene/panels/SettingsPanel.hpp"
 #include "scene/panels/StatisticsPanel.hpp"
 #include "scene/panels/TapValueTemplate.hpp"
@@ -52,8 +52,7 @@ std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
                       SettingsPanel, MilestonesPanel, DiamondShopPanel, MissionsPanel,
                       FranchisePanel, BonusPanel, DronePanel, ConstructionPanel, OfflineWindowPanel,
                       ResetWindowPanel, ResetTutorialPanel, FoundingPanel, AirplanePanel,
-                      ServicesPanel,
-                      NoticePanel>();
+                      ServicesPanel, NoticePanel>();
 }
 
 } // namespace
