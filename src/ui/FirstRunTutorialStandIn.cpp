@@ -11,10 +11,6 @@ void FirstRunTutorialStandIn::Awake() {
     if (_missions == nullptr && scene() != nullptr) {
         _missions = scene()->FindObjectOfType<MissionHandler>();
     }
-    GameInformation& info = GameData::dataInstance().gameInfo;
-    if (info.hasName && !info.tutorialFinised) {
-        info.tutorialFinised = true;
-    }
 }
 
 void FirstRunTutorialStandIn::FoundingDone() const {
