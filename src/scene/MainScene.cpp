@@ -29,6 +29,7 @@
 #include "scene/panels/SettingsPanel.hpp"
 #include "scene/panels/StatisticsPanel.hpp"
 #include "scene/panels/TapValueTemplate.hpp"
+#include "scene/panels/TutorialPanel.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -51,7 +52,7 @@ std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
                       ResetButtonPanel, MenuButtonsPanel, BottomMenuPanel, StatisticsPanel,
                       SettingsPanel, MilestonesPanel, DiamondShopPanel, MissionsPanel,
                       FranchisePanel, BonusPanel, DronePanel, ConstructionPanel, OfflineWindowPanel,
-                      ResetWindowPanel, ResetTutorialPanel, FoundingPanel, AirplanePanel,
+                      ResetWindowPanel, ResetTutorialPanel, FoundingPanel, TutorialPanel, AirplanePanel,
                       ServicesPanel, NoticePanel>();
 }
 

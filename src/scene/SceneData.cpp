@@ -20,6 +20,7 @@ SceneData SceneData::Load(const std::filesystem::path& dataDir) {
     data.services = ServicesData::From(DataFile::Read(dataDir / "services.json"));
     data.drones = DroneData::From(DataFile::Read(dataDir / "drones.json"));
     data.resetTutorial = ResetTutorialTexts::LoadFile(dataDir / "reset-tutorial.json");
+    data.tutorial = TutorialTexts::LoadFile(dataDir / "tutorial.json");
     return data;
 }
 

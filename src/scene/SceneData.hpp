@@ -16,6 +16,7 @@
 //                  (ServicesData)
 //   drones.json    when drones come, what they offer (DroneData)
 //   reset-tutorial.json  the reset tutorial's bubbles (ResetTutorialTexts)
+//   tutorial.json  the first-run tutorial's lines and pace (TutorialTexts)
 
 #include "goals/MilestoneTables.hpp"
 #include "numbers/BigIntParse.hpp"
@@ -29,6 +30,7 @@
 #include "ui/PictureTable.hpp"
 #include "ui/ResetTutorialTexts.hpp"
 #include "ui/SoundList.hpp"
+#include "ui/TutorialTexts.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -54,6 +56,7 @@ struct SceneData {
     std::shared_ptr<PlatformServices> platform;
     DroneData drones;
     ResetTutorialTexts resetTutorial;
+    TutorialTexts tutorial;
 
     static SceneData Load(const std::filesystem::path& dataDir);
 };

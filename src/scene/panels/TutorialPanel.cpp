@@ -1,0 +1,205 @@
+#include "scene/panels/TutorialPanel.hpp"
+
+#include "economy/GameManager.hpp"
+#include "engine/Button.hpp"
+#include "engine/CanvasGroup.hpp"
+#include "engine/Image.hpp"
+#include "engine/Text.hpp"
+#include "scene/ScenePieces.hpp"
+#include "state/NewGame.hpp"
+#include "ui/TutorialScript.hpp"
+
+namespace tessivane {
+
+using namespace pieces;
+namespace colour = pieces::palette;
+
+namespace {
+
+constexpr Color kGlow{1.0f, 0.84f, 0.25f, 0.35f};
+
+// What a screen points at: a rectangle of the main screen and the arrow
+// above or below it. A pressable highlight is the element the screen waits
+// for; the others only point.
+struct Pointer {
+    const char* name = nullptr; // none: the screen points at nothing
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+    float arrowY = 0.0f;
+    const char* arrow = "👇";
+    const char* caption = "";
+};
+
+struct ScreenLayout {
+    const char* picture; // the screen's picture, empty for none
+    Pointer first;
+    Pointer second;
+};
+
+// Screens 1-8. The rectangles are those of the main screen's cash pill,
+// production card, upgrades tab button and menu buttons row.
+const std::array<ScreenLayout, TutorialTexts::ScreenCount> kScreens = {{
+    {"", {}, {}},
+    {"💰", {"TutorialCashHighlight", -95.0f, 908.0f, 580.0f, 108.0f, 790.0f, "👆", ""}, {}},
+    {"🏭",
+     {"TutorialProductionBuy", 0.0f, -640.0f, 1040.0f, 170.0f, -490.0f, "👇",
+      "Start production for 50"},
+     {}},
+    {"🛠️",
+     {"TutorialUpgradesHighlight", -432.0f, -865.0f, 216.0f, 190.0f, -720.0f, "👇", ""},
+     {"TutorialUpgradesHighlightTwo", 0.0f, -640.0f, 1040.0f, 170.0f, -490.0f, "👇", ""}},
+    {"🛒",
+     {},
+     {"TutorialUpgradeRowHighlight", 0.0f, -640.0f, 1040.0f, 170.0f, -490.0f, "👇", "Got it"}},
+    {"📈", {"TutorialPricesHighlight", -95.0f, 908.0f, 580.0f, 108.0f, 790.0f, "👆", ""}, {}},
+    {"🧭", {"TutorialMenusHighlight", 0.0f, -865.0f, 1080.0f, 190.0f, -720.0f, "👇", ""}, {}},
+    {"🎯",
+     {"TutorialCashGlow", -95.0f, 908.0f, 580.0f, 108.0f, 790.0f, "👆", ""},
+     {"TutorialProductionRunning", 0.0f, -640.0f, 1040.0f, 170.0f, -490.0f, "👇", "Watch it sell"}},
+}};
+
+// Whether the screen waits for a press on this highlight.
+bool Pressable(std::size_t index, bool second) {
+    switch (index + 1) {
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+        return !second;
+    case 5:
+    case 8:
+        return second;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+SceneNode TutorialPanel::TextCard(const std::string& suffix, TutorialScreen& screen, bool picture) {
+    SceneNode card = Card("TutorialCard" + suffix, 0.0f, 330.0f, 1000.0f, 300.0f, colour::kCream);
+    const float textX = picture ? 60.0f : 0.0f;
+    const float textWidth = picture ? 820.0f : 940.0f;
+    card.Child(Label("TutorialText" + suffix, textX, 30.0f, textWidth, 220.0f, {}, Bold(40))
+                   .Bind<Text>(Into(screen.textBox)));
+    card.Child(Icon("TutorialNextArrow" + suffix, 250.0f, -100.0f, 60.0f, "▶️")
+                   .Inactive()
+                   .BindObject(Into(screen.next)));
+    card.Child(CaptionButton("TutorialNext" + suffix, 390.0f, -100.0f, 180.0f, 80.0f, "Next",
+                             colour::kGreen, 36)
+                   .Inactive()
+                   .BindObject(Into(screen.button))
+                   .OnClick([this] { m_script->PauseOff(); }));
+    return card;
+}
+
+SceneNode TutorialPanel::Screen(std::size_t index, TutorialScreen& screen) {
+    const ScreenLayout& layout = kScreens.at(index);
+    const std::string number = std::to_string(index + 1);
+    SceneNode root =
+        SceneNode("TutorialScreen" + number).Stretch().Inactive().BindObject(Into(screen.screen));
+    const bool picture = layout.picture[0] != '\0';
+    SceneNode card = TextCard(number, screen, picture);
+    if (picture) {
+        card.Child(Icon("TutorialPicture" + number, -420.0f, 30.0f, 110.0f, layout.picture)
+                       .Inactive()
+                       .BindObject(Into(screen.imageBox)));
+    }
+    root.Child(std::move(card));
+    const auto point = [&](const Pointer& pointer, bool second) {
+        if (pointer.name == nullptr) {
+            return;
+        }
+        GameObject*& highlightSlot = second ? screen.highlightTwo : screen.highlight;
+        GameObject*& arrowSlot = second ? screen.arrowTwo : screen.arrow;
+        SceneNode highlight =
+            Card(pointer.name, pointer.x, pointer.y, pointer.width, pointer.height, kGlow)
+                .Inactive()
+                .BindObject(Into(highlightSlot));
+        if (pointer.caption[0] != '\0') {
+            highlight.Child(Label(std::string(pointer.name) + "Caption", 0.0f, 0.0f,
+                                  pointer.width - 40.0f, pointer.height - 20.0f, pointer.caption,
+                                  Bold(48, colour::kNavyDeep)));
+        }
+        if (Pressable(index, second)) {
+            highlight.With<Button>();
+            if (index == 2) { // the first production level
+                highlight.Bind<Button>(Into(&TutorialScript::productionPurchase)).OnClick([this] {
+                    m_script->AddAutoLevelTutorial();
+                    m_script->PauseOff();
+                });
+            } else {
+                highlight.OnClick([this] { m_script->PauseOff(); });
+            }
+        } else {
+            highlight.Configure<Image>([](Image& image) { image.raycastTarget = false; });
+        }
+        root.Child(std::move(highlight));
+        root.Child(Icon(std::string(pointer.name) + "Arrow", pointer.x, pointer.arrowY, 110.0f,
+                        pointer.arrow)
+                       .Inactive()
+                       .BindObject(Into(arrowSlot)));
+    };
+    point(layout.first, false);
+    point(layout.second, true);
+    return root;
+}
+
+std::vector<SceneNode> TutorialPanel::Nodes(const PanelContext& context) {
+    const TutorialTexts& texts = context.data.tutorial;
+    std::vector<SceneNode> screens;
+    for (std::size_t i = 0; i < m_screens.size(); ++i) {
+        screens.push_back(Screen(i, m_screens[i]));
+    }
+    const auto tapSpace = [this](const std::string& name, GameObject* TutorialScript::*slot) {
+        return Card(name, 0.0f, -190.0f, 1040.0f, 700.0f, kGlow)
+            .Inactive()
+            .With<Button>()
+            .BindObject(Into(slot))
+            .OnClick([this] { m_script->AddClickTutorial(); });
+    };
+    std::vector<SceneNode> nodes;
+    nodes.push_back(
+        SceneNode("Tutorial")
+            .Stretch()
+            .With<TutorialScript>([&texts](TutorialScript& script) { script.texts = texts; })
+            .Bind<TutorialScript>(Into(m_script))
+            .Children({
+                Panel("TutorialShade", 0.0f, 0.0f, 1080.0f, 1920.0f, colour::kShade)
+                    .Inactive()
+                    .With<CanvasGroup>(Into(&TutorialScript::tutorialPanel)),
+                SceneNode("TutorialWelcome")
+                    .Stretch()
+                    .Inactive()
+                    .BindObject(Into(m_welcome.screen))
+                    .Children({
+                        Panel("TutorialWelcomeShade", 0.0f, 0.0f, 1080.0f, 1920.0f, colour::kShade)
+                            .BindObject(Into(&TutorialScript::welcomeShade)),
+                        TextCard("Welcome", m_welcome, false).At(0.0f, -620.0f),
+                    }),
+                tapSpace("TutorialClickSpace", &TutorialScript::firstTutorialClickSpace)
+                    .Child(Label("TutorialClickHint", 0.0f, 0.0f, 900.0f, 100.0f,
+                                 "Tap here to sell!", Bold(56, colour::kNavyDeep))),
+                tapSpace("TutorialTapSpace", &TutorialScript::secondClickingSpace)
+                    .Children({
+                        Label("TutorialTapHint", 0.0f, 80.0f, 900.0f, 100.0f, "Keep tapping!",
+                              Bold(56, colour::kNavyDeep)),
+                        Label("TutorialCashText", 0.0f, -60.0f, 900.0f, 120.0f, "0",
+                              Bold(80, colour::kDeepGreen))
+                            .Bind<Text>(Into(&TutorialScript::secondTutorialCashText)),
+                    }),
+            })
+            .Children(std::move(screens)));
+    return nodes;
+}
+
+void TutorialPanel::OnBuilt(const PanelContext& context) {
+    m_script->welcome = m_welcome;
+    m_script->screens = m_screens;
+    m_script->newGamePanel = context.parts.gameManager->newGamePanel;
+    NewGame* founding = context.parts.newGame;
+    TutorialScript* script = m_script;
+    founding->readyButton->onClick.AddListener([script] { script->FoundingStepDone(1); });
+    founding->readyButtonTwo->onClick.AddListener([script] { script->FoundingStepDone(2); });
+}
+
+} // namespace tessivane

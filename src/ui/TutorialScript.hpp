@@ -1,0 +1,112 @@
+#pragma once
+
+// TutorialScript: the guided first run. Screens show their lines one at a
+// time, each followed by a next button; some point at a main-screen element
+// with a highlight and an arrow and wait until the player uses it. It opens
+// with the welcome around founding (no company yet) or with screen 1 (a
+// company founded but the tutorial not finished: nothing of the progress
+// inside the tutorial is stored). At its end production starts, the first
+// three missions are drawn, tutorialFinised is set and the game is saved.
+
+#include "engine/Component.hpp"
+#include "engine/Coroutine.hpp"
+#include "ui/TutorialScreen.hpp"
+#include "ui/TutorialTexts.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace tessivane {
+
+class AutoProductionHandler;
+class Button;
+class CanvasGroup;
+class GameObject;
+class MissionHandler;
+class OnClickParticles;
+class Text;
+class TextManager;
+
+class TutorialScript : public Component {
+public:
+    // Opacity of the dimming panel while a screen points at the main screen.
+    static constexpr float kDimmed = 0.25f;
+
+    // --- looked up by type ---
+    MissionHandler* _missionHandler = nullptr;
+    TextManager* _textManager = nullptr;
+    AutoProductionHandler* _autoProduction = nullptr;
+    OnClickParticles* _particles = nullptr;
+
+    // --- set by the scene builder ---
+    TutorialTexts texts;
+    GameObject* buttonOne = nullptr;
+    GameObject* buttonTwo = nullptr;
+    GameObject* buttonThree = nullptr;
+    TutorialScreen welcome;               // the welcome screen
+    GameObject* welcomeShade = nullptr;   // hides the founding panel while the welcome talks
+    Button* productionPurchase = nullptr; // the highlighted first production level
+    std::array<TutorialScreen, TutorialTexts::ScreenCount> screens; // screens 1-8
+    GameObject* firstTutorialClickSpace = nullptr;
+    GameObject* secondClickingSpace = nullptr;
+    Text* secondTutorialCashText = nullptr;
+    CanvasGroup* tutorialPanel = nullptr;
+    GameObject* newGamePanel = nullptr;
+    GameObject* newProductPanel = nullptr;
+
+    // --- progress ---
+    std::int32_t clickCounter = 0;
+    bool isPaused = false;
+    bool started = false;
+    bool done = false;
+
+    // --- engine moments ---
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // --- bound to scene buttons ---
+    void PauseOff() { isPaused = false; }
+    void AddClickTutorial();
+    void AddAutoLevelTutorial();
+    void StartThirdTutorialAgain() { StartScreen(3); }
+    void CloseThirdTutorialAgain();
+    void CloseAll();
+    // A founding step's confirmation (1: the profile, 2: the product)
+    // releases the welcome's wait for that step.
+    void FoundingStepDone(std::int32_t step);
+
+    // The screen running now (1-8), 0 in the welcome, -1 when none runs.
+    std::int32_t currentScreen() const { return m_current; }
+    bool running() const { return m_routine.running(); }
+
+private:
+    TutorialScreen& Screen(std::int32_t number) {
+        return screens.at(static_cast<std::size_t>(number - 1));
+    }
+    // Runs the sequence from `first` (0: the welcome), screen after screen.
+    void StartScreen(std::int32_t first);
+    void ShowPanel(float opacity);
+    static void HideNext(const TutorialScreen& screen);
+
+    Routine LineLoop(TutorialScreen& screen, const TutorialTexts::Lines& lines);
+    Routine HighlightWait(GameObject* highlight, GameObject* arrow);
+    Routine WaitForPlayer();
+    Routine WaitForFounding(std::int32_t step);
+    Routine Run(std::int32_t first);
+    Routine Welcome();
+    Routine ScreenOne();
+    Routine ScreenTwo();
+    Routine PointingScreen(std::int32_t number, float beforeHighlight, std::int32_t then);
+    Routine ScreenFive();
+    Routine ScreenEight();
+    void CloseEighthTutorial();
+
+    std::int32_t m_current = -1;
+    std::int32_t m_next = -1;         // the screen a closing screen hands on to
+    std::int32_t m_foundingSteps = 0; // founding steps confirmed
+    Coroutine m_routine;
+};
+
+} // namespace tessivane
