@@ -131,9 +131,8 @@ void TutorialScript::CloseAll() {
 // --- the sequence ----------------------------------------------------------------
 
 void TutorialScript::StartScreen(std::int32_t first) {
-    if (m_routine.running()) {
-        StopCoroutine(m_routine);
-    }
+    // Every routine of the sequence goes, the lines and waits it was in too.
+    StopAllCoroutines();
     m_routine = StartCoroutine(Run(first));
 }
 

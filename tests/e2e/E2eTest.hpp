@@ -33,9 +33,17 @@ protected:
         ExpectRan(run);
         return game.StoredState();
     }
-    // A founded company whose stored state `change` has edited.
-    nlohmann::json FoundAndStore(const std::function<void(nlohmann::json&)>& change) {
+    // A company founded and past its first-run tutorial (the tutorial's own
+    // path is played in TutorialE2eTest): what a player meets every later day.
+    nlohmann::json FoundPastTutorial() {
         nlohmann::json state = Found();
+        state["gameInfo"]["tutorialFinised"] = true;
+        game.Store(state);
+        return state;
+    }
+    // A founded company past its tutorial whose stored state `change` has edited.
+    nlohmann::json FoundAndStore(const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json state = FoundPastTutorial();
         change(state);
         game.Store(state);
         return state;

@@ -138,7 +138,7 @@ protected:
 private:
     // A company founded through the panel, once for all cases.
     nlohmann::json Founded() {
-        static const nlohmann::json founded = [this] { return Found(); }();
+        static const nlohmann::json founded = [this] { return FoundPastTutorial(); }();
         return founded;
     }
 };

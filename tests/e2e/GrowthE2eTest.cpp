@@ -92,7 +92,7 @@ TEST_F(GrowthE2eTest, ChosenFloorAndColourShowAndSurviveARestart) {
 }
 
 TEST_F(GrowthE2eTest, LockedEntriesShowAQuestionMarkAndCannotBeChosen) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(game.Play({"growth-locked"}));
     // Tapping a locked colour shows how it unlocks.
     const Screenshot hint = Shot("locked-hint.png");

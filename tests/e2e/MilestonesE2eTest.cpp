@@ -9,7 +9,7 @@ namespace {
 class MilestonesE2eTest : public E2eTest {};
 
 TEST_F(MilestonesE2eTest, TheFirstTapMilestoneFliesInAndDoublesTheTap) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(game.Play({"first-milestone"}));
     const nlohmann::json before = game.State("before-milestone.json");
     const nlohmann::json at = game.State("at-milestone.json");

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(SessionE2eTest, TheBottomMenuOpensAndCloses) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(game.Play({"menu"}));
     const Screenshot closed = Shot("menu-closed.png");
     const Screenshot open = Shot("menu-open.png");
@@ -46,7 +46,7 @@ TEST_F(SessionE2eTest, TheBottomMenuOpensAndCloses) {
 }
 
 TEST_F(SessionE2eTest, TheMenuButtonsAreHiddenWhileTheMenuIsOpen) {
-    Found();
+    FoundPastTutorial();
     const GameWorkspace::Result run = game.Play({"menu-open-hides-buttons"});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("script line 4: no active object named 'StatisticsButton'"),
@@ -55,7 +55,7 @@ TEST_F(SessionE2eTest, TheMenuButtonsAreHiddenWhileTheMenuIsOpen) {
 }
 
 TEST_F(SessionE2eTest, TheCloseButtonExistsOnlyWhileThePanelIsOpen) {
-    Found();
+    FoundPastTutorial();
     const GameWorkspace::Result run = game.Play({"menu-close-twice"});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("script line 4: no active object named 'StatisticsCloseButton'"),
@@ -95,7 +95,7 @@ TEST_F(SessionE2eTest, AwayPausesAndResumesTheRun) {
 }
 
 TEST_F(SessionE2eTest, ARestartFindsTheSavedState) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(game.Play({"save-progress"}));
     const nlohmann::json saved = game.State("saved.json");
     EXPECT_EQ(StateRules::Balance(saved), 20);
@@ -109,7 +109,7 @@ TEST_F(SessionE2eTest, ARestartFindsTheSavedState) {
 }
 
 TEST_F(SessionE2eTest, SavingByTheButtonShowsANoticeForAFewSeconds) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(game.Play({"save-notice"}));
     const Screenshot shown = Shot("notice-shown.png");
     const Screenshot gone = Shot("notice-gone.png");
@@ -122,7 +122,7 @@ TEST_F(SessionE2eTest, SavingByTheButtonShowsANoticeForAFewSeconds) {
 }
 
 TEST_F(SessionE2eTest, AnUnknownCommandFailsBeforeAnythingRuns) {
-    Found();
+    FoundPastTutorial();
     const std::string record = game.StoredRecord();
     ASSERT_FALSE(record.empty());
     const GameWorkspace::Result run = game.Play({"bad-command"});
@@ -133,7 +133,7 @@ TEST_F(SessionE2eTest, AnUnknownCommandFailsBeforeAnythingRuns) {
 }
 
 TEST_F(SessionE2eTest, AMissingControlStopsTheRunAndKeepsTheSave) {
-    Found();
+    FoundPastTutorial();
     const std::string record = game.StoredRecord();
     ASSERT_FALSE(record.empty());
     const GameWorkspace::Result run = game.Play({"bad-control"});

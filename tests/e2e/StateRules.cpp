@@ -2,6 +2,7 @@
 
 #include "e2e/GameWorkspace.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -13,6 +14,28 @@ constexpr std::int64_t kLockedProductionPrice = 50;
 
 std::int64_t Int(const nlohmann::json& value) {
     return value.get<std::int64_t>();
+}
+
+constexpr int kUpgradeMission = 3;
+constexpr int kLevelMission = 5;
+
+// One more step on every unfinished mission of `type`, done at its target.
+void CountMissions(nlohmann::json& state, int type, const char* progress, const char* target) {
+    nlohmann::json& missions = state["gameInfo"]["missionList"];
+    if (!missions.is_array()) {
+        return;
+    }
+    for (nlohmann::json& mission : missions) {
+        if (mission["missionType"].get<int>() != type) {
+            continue;
+        }
+        const int goal = mission[target].get<int>();
+        const int now = std::min(mission[progress].get<int>() + 1, goal);
+        mission[progress] = now;
+        if (now == goal) {
+            mission["isDone"] = true;
+        }
+    }
 }
 
 } // namespace
@@ -134,25 +157,12 @@ nlohmann::json StateRules::Bought(nlohmann::json state, Upgrade upgrade) {
         floor["LevelFormulaAssist"] = Big(price);
         break;
     }
-    // It also counts towards the missions of its kind (5 office levels,
-    // 3 upgrades bought), up to each one's target; unlocking production is
-    // no upgrade bought.
-    if (upgrade == Upgrade::UnlockProduction) {
-        return state;
-    }
-    const bool office = upgrade == Upgrade::Office;
-    const char* progress = office ? "levelThatPlayerHas" : "upgradeThatPlayerHas";
-    const char* target = office ? "levelToComplete" : "upgradeToComplete";
-    for (nlohmann::json& mission : state["gameInfo"]["missionList"]) {
-        if (Int(mission["missionType"]) != (office ? 5 : 3)) {
-            continue;
-        }
-        if (Int(mission[progress]) < Int(mission[target])) {
-            mission[progress] = Int(mission[progress]) + 1;
-        }
-        if (Int(mission[progress]) == Int(mission[target])) {
-            mission["isDone"] = true;
-        }
+    // Drawn missions count the purchase: an office level for the office
+    // missions, every other upgrade but the unlock for the upgrade missions.
+    if (upgrade == Upgrade::Office) {
+        CountMissions(state, kLevelMission, "levelThatPlayerHas", "levelToComplete");
+    } else if (upgrade != Upgrade::UnlockProduction) {
+        CountMissions(state, kUpgradeMission, "upgradeThatPlayerHas", "upgradeToComplete");
     }
     return state;
 }

@@ -9,6 +9,7 @@
 #include "engine/CanvasGroup.hpp"
 #include "engine/PlayerPrefs.hpp"
 #include "engine/Text.hpp"
+#include "goals/MissionHandler.hpp"
 #include "scene/DataFileError.hpp"
 #include "services/PlayService.hpp"
 #include "state/GameData.hpp"
@@ -73,6 +74,14 @@ protected:
         h.RunFrame();
     }
 
+    // Where the first-run tutorial leaves a founded company: finished, with
+    // its first three missions drawn (the tutorial itself is played in the
+    // tutorial's end-to-end test).
+    void PastTheTutorial() {
+        info().tutorialFinised = true;
+        h.scene().FindObjectOfType<MissionHandler>()->DrawFirstMissions();
+    }
+
     GameData& data() const { return GameData::dataInstance(); }
     GameInformation& info() const { return data().gameInfo; }
     FloorInformation& floor() const { return data().floorInfo; }
@@ -91,6 +100,7 @@ TEST_F(MainSceneTest, FirstStartOpensTheFoundingPanelAndShowsTheFreshPrices) {
 
 TEST_F(MainSceneTest, AWholeFirstSessionSurvivesARestart) {
     Found();
+    PastTheTutorial();
     EXPECT_FALSE(Object("NewGamePanel")->activeSelf());
     EXPECT_EQ(info().PlayerName, std::string("Ada"));
     EXPECT_EQ(floor().CompanyName, std::string("Loom & Co"));

@@ -1,0 +1,90 @@
+// The first-run tutorial in the real executable: a first start on an empty
+// data folder played through every screen with the controls the tutorial
+// shows, and a quit in the middle taken up again at the next start.
+
+#include "e2e/E2eTest.hpp"
+
+namespace tessivane::e2e {
+namespace {
+
+using Big = std::int64_t;
+
+class TutorialE2eTest : public E2eTest {
+protected:
+    static int MissionsDrawn(const nlohmann::json& state) {
+        int drawn = 0;
+        for (const nlohmann::json& mission : state["gameInfo"]["missionList"]) {
+            drawn += mission["missionType"].get<int>() != 0 ? 1 : 0;
+        }
+        return drawn;
+    }
+};
+
+TEST_F(TutorialE2eTest, AFirstStartPlaysThroughEveryScreen) {
+    ExpectRan(game.Play({"tutorial"}));
+
+    // Screen 1's taps are real taps, on a bank emptied when it opened.
+    const nlohmann::json tapped = game.State("tutorial-tapped.json");
+    EXPECT_EQ(tapped["gameInfo"]["hasName"], true);
+    EXPECT_EQ(tapped["gameInfo"]["ClickCounter"], 5);
+    EXPECT_EQ(StateRules::Balance(tapped), 5 * StateRules::TapValue(tapped));
+    EXPECT_EQ(tapped["gameInfo"]["tutorialFinised"], false);
+
+    // Screen 3 offers the first production level once the taps paid 50.
+    const nlohmann::json before = game.State("tutorial-before-buy.json");
+    EXPECT_EQ(StateRules::Balance(before), 50);
+    EXPECT_EQ(before["floorInfo"]["AutoProductionLevel"], 0);
+    const nlohmann::json bought = game.State("tutorial-bought.json");
+    EXPECT_EQ(StateRules::Balance(bought), 0);
+    EXPECT_EQ(bought["floorInfo"]["AutoProductionLevel"], 1);
+    EXPECT_EQ(MissionsDrawn(bought), 0) << "missions come at the end";
+
+    // The end: finished, three missions drawn, saved.
+    const nlohmann::json finished = game.State("tutorial-finished.json");
+    EXPECT_EQ(finished["gameInfo"]["tutorialFinised"], true);
+    EXPECT_EQ(MissionsDrawn(finished), 3);
+    const nlohmann::json stored = game.StoredState();
+    EXPECT_EQ(stored["gameInfo"]["tutorialFinised"], true);
+    EXPECT_EQ(stored["gameInfo"]["missionList"], finished["gameInfo"]["missionList"]);
+    EXPECT_EQ(stored["floorInfo"]["AutoProductionLevel"], 1);
+
+    // Production runs on its own afterwards: a sale within a cycle, no tap.
+    const nlohmann::json producing = game.State("tutorial-producing.json");
+    EXPECT_GE(StateRules::Balance(producing), StateRules::SaleValue(finished));
+    EXPECT_EQ(producing["gameInfo"]["ClickCounter"], finished["gameInfo"]["ClickCounter"]);
+
+    // Each screen's card shows its line; the last card is gone at the end.
+    for (const auto& [shot, text] : {std::pair{"tutorial-welcome.png", "TutorialTextWelcome"},
+                                     std::pair{"tutorial-one.png", "TutorialText1"},
+                                     std::pair{"tutorial-two.png", "TutorialText2"},
+                                     std::pair{"tutorial-three.png", "TutorialText3"},
+                                     std::pair{"tutorial-seven.png", "TutorialText7"}}) {
+        EXPECT_GT(Shot(shot).InkIn(layout().PixelRect(text, 1)).pixels, 500) << shot;
+    }
+    const SDL_Rect card = layout().PixelRect("TutorialCard8", 1);
+    EXPECT_GT(Shot("tutorial-finished.png").ChangedShare(Shot("tutorial-eight.png"), card), 0.3)
+        << "the last screen's card is still there";
+}
+
+TEST_F(TutorialE2eTest, AQuitInTheMiddleStartsAgainAtScreenOne) {
+    ExpectRan(game.Play({"tutorial-quit"}));
+    const nlohmann::json quit = game.State("quit-tapped.json");
+    ASSERT_EQ(StateRules::Balance(quit), 3 * StateRules::TapValue(quit));
+
+    ExpectRan(game.Play({"tutorial-resumed"}));
+    const nlohmann::json resumed = game.State("resumed.json");
+    EXPECT_EQ(resumed["gameInfo"]["tutorialFinised"], false);
+    EXPECT_EQ(resumed["gameInfo"]["PlayerName"], "Ada") << "the company is kept";
+    EXPECT_EQ(StateRules::Balance(resumed), 0) << "screen 1 starts on an empty bank";
+    EXPECT_GT(Shot("resumed.png").InkIn(layout().PixelRect("TutorialText1", 1)).pixels, 500)
+        << "screen 1's card is not shown";
+}
+
+TEST_F(TutorialE2eTest, AQuitBeforeFoundingStartsAgainWithTheWelcome) {
+    ExpectRan(game.Play({"tutorial-quit-early"}));
+    ExpectRan(game.Play({"tutorial-welcome-again"}));
+    EXPECT_EQ(game.State("welcome-again.json")["gameInfo"]["hasName"], false);
+}
+
+} // namespace
+} // namespace tessivane::e2e
