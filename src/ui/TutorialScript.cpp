@@ -67,6 +67,12 @@ void TutorialScript::Start() {
 
 void TutorialScript::Update() {
     const GameInformation& info = GameData::dataInstance().gameInfo;
+    if (info.tutorialFinised && m_current != kNone) {
+        // A finished game came in from elsewhere (a loaded saved game): the
+        // tutorial has nothing left to show.
+        StopAllCoroutines();
+        Dismiss();
+    }
     if (m_current == kWelcome && info.hasName) {
         // Founded without the welcome's help: the welcome has nothing left to say.
         Show(welcome.screen, false);
@@ -333,6 +339,21 @@ void TutorialScript::CloseEighthTutorial() {
     if (auto* controller = scene()->FindObjectOfType<GameManager>()) {
         controller->OnDiskSave();
     }
+}
+
+void TutorialScript::Dismiss() {
+    m_current = kNone;
+    Show(welcome.screen, false);
+    CloseAll();
+    Show(Screen(static_cast<std::int32_t>(screens.size())).screen, false);
+    Show(firstTutorialClickSpace, false);
+    Show(secondClickingSpace, false);
+    if (tutorialPanel != nullptr) {
+        tutorialPanel->gameObject()->SetActive(false);
+    }
+    Show(buttonOne, false);
+    Show(buttonTwo, false);
+    Show(buttonThree, false);
 }
 
 // --- pieces ------------------------------------------------------------------------

@@ -102,6 +102,8 @@ private:
     Routine ScreenFive();
     Routine ScreenEight();
     void CloseEighthTutorial();
+    // Hides everything of the tutorial at once.
+    void Dismiss();
 
     std::int32_t m_current = -1;
     std::int32_t m_next = -1;         // the screen a closing screen hands on to

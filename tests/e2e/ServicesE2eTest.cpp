@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAFreshDataFolderAndTakesTheNextSave) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(game.Play({"cloud-save"}));
     const nlohmann::json saved = game.State("saved.json");
     const auto slots = Slots();
@@ -89,6 +89,7 @@ TEST_F(ServicesE2eTest, RewardedAdPaysOnlyWhenWatchedToItsEnd) {
     ExpectRan(early.Play({"found"}));
     nlohmann::json rich = early.StoredState();
     rich["gameInfo"]["totalCash"] = "100000000";
+    rich["gameInfo"]["tutorialFinised"] = true;
     early.Store(rich);
     ExpectRan(early.Play({"growth-build", "ad-closed-early"}));
     const nlohmann::json closed = early.State("after-early-close.json");
@@ -99,7 +100,7 @@ TEST_F(ServicesE2eTest, RewardedAdPaysOnlyWhenWatchedToItsEnd) {
 }
 
 TEST_F(ServicesE2eTest, AchievementsScreenListsAllFifteen) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(game.Play({"achievements"}));
     const Screenshot open = Shot("achievements.png");
     for (int row = 0; row < 15; ++row) {
@@ -113,7 +114,7 @@ TEST_F(ServicesE2eTest, AchievementsScreenListsAllFifteen) {
 }
 
 TEST_F(ServicesE2eTest, SigningOutIsRememberedForTheNextStart) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(game.Play({"sign-out"}));
     EXPECT_EQ(game.State("signed-out.json")["gameInfo"]["shouldLogin"], false);
     ExpectLabelReads(Shot("signed-out.png"), "ServiceLoginText",
@@ -121,7 +122,7 @@ TEST_F(ServicesE2eTest, SigningOutIsRememberedForTheNextStart) {
 }
 
 TEST_F(ServicesE2eTest, CallBackNotificationIsListedAndDeliveredAtTheNextStartOnceDue) {
-    Found();
+    FoundPastTutorial();
     const GameWorkspace::Result listed = game.Tessivane({"notifications"});
     ExpectRan(listed);
     EXPECT_NE(
@@ -154,7 +155,7 @@ TEST_F(ServicesE2eTest, CallBackNotificationIsListedAndDeliveredAtTheNextStartOn
 }
 
 TEST_F(ServicesE2eTest, UnusableCloudFolderFailsTheCloudSaveOnly) {
-    Found();
+    FoundPastTutorial();
     std::ofstream(cloud()) << "a file where the folder should be";
     ExpectRan(game.Play({"cloud-save-refused"}));
     EXPECT_NE(Log(game).find("Error selecting save game: InternalError"), std::string::npos);
