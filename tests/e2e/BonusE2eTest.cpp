@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(BonusE2eTest, TheFirstStageDoublesTheTapForHalfAnHourThenEnds) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(game.Play({"bonus-buy"}));
     const nlohmann::json before = game.State("bonus-before.json");
     const nlohmann::json bought = game.State("bonus-bought.json");
