@@ -52,8 +52,8 @@ std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
                       ResetButtonPanel, MenuButtonsPanel, BottomMenuPanel, StatisticsPanel,
                       SettingsPanel, MilestonesPanel, DiamondShopPanel, MissionsPanel,
                       FranchisePanel, BonusPanel, DronePanel, ConstructionPanel, OfflineWindowPanel,
-                      ResetWindowPanel, ResetTutorialPanel, FoundingPanel, TutorialPanel, AirplanePanel,
-                      ServicesPanel, NoticePanel>();
+                      ResetWindowPanel, ResetTutorialPanel, FoundingPanel, TutorialPanel,
+                      AirplanePanel, ServicesPanel, NoticePanel>();
 }
 
 } // namespace

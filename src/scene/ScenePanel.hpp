@@ -23,7 +23,6 @@ class BonusTimer;
 class FloorManager;
 class BuyTicketScript;
 class DiamondShopMenu;
-class FirstRunTutorialStandIn;
 class FormulaManager;
 class FranchiseManager;
 class GameManager;
@@ -77,7 +76,6 @@ struct SceneParts {
     OfflineHandler* offline = nullptr;
     ResetManager* reset = nullptr;
     ResetTutorialScript* resetTutorial = nullptr;
-    FirstRunTutorialStandIn* firstRunTutorial = nullptr;
 
     // --- panels opened from elsewhere ---
     GameObject* statisticsPanel = nullptr;

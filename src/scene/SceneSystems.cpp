@@ -23,7 +23,6 @@
 #include "services/PlayService.hpp"
 #include "services/SystemNotificationScript.hpp"
 #include "ui/AudioManager.hpp"
-#include "ui/FirstRunTutorialStandIn.hpp"
 #include "ui/ImageHandler.hpp"
 #include "ui/MenuHandler.hpp"
 #include "ui/OnClickParticles.hpp"
@@ -109,13 +108,12 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
             .With<UpgradeScript>(Into(parts.upgrades), Into(&GameManager::_upgradeScript),
                                  Into(&MilestoneHandler::_upScript)),
         SceneNode("GameManager")
-            .With<GameManager>(
-                Into(parts.gameManager), Into(&UpgradeScript::_gManager),
-                Into(&AutoProductionHandler::_gameData), Into(&FloorManager::_gManager),
-                Into(&Timer::_gManager), Into(&ResetManager::_gManager),
-                Into(&ResetTutorialScript::_gManager), Into(&FirstRunTutorialStandIn::_gManager)),
+            .With<GameManager>(Into(parts.gameManager), Into(&UpgradeScript::_gManager),
+                               Into(&AutoProductionHandler::_gameData),
+                               Into(&FloorManager::_gManager), Into(&Timer::_gManager),
+                               Into(&ResetManager::_gManager),
+                               Into(&ResetTutorialScript::_gManager)),
         // After the controller, which loads the stored state when it wakes.
-        SceneNode("FirstRunTutorial").With<FirstRunTutorialStandIn>(Into(parts.firstRunTutorial)),
         SceneNode("OfflineHandler").With<OfflineHandler>(Into(parts.offline)),
         SceneNode("ResetManager").With<ResetManager>(Into(parts.reset)),
         SceneNode("ResetTutorialScript")

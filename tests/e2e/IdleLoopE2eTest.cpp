@@ -66,8 +66,8 @@ protected:
 
 // --- quitting keeps the progress ---------------------------------------------------
 
-TEST_F(IdleLoopE2eTest, FoundingFinishesTheFirstRunTutorialSoLeavingSaves) {
-    const nlohmann::json founded = Found();
+TEST_F(IdleLoopE2eTest, AfterTheFirstRunTutorialLeavingSaves) {
+    const nlohmann::json founded = FoundPastTutorial();
     EXPECT_TRUE(founded["gameInfo"]["tutorialFinised"].get<bool>());
     ExpectRan(game.PlayText("tap 12\n"));
     EXPECT_EQ(StateRules::Balance(game.StoredState()), 12) << "the end of the run saved the taps";
@@ -76,7 +76,7 @@ TEST_F(IdleLoopE2eTest, FoundingFinishesTheFirstRunTutorialSoLeavingSaves) {
 }
 
 TEST_F(IdleLoopE2eTest, SettingsThePlayerChangesSurviveARestart) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(
         game.PlayText("click SettingsButton\nscreenshot on.png\n"
                       "click MusicToggleButton\nclick SoundToggleButton\nscreenshot off.png\n"));
@@ -97,7 +97,7 @@ TEST_F(IdleLoopE2eTest, SettingsThePlayerChangesSurviveARestart) {
 }
 
 TEST_F(IdleLoopE2eTest, SigtermSavesBeforeTheGameEnds) {
-    Found();
+    FoundPastTutorial();
     const pid_t game_ = game.StartText("tap 7\nstate tapped.json\nwait 100000\n");
     ASSERT_TRUE(WaitForFile("tapped.json"));
     ASSERT_EQ(kill(game_, SIGTERM), 0);
@@ -107,7 +107,7 @@ TEST_F(IdleLoopE2eTest, SigtermSavesBeforeTheGameEnds) {
 }
 
 TEST_F(IdleLoopE2eTest, SigintFromTheTerminalSavesToo) {
-    Found();
+    FoundPastTutorial();
     const pid_t game_ = game.StartText("tap 4\nstate tapped.json\nwait 100000\n");
     ASSERT_TRUE(WaitForFile("tapped.json"));
     ASSERT_EQ(kill(game_, SIGINT), 0);
@@ -119,7 +119,7 @@ TEST_F(IdleLoopE2eTest, SigintFromTheTerminalSavesToo) {
 // outright at random moments: the store is always readable, and holds a
 // state from the session.
 TEST_F(IdleLoopE2eTest, AKillAtAnyMomentNeverLeavesAnUnreadableStore) {
-    Found();
+    FoundPastTutorial();
     std::string session;
     for (int i = 0; i < 400; ++i) {
         session += "tap 2\naway 1\n";
@@ -323,7 +323,7 @@ TEST_F(IdleLoopE2eTest, TheDiamondsOfAResetBuyTheDiamondUpgrades) {
 }
 
 TEST_F(IdleLoopE2eTest, NoResetBeforeTheTargetsAreMet) {
-    Found();
+    FoundPastTutorial();
     ExpectRan(game.PlayText("click ResetMenuButton\nclick ResetUnlockButton\nstate tried.json\n"
                             "screenshot window.png\n"));
     EXPECT_EQ(game.State("tried.json")["gameInfo"]["resetCount"], 0);

@@ -7,7 +7,6 @@
 #include "engine/RawImage.hpp"
 #include "scene/ScenePieces.hpp"
 #include "state/NewGame.hpp"
-#include "ui/FirstRunTutorialStandIn.hpp"
 #include "ui/PictureTable.hpp"
 
 #include <algorithm>
@@ -104,10 +103,7 @@ std::vector<SceneNode> FoundingPanel::Nodes(const PanelContext& context) {
     stepTwo.push_back(CaptionButton("ReadyButtonTwo", 0.0f, -300.0f, 560.0f, 140.0f, "Found it",
                                     colour::kGreen, 56)
                           .Bind<Button>(Into(&NewGame::readyButtonTwo))
-                          .OnClick([&parts] {
-                              parts.newGame->SecondCreationScreen();
-                              parts.firstRunTutorial->FoundingDone();
-                          }));
+                          .OnClick([&parts] { parts.newGame->SecondCreationScreen(); }));
 
     std::vector<SceneNode> nodes;
     nodes.push_back(
