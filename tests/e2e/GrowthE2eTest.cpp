@@ -59,6 +59,41 @@ TEST_F(GrowthE2eTest, OfficeLevelFiveStartsTheFirstFloorsConstruction) {
     EXPECT_EQ(after["gameInfo"]["playerFloorChoice"], 0);
 }
 
+TEST_F(GrowthE2eTest, AFloorBuiltWhileAwayIsClaimedChosenAndKept) {
+    FoundRich([](nlohmann::json& s) { s["gameInfo"]["isColorOpen"][3] = true; });
+    ExpectRan(game.Play({"growth-build"}));
+    const Screenshot building = Shot("building.png");
+    ExpectRan(game.Play({"growth-claim"}));
+
+    // Back after the end: the ad is gone, the claim is usable.
+    const Screenshot built = Shot("built.png");
+    EXPECT_GT(built.ChangedShare(building, layout().PixelRect("FasterFloorAdButton", 4)), 0.5);
+    ExpectLabelReads(built, "FloorCountdownText", "00:00:00");
+    const nlohmann::json claimed = game.State("claimed.json");
+    EXPECT_EQ(claimed["gameInfo"]["isFloorOpen"][1], true);
+    EXPECT_EQ(claimed["gameInfo"]["whichFloorBuilding"], 0);
+    EXPECT_EQ(claimed["gameInfo"]["playerFloorChoice"], 1);
+    EXPECT_EQ(claimed["gameInfo"]["playerColorChoice"], 3);
+
+    // The office shows the new floor in the chosen scheme.
+    const Screenshot shot = Shot("claimed.png");
+    // The middle of the floor picture: the picture alone, whatever the scheme.
+    const SDL_Rect floor = layout().PixelRect("OfficeFloor", 120);
+    EXPECT_GT(shot.ChangedShare(Shot("before-claim.png"), floor), 0.2) << "the new floor";
+    const Screenshot::Colour background = SchemeColour(3, "background");
+    EXPECT_GT(shot.ShareOf(layout().PixelRect("MenuButtons", 2), background), 0.2);
+
+    // Quitting saved it: a restart finds both.
+    ExpectRan(game.Play({"restart"}));
+    const nlohmann::json restarted = game.State("restarted.json");
+    EXPECT_EQ(restarted["gameInfo"]["playerFloorChoice"], 1);
+    EXPECT_EQ(restarted["gameInfo"]["playerColorChoice"], 3);
+    EXPECT_EQ(restarted["gameInfo"]["isFloorOpen"][1], true);
+    const Screenshot again = Shot("restarted.png");
+    EXPECT_LT(again.ChangedShare(shot, floor), 0.05);
+    EXPECT_GT(again.ShareOf(layout().PixelRect("MenuButtons", 2), background), 0.2);
+}
+
 TEST_F(GrowthE2eTest, ChosenFloorAndColourShowAndSurviveARestart) {
     // Floor 1 built and colour 3 won earlier.
     FoundRich([](nlohmann::json& s) {
