@@ -163,5 +163,20 @@ TEST_F(DiamondShopE2eTest, ThreeSeededRollsPayTheSquaresTheyStopOn) {
     EXPECT_EQ(game.State("collected-3.json")["gameInfo"]["availableRollCount"], 0);
 }
 
+TEST_F(DiamondShopE2eTest, AnHourAwayGivesTheRollsBack) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["tutorialFinised"] = true;
+        s["gameInfo"]["availableRollCount"] = 0;
+        s["gameInfo"]["rollTimer"] = 3000;
+    });
+    ExpectRan(game.Play({"dice-away"}));
+    EXPECT_EQ(game.State("before-away.json")["gameInfo"]["availableRollCount"], 0);
+    EXPECT_EQ(game.State("refilled.json")["gameInfo"]["availableRollCount"], 3);
+    const Screenshot used = Shot("rolls-used.png");
+    const Screenshot back = Shot("refilled.png");
+    EXPECT_GT(back.ChangedShare(used, layout().PixelRect("DiceRollButton", 4)), 0.2)
+        << "the roll control still shows the countdown";
+}
+
 } // namespace
 } // namespace tessivane::e2e
