@@ -6,6 +6,7 @@
 #include "engine/Scene.hpp"
 #include "growth/FranchiseManager.hpp"
 #include "growth/Timer.hpp"
+#include "rewards/BonusTimer.hpp"
 #include "rewards/DiamondShopMenu.hpp"
 #include "services/AdsManager.hpp"
 #include "services/PlayService.hpp"
@@ -92,6 +93,7 @@ void OfflineHandler::Awake() {
     PlugInFranchises(owner->FindObjectOfType<FranchiseManager>());
     PlugInDiceBoard(owner->FindObjectOfType<DiamondShopMenu>());
     PlugInFloorTimer(owner->FindObjectOfType<Timer>());
+    PlugInBonusTimer(owner->FindObjectOfType<BonusTimer>());
     // The ads component is the scene's singleton: asked when the app leaves or comes back.
     if (!countdowns.adMode) {
         countdowns.adMode = [] {
@@ -115,6 +117,17 @@ void OfflineHandler::PlugInFloorTimer(Timer* floorTimer) {
     countdowns.floorClearBar = [floorTimer] { floorTimer->barFilling = 0.0f; };
     countdowns.floorSetTimerAgain = [floorTimer](std::int32_t seconds, std::int32_t floor) {
         floorTimer->SetTimerAgain(seconds, floor);
+    };
+}
+
+void OfflineHandler::PlugInBonusTimer(BonusTimer* bonus) {
+    if (bonus == nullptr || countdowns.bonusSetTimerAgain) {
+        return;
+    }
+    countdowns.bonusIsRunning = [bonus] { return bonus->timerIsRunning; };
+    countdowns.bonusTimeRemaining = [bonus] { return static_cast<float>(bonus->timeRemaining); };
+    countdowns.bonusSetTimerAgain = [bonus](std::int32_t seconds, std::int32_t bonusNumber) {
+        bonus->SetTimerAgain(seconds, bonusNumber);
     };
 }
 
@@ -259,7 +272,10 @@ void OfflineHandler::CheckOffMoney() {
     const std::int32_t seconds = WholeSeconds(away);
 
     // The bonus goes on with what is left; one that ran out ends a second after the return.
-    if (countdowns.bonusSetTimerAgain) {
+    // Without a bonus bought there is nothing to restart: restarting anyway would
+    // double every sale of the first second after each return.
+    const bool bonusWasOn = data.gameInfo.bonusNumber > 0 || bonusLeft > 0.0f;
+    if (countdowns.bonusSetTimerAgain && bonusWasOn) {
         const std::int32_t left = bonusLeft > static_cast<float>(seconds)
                                       ? Truncated(bonusLeft - static_cast<float>(seconds))
                                       : 1;

@@ -25,8 +25,9 @@
 // countdown (`saveRollTimer`, `resumeRollTimer`); the franchises store their
 // counters, earn for the time away and restore them. The franchise, dice
 // board and floor construction components are found by type and plugged in
-// by themselves (PlugIn...); a countdown built later (the temporary bonus)
-// gets a PlugIn of its own in the same way, or the scene fills its hooks.
+// by themselves (PlugIn...), and so is the temporary bonus's countdown; a
+// countdown built later gets a PlugIn of its own in the same way, or the
+// scene fills its hooks.
 //
 // Bad input from the save: a stamp that cannot be read counts as no time away
 // (with a warning); a clock that moved backwards pays nothing and stamps now;
@@ -47,6 +48,7 @@ class GameObject;
 class PlayService;
 class TextManager;
 class Timer;
+class BonusTimer;
 
 class OfflineHandler : public Component {
 public:
@@ -114,6 +116,8 @@ public:
     void PlugInDiceBoard(DiamondShopMenu* board);
     // The same for the floor construction's countdown.
     void PlugInFloorTimer(Timer* floorTimer);
+    // The same for the temporary bonus's countdown.
+    void PlugInBonusTimer(BonusTimer* bonus);
 
 private:
     void Leave();

@@ -52,5 +52,24 @@ TEST_F(BonusE2eTest, TheFirstStageDoublesTheTapForHalfAnHourThenEnds) {
     ExpectLabelReads(menu, "BonusTime", "00:29:59");
 }
 
+TEST_F(BonusE2eTest, TimeAwayCountsDownTheBonus) {
+    FoundPastTutorial();
+    ExpectRan(game.Play({"bonus-away"}));
+    const nlohmann::json before = game.State("bonus-before.json");
+    const nlohmann::json back = game.State("bonus-back.json");
+    const nlohmann::json backTap = game.State("bonus-back-tap.json");
+    const nlohmann::json over = game.State("bonus-over.json");
+    const nlohmann::json overTap = game.State("bonus-over-tap.json");
+
+    const Big single = StateRules::TapValue(before);
+    ASSERT_GT(single, 0);
+    EXPECT_EQ(Modifier(back), "2") << "ten minutes away ended a half-hour bonus";
+    EXPECT_EQ(Gain(back, backTap), 2 * single);
+    // Only seconds of play passed: the bonus ended because the time away counted.
+    EXPECT_EQ(Modifier(over), "1") << "still on after outlasting it away";
+    EXPECT_EQ(over["gameInfo"]["bonusNumber"], 0);
+    EXPECT_EQ(Gain(over, overTap), single);
+}
+
 } // namespace
 } // namespace tessivane::e2e

@@ -373,6 +373,15 @@ TEST_F(OfflineHandlerTest, AClockThatMovedBackPaysNothingAndStampsNow) {
     EXPECT_TRUE(h.Logged(LogLevel::Warning, "clock is earlier"));
 }
 
+TEST_F(OfflineHandlerTest, WithoutABonusTheReturnStartsNone) {
+    info().bonusTimeLeft = 0;
+    info().bonusNumber = 0;
+    h.scene().Pause();
+    h.AdvanceClock(TimeSpan::FromHours(3));
+    h.scene().Resume();
+    EXPECT_TRUE(bonusRestarts.empty()) << "a return without a bonus doubled its first second";
+}
+
 TEST_F(OfflineHandlerTest, AnUnreadableStampIsNoTimeAwayWithAWarning) {
     for (const std::optional<std::string>& stamp :
          {std::optional<std::string>("yesterday-ish"), std::optional<std::string>()}) {
