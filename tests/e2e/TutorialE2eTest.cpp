@@ -18,6 +18,14 @@ protected:
         }
         return drawn;
     }
+    // The missions drawn, without their progress (which sales go on moving).
+    static std::vector<std::string> MissionTitles(const nlohmann::json& state) {
+        std::vector<std::string> titles;
+        for (const nlohmann::json& mission : state["gameInfo"]["missionList"]) {
+            titles.push_back(mission["missionTitle"].get<std::string>());
+        }
+        return titles;
+    }
 };
 
 TEST_F(TutorialE2eTest, AFirstStartPlaysThroughEveryScreen) {
@@ -45,7 +53,9 @@ TEST_F(TutorialE2eTest, AFirstStartPlaysThroughEveryScreen) {
     EXPECT_EQ(MissionsDrawn(finished), 3);
     const nlohmann::json stored = game.StoredState();
     EXPECT_EQ(stored["gameInfo"]["tutorialFinised"], true);
-    EXPECT_EQ(stored["gameInfo"]["missionList"], finished["gameInfo"]["missionList"]);
+    // The store holds the end of the run (leaving saves), so the drawn missions
+    // are compared, not the progress that later sales made on them.
+    EXPECT_EQ(MissionTitles(stored), MissionTitles(finished));
     EXPECT_EQ(stored["floorInfo"]["AutoProductionLevel"], 1);
 
     // Production runs on its own afterwards: a sale within a cycle, no tap.
