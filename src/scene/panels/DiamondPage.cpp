@@ -52,27 +52,27 @@ const auto kDiamondRows = std::to_array<DiamondRowSpec>({
      &UpgradeScript::BoxPriceResetUpgrade},
 });
 
-SceneNode DiamondRow(const DiamondRowSpec& spec, const SceneParts& parts) {
-    const std::string key = spec.key;
+SceneNode DiamondRow(const DiamondRowSpec& rowSpec, const SceneParts& parts) {
+    const std::string key = rowSpec.key;
     SceneNode buyButton = BuyButton(key + "BuyButton", rows::kButtonX, 0.0f, key + "Formula",
-                                    colour::kPurple, Into(spec.price));
-    if (spec.buyButton != nullptr) {
-        buyButton.Bind<CanvasGroup>(Into(spec.buyButton));
+                                    colour::kPurple, Into(rowSpec.price));
+    if (rowSpec.buyButton != nullptr) {
+        buyButton.Bind<CanvasGroup>(Into(rowSpec.buyButton));
     }
-    const auto buy = spec.buy;
+    const auto buy = rowSpec.buy;
     buyButton.OnClick([&parts, buy] { (parts.upgrades->*buy)(); });
-    return Card(key + "Row", 0.0f, spec.y, rows::kRowWidth, 250.0f, colour::kCardBlue)
+    return Card(key + "Row", 0.0f, rowSpec.y, rows::kRowWidth, 250.0f, colour::kCardBlue)
         .Children({
-            rows::RowIcon(key, spec.glyph, colour::kCard),
+            rows::RowIcon(key, rowSpec.glyph, colour::kCard),
             Label(key + "Level", rows::kTextX, 76.0f, rows::kTextWidth, 56.0f, "Locked",
                   Bold(38, colour::kInk, rows::kLeft))
-                .Bind<Text>(Into(spec.level)),
+                .Bind<Text>(Into(rowSpec.level)),
             Label(key + "Description", rows::kTextX, -6.0f, rows::kTextWidth, 96.0f, {},
                   Plain(28, colour::kMuted, rows::kLeft))
-                .Bind<Text>(Into(spec.description)),
+                .Bind<Text>(Into(rowSpec.description)),
             Label(key + "NextLevel", rows::kTextX, -86.0f, rows::kTextWidth, 44.0f, {},
                   Bold(28, colour::kPurple, rows::kLeft))
-                .Bind<Text>(Into(spec.next)),
+                .Bind<Text>(Into(rowSpec.next)),
             std::move(buyButton),
             Card(key + "Lock", 0.0f, 0.0f, rows::kRowWidth, 250.0f,
                  Color(0.12f, 0.14f, 0.26f, 0.82f))
