@@ -68,7 +68,7 @@ SceneNode MissionsPanel::MissionCard(std::size_t slot, const PanelContext& conte
     SceneParts& parts = context.parts;
     const auto index = static_cast<std::int32_t>(slot);
     const std::string n = std::to_string(slot);
-    const SlotSpec& spec = kSlots.at(slot);
+    const SlotSpec& slotSpec = kSlots.at(slot);
     CardParts& card = m_cards.at(slot);
     SceneNode node = Card("MissionCard" + n, 0.0f, kCardY.at(slot), 920.0f, 330.0f, colour::kCard);
     WithCard(node, slot, card.card)
@@ -99,18 +99,18 @@ SceneNode MissionsPanel::MissionCard(std::size_t slot, const PanelContext& conte
                             fill.type = Image::Type::Filled;
                             fill.SetFillAmount(0.0f);
                         })
-                        .Bind<Image>(Into(spec.fill)),
+                        .Bind<Image>(Into(slotSpec.fill)),
                     Label("MissionBarText" + n, -130.0f, -80.0f, 560.0f, 50.0f, {},
                           Bold(32, colour::kInk))
                         .Bind<Text>(Into(card.bar)),
                     CaptionButton("CollectButton" + n, 300.0f, -80.0f, 240.0f, 90.0f, "Collect",
                                   colour::kGreen, 36)
-                        .Bind<Button>(Into(spec.collect))
+                        .Bind<Button>(Into(slotSpec.collect))
                         .OnClick([&parts, index] { parts.missions->CompleteMissionOnGUI(index); })
                         .Inactive(),
                     CaptionButton("SkipButton" + n, 300.0f, -80.0f, 240.0f, 90.0f, "📺 Skip",
                                   colour::kPurple, 36)
-                        .Bind<Button>(Into(spec.skip))
+                        .Bind<Button>(Into(slotSpec.skip))
                         .OnClick([&parts, index] { parts.gameManager->ShouldSkipMission(index); }),
                 }));
     return node;

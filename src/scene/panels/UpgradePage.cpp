@@ -60,37 +60,37 @@ const auto kMoneyRows = std::to_array<MoneyRowSpec>({
      &UpgradeScript::LevelUpgrade},
 });
 
-SceneNode MoneyRow(const MoneyRowSpec& spec, const SceneParts& parts) {
-    const std::string key = spec.key;
-    SceneNode row = Card(key + "Row", 0.0f, spec.y, rows::kRowWidth, 230.0f, colour::kCard);
-    row.Child(rows::RowIcon(key, spec.glyph, colour::kCardBlue));
-    row.Child(Label(spec.levelName, rows::kTextX, 70.0f, rows::kTextWidth, 56.0f, "Level: 1",
+SceneNode MoneyRow(const MoneyRowSpec& rowSpec, const SceneParts& parts) {
+    const std::string key = rowSpec.key;
+    SceneNode row = Card(key + "Row", 0.0f, rowSpec.y, rows::kRowWidth, 230.0f, colour::kCard);
+    row.Child(rows::RowIcon(key, rowSpec.glyph, colour::kCardBlue));
+    row.Child(Label(rowSpec.levelName, rows::kTextX, 70.0f, rows::kTextWidth, 56.0f, "Level: 1",
                     Bold(38, colour::kInk, rows::kLeft))
-                  .Bind<Text>(Into(spec.level)));
-    if (spec.description == nullptr) {
+                  .Bind<Text>(Into(rowSpec.level)));
+    if (rowSpec.description == nullptr) {
         row.Child(Label(key + "Description", rows::kTextX, -20.0f, rows::kTextWidth, 100.0f,
                         "Office level\nBigger offices earn more and open new floors.",
                         Plain(28, colour::kMuted, rows::kLeft)));
     } else {
         row.Child(Label(key + "Description", rows::kTextX, -2.0f, rows::kTextWidth, 80.0f, {},
                         Plain(28, colour::kMuted, rows::kLeft))
-                      .Bind<Text>(Into(spec.description)));
+                      .Bind<Text>(Into(rowSpec.description)));
         row.Child(Label(key + "Next", rows::kTextX, -76.0f, rows::kTextWidth, 44.0f, {},
                         Bold(28, colour::kDeepGreen, rows::kLeft))
-                      .Bind<Text>(Into(spec.next)));
+                      .Bind<Text>(Into(rowSpec.next)));
     }
-    const auto buy = spec.buy;
-    row.Child(BuyButton(key + "BuyButton", rows::kButtonX, 22.0f, spec.priceName, colour::kGreen,
-                        Into(spec.price))
-                  .Bind<CanvasGroup>(Into(spec.buyButton))
+    const auto buy = rowSpec.buy;
+    row.Child(BuyButton(key + "BuyButton", rows::kButtonX, 22.0f, rowSpec.priceName, colour::kGreen,
+                        Into(rowSpec.price))
+                  .Bind<CanvasGroup>(Into(rowSpec.buyButton))
                   .Bind<Image>(Into(&FloorManager::priceMenuButton))
                   .OnClick([&parts, buy] { (parts.upgrades->*buy)(); }));
-    if (spec.bar != nullptr) {
+    if (rowSpec.bar != nullptr) {
         row.Child(Card(key + "BarBack", rows::kButtonX, -76.0f, 250.0f, 24.0f, colour::kTrack)
                       .Bind<Image>(Into(&FloorManager::countBarBackground)));
         row.Child(Card(key + "Bar", rows::kButtonX, -76.0f, 250.0f, 24.0f, colour::kOrange)
                       .Configure<Image>([](Image& bar) { bar.type = Image::Type::Filled; })
-                      .Bind<Image>(Into(spec.bar), Into(&FloorManager::countBarFill)));
+                      .Bind<Image>(Into(rowSpec.bar), Into(&FloorManager::countBarFill)));
     }
     return row;
 }
