@@ -50,6 +50,9 @@ void TutorialScript::Awake() {
 
 void TutorialScript::Start() {
     _particles = scene()->FindObjectOfType<OnClickParticles>(true);
+    if (tutorialPanel != nullptr) {
+        m_shownOpacity = tutorialPanel->alpha;
+    }
     HideNext(Screen(1));
     Write(welcome.textBox, texts.welcomeText.front());
     for (std::int32_t number = 2; number <= static_cast<std::int32_t>(screens.size()); ++number) {
@@ -148,6 +151,10 @@ Routine TutorialScript::Run(std::int32_t first) {
         m_current = m_next;
         m_next = kNone;
         isPaused = false;
+        if (m_current != kWelcome) {
+            // A screen started again (from its own card) begins clean.
+            Clear(Screen(m_current));
+        }
         switch (m_current) {
         case kWelcome:
             co_await Welcome();
@@ -215,7 +222,7 @@ Routine TutorialScript::HighlightWait(GameObject* highlight, GameObject* arrow) 
 
 Routine TutorialScript::Welcome() {
     Show(welcome.screen, true);
-    ShowPanel(1.0f);
+    ShowPanel(m_shownOpacity);
     co_await LineLoop(welcome, texts.welcomeText);
     Show(newGamePanel, true);
     HideNext(welcome);
@@ -237,7 +244,7 @@ Routine TutorialScript::Welcome() {
 Routine TutorialScript::ScreenOne() {
     TutorialScreen& screen = Screen(1);
     Show(screen.screen, true);
-    ShowPanel(1.0f);
+    ShowPanel(m_shownOpacity);
     GameData::dataInstance().gameInfo.totalCash = BigInt(0);
     Show(firstTutorialClickSpace, false);
     co_await LineLoop(screen, texts.screens[0]);
@@ -362,6 +369,14 @@ void TutorialScript::ShowPanel(float opacity) {
     if (tutorialPanel != nullptr) {
         tutorialPanel->gameObject()->SetActive(true);
         tutorialPanel->alpha = opacity;
+    }
+}
+
+void TutorialScript::Clear(const TutorialScreen& screen) {
+    HideNext(screen);
+    for (GameObject* object :
+         {screen.imageBox, screen.highlight, screen.arrow, screen.highlightTwo, screen.arrowTwo}) {
+        Show(object, false);
     }
 }
 

@@ -41,6 +41,7 @@ public:
 
     // --- set by the scene builder ---
     TutorialTexts texts;
+    // The ways into the upgrades tour (screens 4-6), on screens' cards.
     GameObject* buttonOne = nullptr;
     GameObject* buttonTwo = nullptr;
     GameObject* buttonThree = nullptr;
@@ -89,6 +90,8 @@ private:
     void StartScreen(std::int32_t first);
     void ShowPanel(float opacity);
     static void HideNext(const TutorialScreen& screen);
+    // Hides the screen's next controls, picture, highlights and arrows.
+    static void Clear(const TutorialScreen& screen);
 
     Routine LineLoop(TutorialScreen& screen, const TutorialTexts::Lines& lines);
     Routine HighlightWait(GameObject* highlight, GameObject* arrow);
@@ -105,6 +108,7 @@ private:
     // Hides everything of the tutorial at once.
     void Dismiss();
 
+    float m_shownOpacity = 1.0f; // the dimming panel's opacity as the scene sets it
     std::int32_t m_current = -1;
     std::int32_t m_next = -1;         // the screen a closing screen hands on to
     std::int32_t m_foundingSteps = 0; // founding steps confirmed

@@ -131,6 +131,18 @@ double Screenshot::ChangedShare(const Screenshot& other, const SDL_Rect& region)
     return double(changed) / double(r.w * r.h);
 }
 
+double Screenshot::Luminance(const SDL_Rect& region) const {
+    const SDL_Rect r = Clip(region);
+    double sum = 0.0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const Colour c = At(x, y);
+            sum += (double(c[0]) + double(c[1]) + double(c[2])) / 3.0;
+        }
+    }
+    return sum / double(r.w * r.h);
+}
+
 double Screenshot::ShareOf(const SDL_Rect& region, Colour colour) const {
     const SDL_Rect r = Clip(region);
     int close = 0;

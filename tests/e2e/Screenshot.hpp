@@ -37,6 +37,8 @@ public:
     Ink InkIn(const SDL_Rect& region) const;
     // Share (0..1) of the region's pixels that differ from `other`'s.
     double ChangedShare(const Screenshot& other, const SDL_Rect& region) const;
+    // Mean brightness (0..255, the mean of red, green and blue) of the region.
+    double Luminance(const SDL_Rect& region) const;
     // Share (0..1) of the region's pixels close to `colour`.
     double ShareOf(const SDL_Rect& region, Colour colour) const;
 

@@ -4,6 +4,8 @@
 
 #include "e2e/E2eTest.hpp"
 
+#include <tuple>
+
 namespace tessivane::e2e {
 namespace {
 
@@ -29,7 +31,7 @@ protected:
 };
 
 TEST_F(TutorialE2eTest, AFirstStartPlaysThroughEveryScreen) {
-    ExpectRan(game.Play({"tutorial"}));
+    ExpectRan(game.Play({"tutorial-to-seven", "tutorial-end"}));
 
     // Screen 1's taps are real taps, on a bank emptied when it opened.
     const nlohmann::json tapped = game.State("tutorial-tapped.json");
@@ -71,9 +73,60 @@ TEST_F(TutorialE2eTest, AFirstStartPlaysThroughEveryScreen) {
                                      std::pair{"tutorial-seven.png", "TutorialText7"}}) {
         EXPECT_GT(Shot(shot).InkIn(layout().PixelRect(text, 1)).pixels, 500) << shot;
     }
+    // Screen 3's card says its lines again from the first.
+    const SDL_Rect line = layout().PixelRect("TutorialText3", 1);
+    EXPECT_LT(Shot("tutorial-three-again.png").ChangedShare(Shot("tutorial-three-first.png"), line),
+              0.01);
+    EXPECT_GT(
+        Shot("tutorial-three-second.png").ChangedShare(Shot("tutorial-three-first.png"), line),
+        0.05);
+
+    // The main screen shows through the dimming, darkened by its opacity: a
+    // quarter while screen 3 points at it, none once the tutorial is over.
+    const SDL_Rect office = layout().PixelRect("TutorialClickSpace", 1);
+    const double dimmed = Shot("tutorial-three.png").Luminance(office);
+    const double clear = Shot("tutorial-finished.png").Luminance(office);
+    EXPECT_NEAR(dimmed / clear, 0.75, 0.05);
+
     const SDL_Rect card = layout().PixelRect("TutorialCard8", 1);
     EXPECT_GT(Shot("tutorial-finished.png").ChangedShare(Shot("tutorial-eight.png"), card), 0.3)
         << "the last screen's card is still there";
+}
+
+TEST_F(TutorialE2eTest, ScreenSevenLeadsThroughTheUpgradesTourAndBack) {
+    // The tour is taken twice: screen 6's card starts it again. A control
+    // pressed that is not on screen stops the run, so a finished run shows
+    // each screen came in its turn.
+    ExpectRan(
+        game.Play({"tutorial-to-seven", "tutorial-tour-open", "tutorial-tour",
+                   "tutorial-tour-again", "tutorial-tour", "tutorial-tour-close", "tutorial-end"}));
+    for (const auto& [shot, text] : {std::pair{"tutorial-seven-first.png", "TutorialText7"},
+                                     std::pair{"tutorial-four.png", "TutorialText4"},
+                                     std::pair{"tutorial-five.png", "TutorialText5"},
+                                     std::pair{"tutorial-five-middle.png", "TutorialText5"},
+                                     std::pair{"tutorial-six.png", "TutorialText6"}}) {
+        EXPECT_GT(Shot(shot).InkIn(layout().PixelRect(text, 1)).pixels, 500) << shot;
+    }
+    // Each screen's highlight is lit over the element it points at.
+    for (const auto& [before, lit, highlight] :
+         {std::tuple{"tutorial-four.png", "tutorial-four-highlight.png",
+                     "TutorialUpgradesHighlight"},
+          std::tuple{"tutorial-five.png", "tutorial-five-highlight.png",
+                     "TutorialUpgradeRowHighlight"},
+          std::tuple{"tutorial-six.png", "tutorial-six-highlight.png",
+                     "TutorialPricesHighlight"}}) {
+        EXPECT_GT(Shot(lit).ChangedShare(Shot(before), layout().PixelRect(highlight, 1)), 0.3)
+            << lit;
+    }
+    // The tour changes nothing of the company: the level bought on screen 3
+    // is the only one, and the end is the same as without the tour.
+    const nlohmann::json toured = game.State("tour-five-done.json");
+    EXPECT_EQ(toured["floorInfo"]["AutoProductionLevel"], 1);
+    EXPECT_EQ(toured["gameInfo"]["tutorialFinised"], false);
+    const nlohmann::json finished = game.State("tutorial-finished.json");
+    EXPECT_EQ(finished["gameInfo"]["tutorialFinised"], true);
+    EXPECT_EQ(MissionsDrawn(finished), 3);
+    EXPECT_EQ(finished["floorInfo"]["AutoProductionLevel"], 1);
 }
 
 TEST_F(TutorialE2eTest, AQuitInTheMiddleStartsAgainAtScreenOne) {

@@ -17,6 +17,26 @@ namespace colour = pieces::palette;
 namespace {
 
 constexpr Color kGlow{1.0f, 0.84f, 0.25f, 0.35f};
+// The dimming panel is opaque: its group opacity alone sets how dark the
+// main screen behind the tutorial looks.
+constexpr Color kDimming{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr float kShownOpacity = 0.6f; // while a screen covers the main screen
+
+// The ways into the upgrades tour (screens 4-6), each on a screen's card;
+// the tutorial shows them while it runs and hides them when it ends.
+struct TourButton {
+    std::size_t screen; // 0-based
+    const char* name;
+    const char* caption;
+    GameObject* TutorialScript::*slot;
+    bool replaysThird; // else it opens the tour
+};
+
+const std::array<TourButton, 3> kTourButtons = {{
+    {2, "TutorialAgainButton", "Say that again", &TutorialScript::buttonOne, true},
+    {6, "TutorialTourButton", "Show me the upgrades", &TutorialScript::buttonTwo, false},
+    {5, "TutorialTourAgainButton", "See the tour again", &TutorialScript::buttonThree, false},
+}};
 
 // What a screen points at: a rectangle of the main screen and the arrow
 // above or below it. A pressable highlight is the element the screen waits
@@ -104,6 +124,26 @@ SceneNode TutorialPanel::Screen(std::size_t index, TutorialScreen& screen) {
                        .Inactive()
                        .BindObject(Into(screen.imageBox)));
     }
+    for (const TourButton& tour : kTourButtons) {
+        if (tour.screen != index) {
+            continue;
+        }
+        const bool replaysThird = tour.replaysThird;
+        card.Child(CaptionButton(tour.name, -170.0f, -100.0f, 480.0f, 80.0f, tour.caption,
+                                 colour::kPurple, 34)
+                       .Inactive()
+                       .BindObject(Into(tour.slot))
+                       .OnClick([this, replaysThird] {
+                           if (replaysThird) {
+                               m_script->StartThirdTutorialAgain();
+                           } else {
+                               // From a later screen: what shows now goes, and
+                               // the tour starts where screen 3 hands on.
+                               m_script->CloseAll();
+                               m_script->CloseThirdTutorialAgain();
+                           }
+                       }));
+    }
     root.Child(std::move(card));
     const auto point = [&](const Pointer& pointer, bool second) {
         if (pointer.name == nullptr) {
@@ -164,9 +204,10 @@ std::vector<SceneNode> TutorialPanel::Nodes(const PanelContext& context) {
             .With<TutorialScript>([&texts](TutorialScript& script) { script.texts = texts; })
             .Bind<TutorialScript>(Into(m_script))
             .Children({
-                Panel("TutorialShade", 0.0f, 0.0f, 1080.0f, 1920.0f, colour::kShade)
+                Panel("TutorialShade", 0.0f, 0.0f, 1080.0f, 1920.0f, kDimming)
                     .Inactive()
-                    .With<CanvasGroup>(Into(&TutorialScript::tutorialPanel)),
+                    .With<CanvasGroup>([](CanvasGroup& group) { group.alpha = kShownOpacity; })
+                    .Bind<CanvasGroup>(Into(&TutorialScript::tutorialPanel)),
                 SceneNode("TutorialWelcome")
                     .Stretch()
                     .Inactive()
