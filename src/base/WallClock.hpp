@@ -13,6 +13,8 @@
 #include "base/DateTime.hpp"
 #include "base/TimeSpan.hpp"
 
+#include <cstdint>
+
 namespace tessivane {
 
 class WallClock {
@@ -25,6 +27,13 @@ public:
     static void SetManual(DateTime now);
     static void Advance(TimeSpan by);
     static bool IsManual();
+
+    // The local date and time of a moment given as seconds since
+    // 1970-01-01 UTC (plus 100 ns ticks). The calendar is DateTime's, so a
+    // moment past what the C library's time_t holds (2038 with four bytes)
+    // is still right; its zone offset is then the one of the same day 28
+    // years earlier (weekdays and leap days repeat every 28 years).
+    static DateTime LocalTimeOf(std::int64_t unixSeconds, std::int64_t subSecondTicks = 0);
 
 private:
     static DateTime SystemLocalNow();

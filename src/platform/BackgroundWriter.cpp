@@ -5,6 +5,7 @@
 
 namespace tessivane {
 
+#if TESSIVANE_HAS_THREADS
 BackgroundWriter::BackgroundWriter() : m_thread([this] { Run(); }) {}
 
 BackgroundWriter::~BackgroundWriter() {
@@ -15,6 +16,10 @@ BackgroundWriter::~BackgroundWriter() {
     m_wake.notify_all();
     m_thread.join();
 }
+#else
+BackgroundWriter::BackgroundWriter() = default;
+BackgroundWriter::~BackgroundWriter() = default;
+#endif
 
 std::uint64_t BackgroundWriter::Submit(Job job) {
     std::uint64_t number = 0;
@@ -23,7 +28,12 @@ std::uint64_t BackgroundWriter::Submit(Job job) {
         number = ++m_next;
         m_jobs.emplace_back(number, std::move(job));
     }
+#if TESSIVANE_HAS_THREADS
     m_wake.notify_one();
+#else
+    std::unique_lock lock(m_mutex);
+    RunOne(lock);
+#endif
     return number;
 }
 
@@ -44,22 +54,27 @@ void BackgroundWriter::Run() {
         if (m_jobs.empty()) {
             return; // stopping, and every job is done
         }
-        auto [number, job] = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        m_busy = true;
-        lock.unlock();
-        Result result{number, false, {}};
-        try {
-            result.ok = job(result.error);
-        } catch (const std::exception& error) {
-            result.error = error.what();
-        }
-        lock.lock();
-        m_finished.push_back(std::move(result));
-        m_busy = false;
-        if (m_jobs.empty()) {
-            m_idle.notify_all();
-        }
+        RunOne(lock);
+    }
+}
+
+// Runs the oldest job with the lock released; the lock is held on entry and exit.
+void BackgroundWriter::RunOne(std::unique_lock<std::mutex>& lock) {
+    auto [number, job] = std::move(m_jobs.front());
+    m_jobs.pop_front();
+    m_busy = true;
+    lock.unlock();
+    Result result{number, false, {}};
+    try {
+        result.ok = job(result.error);
+    } catch (const std::exception& error) {
+        result.error = error.what();
+    }
+    lock.lock();
+    m_finished.push_back(std::move(result));
+    m_busy = false;
+    if (m_jobs.empty()) {
+        m_idle.notify_all();
     }
 }
 

@@ -6,6 +6,10 @@
 // collects the finished results with TakeFinished (each job's number,
 // whether it worked and why not). The destructor finishes every job that
 // was handed in before it returns, so nothing is lost at exit.
+//
+// Where there are no threads (the web build without pthreads; its files
+// live in memory, so a write is quick) a job runs as it is handed in, and
+// its result is collected the same way.
 
 #include <condition_variable>
 #include <cstdint>
@@ -15,6 +19,12 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#define TESSIVANE_HAS_THREADS 1
+#else
+#define TESSIVANE_HAS_THREADS 0
+#endif
 
 namespace tessivane {
 
@@ -42,6 +52,7 @@ public:
 
 private:
     void Run();
+    void RunOne(std::unique_lock<std::mutex>& lock);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -51,7 +62,9 @@ private:
     std::uint64_t m_next = 0;
     bool m_busy = false;
     bool m_stopping = false;
+#if TESSIVANE_HAS_THREADS
     std::thread m_thread; // last: starts once the members above exist
+#endif
 };
 
 } // namespace tessivane

@@ -23,7 +23,9 @@ std::int64_t LibcDaysSinceEpoch(int year, int month, int day) {
 TEST(DateTimeTest, CalendarAgreesWithTheCLibrary) {
     const DateTime epoch(1970, 1, 1);
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> years(1601, 9999);
+    // The C library's calendar ends where its time_t does (2038 with four bytes).
+    const bool wideTime = sizeof(std::time_t) >= 8;
+    std::uniform_int_distribution<int> years(wideTime ? 1601 : 1902, wideTime ? 9999 : 2037);
     std::uniform_int_distribution<int> months(1, 12);
     for (int i = 0; i < 2000; ++i) {
         const int year = years(random);

@@ -47,6 +47,36 @@ TEST_F(WallClockTest, SystemClockFollowsTheLocalTime) {
     EXPECT_LT(now, highBound + TimeSpan(0, 0, 1));
 }
 
+// A moment past a four-byte time_t (2038-01-19) keeps its calendar: it is
+// the same local time as the moment 28 years earlier, 28 years on, and a
+// moment the C library holds agrees with localtime_r.
+TEST_F(WallClockTest, LocalTimeOfAMomentIsRightBeyondTheCLibrarysRange) {
+    constexpr std::int64_t kCycle = 883'612'800;
+    struct Case {
+        std::int64_t seconds;
+        DateTime utc;
+    };
+    const Case cases[] = {
+        {2'222'164'800, DateTime(2040, 6, 1, 12, 0, 0)},
+        {2'147'483'648, DateTime(2038, 1, 19, 3, 14, 8)},
+        {4'102'444'799, DateTime(2099, 12, 31, 23, 59, 59)},
+        {7'258'118'400, DateTime(2200, 1, 1, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        const DateTime local = WallClock::LocalTimeOf(c.seconds, 1234);
+        const DateTime earlier = WallClock::LocalTimeOf(c.seconds - kCycle, 1234);
+        EXPECT_EQ(local, earlier.AddYears(28)) << c.seconds;
+        const TimeSpan offset = local - c.utc.AddTicks(1234);
+        EXPECT_LE(offset.Duration(), TimeSpan(14, 0, 0)) << c.seconds;
+        EXPECT_EQ(offset.Ticks() % TimeSpan::TicksPerMinute, 0) << c.seconds;
+    }
+    const std::time_t held = 1'700'000'000;
+    std::tm tm{};
+    localtime_r(&held, &tm);
+    EXPECT_EQ(WallClock::LocalTimeOf(held), DateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                                                     tm.tm_hour, tm.tm_min, tm.tm_sec));
+}
+
 TEST_F(WallClockTest, AdvancingTheSystemClockShiftsItUntilReset) {
     const DateTime plain = DateTime::Now();
     WallClock::Advance(TimeSpan(0, 5, 0, 0));

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.hpp"
 #include "engine/PlayerPrefs.hpp"
+#include "support/HostUser.hpp"
 #include "support/SceneHarness.hpp"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ TEST_F(FileSettingsStoreTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     FileSettingsStore store(file);
     store.SetString("k", "new");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(folder.c_str(), W_OK) == 0) {
+    if (::access(folder.c_str(), W_OK) == 0 || RunsAsHostRoot()) {
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     }
     EXPECT_FALSE(store.Save());

@@ -61,7 +61,7 @@ protected:
         }
         pictures = harness.Create("Pictures")->AddComponent<ImageHandler>();
         for (std::size_t i = 0; i < FloorManager::kFloorCount; ++i) {
-            floorPictures.emplace_back("floor" + std::to_string(i), "F");
+            floorPictures.push_back(Sprite{"floor" + std::to_string(i), "F"});
         }
         pictures->floorOne = floorPictures[0];
         pictures->floorTwo = floorPictures[1];

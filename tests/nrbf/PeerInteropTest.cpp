@@ -70,6 +70,9 @@ std::string RunCommand(const std::string& command, int& status) {
 class PeerInterop : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+#ifdef __EMSCRIPTEN__
+        return; // WebAssembly cannot start the peer (no processes)
+#endif
         if (!OnPath("mcs") || !OnPath("mono")) {
             return;
         }
@@ -103,7 +106,7 @@ protected:
             FAIL() << s_setupError;
         }
         if (s_dir.empty()) {
-            GTEST_SKIP() << "mono (mcs) is not installed";
+            GTEST_SKIP() << "mono (mcs) is not installed, or cannot be started from here";
         }
     }
 

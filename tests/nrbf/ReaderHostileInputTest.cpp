@@ -114,9 +114,10 @@ TEST(ReaderHostileInput, RefusesEveryTruncationOfAValidStream) {
         const auto bytes = Writer::Write(graph);
         for (std::size_t length = 0; length < bytes.size(); ++length) {
             const std::span<const std::uint8_t> prefix(bytes.data(), length);
-            EXPECT_THROW(Reader::Read(prefix), FormatError) << "prefix of " << length;
+            EXPECT_THROW(static_cast<void>(Reader::Read(prefix)), FormatError)
+                << "prefix of " << length;
         }
-        EXPECT_NO_THROW(Reader::Read(bytes));
+        EXPECT_NO_THROW(static_cast<void>(Reader::Read(bytes)));
     }
 }
 
@@ -171,8 +172,8 @@ TEST(ReaderHostileInput, BoundsTheNullsThatRunsMayAdd) {
     EXPECT_EQ((*small.AsArray())->elements.size(), 1000U);
     Reader::Options options;
     options.maxNullExpansion = 999;
-    EXPECT_THROW(Reader::Read(stream(1000), options), FormatError);
-    EXPECT_THROW(Reader::Read(stream(0x7FFFFFFF)), FormatError);
+    EXPECT_THROW(static_cast<void>(Reader::Read(stream(1000), options)), FormatError);
+    EXPECT_THROW(static_cast<void>(Reader::Read(stream(0x7FFFFFFF))), FormatError);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/SavedGameFileError.hpp"
 #include "platform/TempFolder.hpp"
+#include "support/HostUser.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -161,7 +162,7 @@ TEST(SavedGameFolderTest, UnusableFolderFailsWithAReason) {
     EXPECT_FALSE(underFile.Ensure(error));
     EXPECT_FALSE(error.empty());
 
-    if (::geteuid() == 0) {
+    if (test::RunsAsHostRoot()) {
         GTEST_SKIP() << "root writes into read-only folders";
     }
     const SavedGameFolder readOnly(temp / "ro", 1 << 20);

@@ -38,8 +38,8 @@ std::string Family(const std::string& name) {
 Names QuotedNames(const std::string& text) {
     const auto isName = [](const std::string& word) {
         return !word.empty() && std::isupper(static_cast<unsigned char>(word.front())) != 0 &&
-               std::ranges::all_of(
-                   word, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+               std::all_of(word.begin(), word.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
     };
     Names names;
     for (auto open = text.find('`'); open != std::string::npos; open = text.find('`', open)) {

@@ -1,0 +1,27 @@
+#include "support/HostUser.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace tessivane::test {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// NOLINTNEXTLINE: the macro declares a JavaScript function.
+EM_JS(int, HostUserId, (),
+      { return typeof process != 'undefined' && process.getuid ? process.getuid() : -1; });
+} // namespace
+
+bool RunsAsHostRoot() {
+    return HostUserId() == 0;
+}
+#else
+bool RunsAsHostRoot() {
+    return ::geteuid() == 0;
+}
+#endif
+
+} // namespace tessivane::test
