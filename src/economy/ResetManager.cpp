@@ -128,8 +128,11 @@ void ResetManager::PlugInFloors(FloorManager* floors) {
     }
 }
 
+// The missions button comes with the first reset. A start after a reset
+// whose tutorial was left unfinished shows it, as the reset itself did.
 void ResetManager::Start() {
-    if (!GameData::dataInstance().gameInfo.resetTutorialFinised) {
+    const GameInformation& info = GameData::dataInstance().gameInfo;
+    if (!info.resetTutorialFinised && info.resetCount == 0) {
         Show(missionBt, false);
     }
 }

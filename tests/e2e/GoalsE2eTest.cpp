@@ -26,9 +26,17 @@ void SetMission(nlohmann::json& state, int slot, int kind, const char* targetFie
     m["freeMissionCounter"] = 1;
 }
 
+// The missions button shows from the first company reset on.
+void PastFirstReset(nlohmann::json& state) {
+    state["gameInfo"]["resetCount"] = 1;
+    state["gameInfo"]["resetTutorialMiddleFinished"] = true;
+    state["gameInfo"]["resetTutorialFinised"] = true;
+}
+
 TEST_F(GoalsE2eTest, ATapMissionIsFinishedByTappingCollectedAndReplacedASecondLater) {
     FoundAndStore([](nlohmann::json& s) {
         s["gameInfo"]["tutorialFinised"] = true;
+        PastFirstReset(s);
         SetMission(s, 0, 1, "clickToComplete", 5, 400, "Tap 5 times!");
         SetMission(s, 1, 3, "upgradeToComplete", 6, 300, "Buy 6 upgrades!");
         SetMission(s, 2, 4, "spinToComplete", 2, 200, "Spin the wheel 2 times!");
@@ -70,6 +78,7 @@ TEST_F(GoalsE2eTest, ATapMissionIsFinishedByTappingCollectedAndReplacedASecondLa
 TEST_F(GoalsE2eTest, EnoughTaskPointsUnlockTheFirstColourFromTheMissionsMenu) {
     FoundAndStore([](nlohmann::json& s) {
         s["gameInfo"]["tutorialFinised"] = true;
+        PastFirstReset(s);
         s["gameInfo"]["TaskPoints"] = 130;
     });
     ExpectRan(game.Play({"task-reward"}));

@@ -168,6 +168,40 @@ TEST_F(IdleLoopE2eTest, ThreeHoursAwayPayTheCappedHourThroughTheWindow) {
         << "the window closed";
 }
 
+// "Triple it" shows the rewarded ad; watched to its end, the offer on the
+// window and the money collected are exactly three times the capped hour.
+TEST_F(IdleLoopE2eTest, TheWatchedAdTriplesTheMoneyOfTimeAway) {
+    FoundSelling();
+    // The house ad takes a moment to load after a start.
+    ExpectRan(game.PlayText("away 10800\nwait 2\nscreenshot offer.png\n"
+                            "click OfflineAdButton\n"
+                            "frames 2\nscreenshot ad.png\n"
+                            "wait 5.1\n"
+                            "click AdCloseButton\n"
+                            "frames 2\n"
+                            "screenshot tripled.png\n"
+                            "state before-collect.json\n"
+                            "click OfflineCollectButton\n"
+                            "state after-collect.json\n"));
+    const nlohmann::json before = game.State("before-collect.json");
+    const nlohmann::json after = game.State("after-collect.json");
+    const std::int64_t sold = StateRules::Big(after["floorInfo"]["ProfitCounter"]) -
+                              StateRules::Big(before["floorInfo"]["ProfitCounter"]);
+    EXPECT_EQ(Cash(after, "totalCash") - Cash(before, "totalCash") - sold, 3 * 36000);
+    EXPECT_EQ(Cash(after, "allTimeCash") - Cash(before, "allTimeCash") - sold, 3 * 36000);
+
+    EXPECT_GT(Shot("ad.png").ChangedShare(Shot("tripled.png"), layout().PixelRect("OfflineWindow")),
+              0.3)
+        << "the ad did not cover the window";
+    const Screenshot tripled = Shot("tripled.png");
+    // Both amounts have the same shape in short notation: the text changed.
+    ExpectLabelReads(tripled, "OfflineCash", "108.0K");
+    EXPECT_GT(tripled.ChangedShare(Shot("offer.png"), layout().PixelRect("OfflineCash", 1)), 0.02);
+    EXPECT_LT(tripled.InkIn(layout().PixelRect("OfflineAdButton", 4)).pixels, 20)
+        << "the ad can be watched only once";
+    EXPECT_GT(tripled.InkIn(layout().PixelRect("OfflineCollectButton", 4)).pixels, 20);
+}
+
 // The floor under construction goes on while the app is away.
 TEST_F(IdleLoopE2eTest, TheFloorConstructionGoesOnWhileAway) {
     FoundAndStore([](nlohmann::json& s) {
@@ -306,6 +340,38 @@ TEST_F(IdleLoopE2eTest, ARunThatMetItsTargetsResetsIntoTheNextRun) {
     ExpectLabelReads(Shot("diamonds.png"), "ResetCurrencyBox", "19");
     EXPECT_GT(Shot("profile.png").InkIn(layout().PixelRect("ResetTutorialTextTwo", 1)).pixels, 20);
     EXPECT_TRUE(game.State("finished.json")["gameInfo"]["resetTutorialFinised"].get<bool>());
+}
+
+// The first run has no missions button; the first reset brings it, and it
+// opens the refilled missions.
+TEST_F(IdleLoopE2eTest, TheMissionsButtonComesWithTheFirstReset) {
+    FoundReadyToReset();
+    nlohmann::json ready = game.StoredState();
+    ready["gameInfo"]["resetTutorialMiddleFinished"] = true; // its first half seen
+    game.Store(ready);
+    const GameWorkspace::Result early = game.PlayText("frames 3\nclick MissionsButton\n");
+    EXPECT_NE(early.exitCode, 0);
+    EXPECT_NE(early.err.find("no active object named 'MissionsButton'"), std::string::npos)
+        << early.err;
+    ExpectRan(game.PlayText("frames 3\nscreenshot before.png\n"
+                            "click ResetMenuButton\nclick ResetUnlockButton\n"
+                            "type ResetProductNameInput Gears\nclick ResetConfirmButton\n"
+                            "wait 2.6\nclick ResetTutorialNextOne\nwait 1.6\n"
+                            "click ResetTutorialNextOne\nwait 1.6\nclick ResetTutorialNextTwo\n"
+                            "wait 1.6\nclick ResetTutorialNextTwo\nframes 3\n"
+                            "screenshot after.png\nstate after.json\n"
+                            // the milestone airplanes of the new run fly past first
+                            "wait 10\nclick MissionsButton\nframes 2\nscreenshot missions.png\n"));
+    const SDL_Rect button = layout().PixelRect("MissionsButton", 2);
+    EXPECT_GT(Shot("after.png").ChangedShare(Shot("before.png"), button), 0.5)
+        << "the button did not appear";
+    const nlohmann::json after = game.State("after.json");
+    for (int slot = 0; slot < 3; ++slot) {
+        const nlohmann::json& mission = after["gameInfo"]["missionList"][slot];
+        EXPECT_NE(mission["missionType"], 0) << "slot " << slot << " was not refilled";
+        ExpectLabelReads(Shot("missions.png"), "MissionTitle" + std::to_string(slot),
+                         mission["missionTitle"].get<std::string>());
+    }
 }
 
 TEST_F(IdleLoopE2eTest, TheDiamondsOfAResetBuyTheDiamondUpgrades) {

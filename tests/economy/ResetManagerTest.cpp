@@ -181,8 +181,24 @@ TEST_F(ResetManagerTest, ALaterResetKeepsTheFinishedTutorialAndTheMissions) {
     EXPECT_EQ(achievements, (std::vector<std::pair<std::int32_t, std::int32_t>>{{10, 2}}));
 }
 
-TEST_F(ResetManagerTest, TheMissionsButtonWaitsForTheResetTutorial) {
-    EXPECT_FALSE(reset->missionBt->activeSelf());
+TEST_F(ResetManagerTest, TheMissionsButtonWaitsForTheFirstReset) {
+    EXPECT_FALSE(reset->missionBt->activeSelf()) << "a fresh run";
+    struct Case {
+        const char* name;
+        std::int32_t resetCount;
+        bool tutorialFinished;
+        bool shown;
+    };
+    for (const Case& c : {Case{"first run, first half seen", 0, false, false},
+                          Case{"reset, its tutorial left unfinished", 1, false, true},
+                          Case{"reset, its tutorial finished", 3, true, true}}) {
+        info().resetCount = c.resetCount;
+        info().resetTutorialFinised = c.tutorialFinished;
+        auto* started = h.Create(std::string("Window ") + c.name)->AddComponent<ResetManager>();
+        started->missionBt = h.Create(std::string("Missions ") + c.name);
+        h.RunFrame();
+        EXPECT_EQ(started->missionBt->activeSelf(), c.shown) << c.name;
+    }
 }
 
 struct ProgressCase {

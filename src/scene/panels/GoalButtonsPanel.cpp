@@ -1,5 +1,6 @@
 #include "scene/panels/GoalButtonsPanel.hpp"
 
+#include "economy/ResetManager.hpp"
 #include "engine/Button.hpp"
 #include "goals/MissionHandler.hpp"
 #include "growth/FranchiseManager.hpp"
@@ -41,6 +42,8 @@ std::vector<SceneNode> GoalButtonsPanel::Nodes(const PanelContext& context) {
     nodes.push_back(
         RoundButton("MissionsButton", 330.0f, "📋", "Missions",
                     Badge("MissionBadge").BindObject(Into(&MissionHandler::notification)))
+            // Hidden by the reset component until the first reset's tutorial.
+            .BindObject(Into(&ResetManager::missionBt))
             .OnClick([&parts] { parts.missionsPanel->SetActive(true); }));
     nodes.push_back(RoundButton("FranchiseButton", 175.0f, "🏪", "Franchises",
                                 Badge("FranchiseBadge").BindObject(Into(m_franchiseBadge)))
