@@ -30,8 +30,22 @@ void DroneFlight::FixedUpdate() {
     ++time;
     transform().position.x += kStepDistance;
     if (time > kLastStep) {
+        // The looping hum leaves with the drone, unless another drone of
+        // its kind is still on its way (they share one sound).
+        if (!AnotherOfItsKindFlies()) {
+            StopSound();
+        }
         scene()->Destroy(gameObject());
     }
+}
+
+bool DroneFlight::AnotherOfItsKindFlies() const {
+    for (const DroneFlight* other : scene()->FindObjectsOfType<DroneFlight>()) {
+        if (other != this && other->soundName() == soundName()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void DroneFlight::OpenPopUp(std::int32_t index) {

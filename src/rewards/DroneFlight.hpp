@@ -3,10 +3,10 @@
 // DroneFlight: what both delivery drones share. A drone finds the game
 // controller before its first frame and leaves at once while the first-run
 // tutorial is not finished; it flies along x one fixed distance a physics
-// step and is gone after its full flight; a tap stops its sound, draws the
-// present's quantity and opens the controller's drone pop-up. The kinds
-// differ in their quantities and their sound (DroneScript,
-// GoldenDroneScript).
+// step and is gone after its full flight, its sound with it; a tap stops
+// its sound, draws the present's quantity and opens the controller's drone
+// pop-up. The kinds differ in their quantities and their sound
+// (DroneScript, GoldenDroneScript).
 
 #include "base/SystemRandom.hpp"
 #include "engine/Component.hpp"
@@ -51,6 +51,9 @@ protected:
     // Leaves now, silencing its sound.
     void Leave();
     void StopSound() const;
+
+private:
+    bool AnotherOfItsKindFlies() const;
 };
 
 } // namespace tessivane

@@ -132,6 +132,51 @@ TEST_F(DronesTest, ADroneFliesAlongXAndIsGoneOnItsSixHundredFiftyFirstStep) {
     EXPECT_EQ(Count("Drone"), 0U);
 }
 
+// The drones of a kind share one looping sound: the last of them to finish
+// its flight silences it.
+TEST_F(DronesTest, AFinishedFlightTakesItsHumAlongUnlessAnotherOfItsKindFlies) {
+    GameData::dataInstance().gameInfo.resetCount = 1;
+    const auto flyToTheEnd = [this](const DroneFlight* drone) {
+        while (drone->time < DroneFlight::kLastStep) {
+            h.RunFrame();
+        }
+        h.RunFrame();
+    };
+    struct Case {
+        const char* what;
+        const GameObject* later; // sent half-way through the first flight, or none
+        bool humAfterFirst;
+    };
+    const std::vector<Case> cases = {
+        {"alone", nullptr, false},
+        {"an ordinary drone still flying", droneTemplate, true},
+        {"only a golden drone still flying", goldenTemplate, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* first = h.scene()
+                          .Instantiate(*droneTemplate, Vector3(0.0f, 0.0f, 50.0f), spawn)
+                          ->GetComponent<DroneFlight>();
+        audio->Play("DroneSound");
+        while (first->time < DroneFlight::kLastStep / 2) {
+            h.RunFrame();
+        }
+        const DroneFlight* second = nullptr;
+        if (c.later != nullptr) {
+            second = h.scene()
+                         .Instantiate(*c.later, Vector3(0.0f, 0.0f, 50.0f), spawn)
+                         ->GetComponent<DroneFlight>();
+        }
+        flyToTheEnd(first);
+        EXPECT_EQ(Count("Drone"), c.later == droneTemplate ? 1U : 0U);
+        EXPECT_EQ(Playing("DroneSound"), c.humAfterFirst);
+        if (second != nullptr) {
+            flyToTheEnd(second);
+            EXPECT_FALSE(Playing("DroneSound")) << "the last drone of its kind went";
+        }
+    }
+}
+
 TEST_F(DronesTest, NoDroneStaysBeforeTheTutorialEndsNorAGoldenOneBeforeAReset) {
     struct Case {
         const char* what;
