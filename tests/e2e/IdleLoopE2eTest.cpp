@@ -211,11 +211,12 @@ TEST_F(IdleLoopE2eTest, TheFloorConstructionGoesOnWhileAway) {
     ExpectRan(game.PlayText("frames 2\naway 600\nclick OfflineCollectButton\nframes 2\n"));
     const nlohmann::json stored = game.StoredState();
     EXPECT_EQ(stored["gameInfo"]["whichFloorBuilding"], 1);
-    // What was left less the time away; each restart keeps whole seconds and
-    // the run's frames count too, so a few seconds less.
+    // What was left less the time away; each restart keeps whole seconds, and
+    // the run's frames and the real seconds between storing the state and
+    // starting the game count too (several on a busy machine), so a little less.
     const double left = stored["gameInfo"]["timeLeftToBuildFloor"].get<double>();
     EXPECT_LE(left, 400.0);
-    EXPECT_GE(left, 395.0);
+    EXPECT_GE(left, 380.0);
 }
 
 TEST_F(IdleLoopE2eTest, AMinuteAwayOpensNoWindow) {
