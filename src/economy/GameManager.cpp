@@ -181,7 +181,12 @@ void GameManager::CallFadeBuy() {
     const FloorInformation& floor = gd.floorInfo;
     FadeBuyButton(_fManager->canUpManual, manualBuyBt,
                   floor.ManualProductionCounter == kFullCounter);
-    FadeBuyButton(_fManager->canUpAuto, autoBuyBt, floor.AutoProductionCounter == kFullCounter);
+    // While production is locked its button sells the first level at the
+    // fixed price, which the production rule returns without recording it.
+    const BigInt productionPrice = floor.AutoProductionLevel == 0
+                                       ? BigInt(FormulaManager::LockedProductionPrice)
+                                       : _fManager->canUpAuto;
+    FadeBuyButton(productionPrice, autoBuyBt, floor.AutoProductionCounter == kFullCounter);
     FadeBuyButton(_fManager->canUpMarketing, marketingBuyBt,
                   floor.MarketingCounter == kFullCounter);
     FadeBuyButton(_fManager->canUpBoxPrice, boxPriceBuyBt, floor.BoxPriceCounter == kFullCounter);

@@ -46,6 +46,7 @@ struct FadeCase {
     int counter; // ManualProductionCounter
     float tapAlpha;
     float levelAlpha;
+    float lockedProductionAlpha; // production locked: its first level costs 50
 };
 
 class FadeTest : public GameManagerTest, public ::testing::WithParamInterface<FadeCase> {};
@@ -56,16 +57,21 @@ TEST_P(FadeTest, ButtonsShowWhatTheBalanceAffords) {
     Refresh();
     EXPECT_FLOAT_EQ(groups[0]->alpha, GetParam().tapAlpha);
     EXPECT_FLOAT_EQ(groups[5]->alpha, GetParam().levelAlpha);
+    EXPECT_FLOAT_EQ(groups[1]->alpha, GetParam().lockedProductionAlpha);
     EXPECT_FLOAT_EQ(groups[3]->alpha, 1.0f) << "the box-price button's price is always 0";
 }
 
-// Fresh company: tap income costs 6000, the first office level 390.
+// Fresh company: tap income costs 6000, the first office level 390, the
+// first production level (production is locked) 50.
 INSTANTIATE_TEST_SUITE_P(Balance, FadeTest,
-                         ::testing::Values(FadeCase{"Nothing", 0, 0, 0.7f, 0.55f},
-                                           FadeCase{"OfficeLevelOnly", 390, 0, 0.7f, 1.0f},
-                                           FadeCase{"OneBelowTapIncome", 5999, 0, 0.7f, 1.0f},
-                                           FadeCase{"ExactlyTapIncome", 6000, 0, 1.0f, 1.0f},
-                                           FadeCase{"FullCounterShowsFull", 0, 5, 1.0f, 0.55f}),
+                         ::testing::Values(FadeCase{"Nothing", 0, 0, 0.7f, 0.55f, 0.7f},
+                                           FadeCase{"OneBelowProduction", 49, 0, 0.7f, 0.55f, 0.7f},
+                                           FadeCase{"ExactlyProduction", 50, 0, 0.7f, 0.55f, 1.0f},
+                                           FadeCase{"OfficeLevelOnly", 390, 0, 0.7f, 1.0f, 1.0f},
+                                           FadeCase{"OneBelowTapIncome", 5999, 0, 0.7f, 1.0f, 1.0f},
+                                           FadeCase{"ExactlyTapIncome", 6000, 0, 1.0f, 1.0f, 1.0f},
+                                           FadeCase{"FullCounterShowsFull", 0, 5, 1.0f, 0.55f,
+                                                    0.7f}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GameManagerTest, BarsShowFifthsOfALevel) {

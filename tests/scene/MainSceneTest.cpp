@@ -232,6 +232,30 @@ TEST_F(MainSceneTest, StatisticsPanelRefreshesWhileOpen) {
     EXPECT_FALSE(Object("StatisticsPanel")->activeSelf());
 }
 
+// Before the first reset no run is recorded: the best and last run rows
+// have no product name to show, and still say what their value is.
+TEST_F(MainSceneTest, EveryStatisticsRowHasACaptionBeforeAnyReset) {
+    Found();
+    ASSERT_TRUE(main->Press("StatisticsButton"));
+    h.RunFrame();
+    int rows = 0;
+    for (const GameObject* row : Object("StatisticsCard")->children()) {
+        if (!row->name.starts_with("StatisticsRow")) {
+            continue;
+        }
+        ++rows;
+        const float valueLeft =
+            row->GetComponentsInChildren<Text>().back()->gameObject()->CanvasRect().x;
+        bool captioned = false;
+        for (const Text* text : row->GetComponentsInChildren<Text>()) {
+            const bool leftOfValue = text->gameObject()->CanvasRect().max().x <= valueLeft;
+            captioned = captioned || (leftOfValue && !text->text.empty());
+        }
+        EXPECT_TRUE(captioned) << row->name << " shows its value with no caption";
+    }
+    EXPECT_EQ(rows, 8);
+}
+
 TEST_F(MainSceneTest, DroneMoneyPopUpPaysThroughItsControls) {
     Found();
     main->parts().gameManager->OpenDronePopUp(5, 2);

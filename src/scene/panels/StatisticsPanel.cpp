@@ -21,8 +21,10 @@ namespace {
 
 using TextField = Text* TextManager::*;
 
-// Each row: a caption on the left (fixed, or written by the game) and the
-// value on the right.
+// Each row: a caption on the left and the value on the right. The caption
+// is fixed, written by the game into `name`, or both: a fixed heading over
+// the name the game writes (a recorded run's product, empty before the
+// first reset), so that no row is ever without a caption.
 struct RowSpec {
     const char* key;
     const char* caption; // nullptr: the game writes the caption text into `name`
@@ -34,9 +36,9 @@ struct RowSpec {
 const auto kRows = std::to_array<RowSpec>({
     {"AllTimeCash", "All-time earnings", "AllTimeCash", &TextManager::allTimeCash, nullptr},
     {"TotalReset", "Company resets", "TotalReset", &TextManager::totalReset, nullptr},
-    {"BestReset", nullptr, "BestResetCash", &TextManager::bestResetCash,
+    {"BestReset", "Best run", "BestResetCash", &TextManager::bestResetCash,
      &TextManager::bestResetName},
-    {"LastReset", nullptr, "LastResetCash", &TextManager::lastResetCash,
+    {"LastReset", "Last run", "LastResetCash", &TextManager::lastResetCash,
      &TextManager::lastResetName},
     {"ThisReset", nullptr, "ThisResetCash", &TextManager::thisResetCash,
      &TextManager::thisResetName},
@@ -59,18 +61,34 @@ const auto kPictures = std::to_array<PictureSpec>({
     {"Last", "Last run", &ImageHandler::statisticsLastProductImage},
 });
 
+SceneNode Caption(const RowSpec& row) {
+    const std::string key = row.key;
+    const auto left = TextAnchor::MiddleLeft;
+    if (row.name == nullptr) {
+        return Label("StatisticsCaption" + key, -200.0f, 0.0f, 440.0f, 70.0f, row.caption,
+                     Plain(34, colour::kMuted, left));
+    }
+    if (row.caption == nullptr) {
+        return Label("Statistics" + key + "Name", -200.0f, 0.0f, 440.0f, 70.0f, "",
+                     Plain(34, colour::kMuted, left))
+            .Bind<Text>(Into(row.name));
+    }
+    return Box("StatisticsCaptions" + key, -200.0f, 0.0f, 440.0f, 100.0f)
+        .Children({
+            Label("StatisticsCaption" + key, 0.0f, 20.0f, 440.0f, 46.0f, row.caption,
+                  Plain(32, colour::kMuted, left)),
+            Label("Statistics" + key + "Name", 0.0f, -22.0f, 440.0f, 40.0f, "",
+                  Bold(28, colour::kInk, left))
+                .Bind<Text>(Into(row.name)),
+        });
+}
+
 SceneNode Row(const RowSpec& row, float y, bool shaded) {
     const std::string key = row.key;
-    SceneNode caption = row.caption != nullptr
-                            ? Label("StatisticsCaption" + key, -200.0f, 0.0f, 440.0f, 70.0f,
-                                    row.caption, Plain(34, colour::kMuted, TextAnchor::MiddleLeft))
-                            : Label("Statistics" + key + "Name", -200.0f, 0.0f, 440.0f, 70.0f, "",
-                                    Plain(34, colour::kMuted, TextAnchor::MiddleLeft))
-                                  .Bind<Text>(Into(row.name));
     return Card("StatisticsRow" + key, 0.0f, y, 880.0f, 100.0f,
                 shaded ? colour::kCardBlue : colour::kCard)
         .Children({
-            std::move(caption),
+            Caption(row),
             Label(std::string("Statistics") + row.value, 220.0f, 0.0f, 380.0f, 70.0f, {},
                   Bold(36, colour::kInk, TextAnchor::MiddleRight))
                 .Bind<Text>(Into(row.valueText)),
