@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/InputField.hpp"
+#include "engine/Outline.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/RawImage.hpp"
 #include "engine/Scene.hpp"
@@ -142,7 +143,7 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
             } else if (const auto* raw = dynamic_cast<const RawImage*>(component.get())) {
                 DrawRawImage(*raw, area, alpha);
             } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-                DrawText(*text, area, alpha, &object == m_focused);
+                DrawText(*text, area, alpha, &object == m_focused, object.GetComponent<Outline>());
             } else if (const auto* particles =
                            dynamic_cast<const ParticleSystem*>(component.get())) {
                 DrawParticles(*particles, alpha);
@@ -386,7 +387,8 @@ int SceneRenderer::BestFitSize(const Text& text, const SDL_FRect& area) {
     return low;
 }
 
-void SceneRenderer::DrawText(const Text& text, const SDL_FRect& area, float alpha, bool focused) {
+void SceneRenderer::DrawText(const Text& text, const SDL_FRect& area, float alpha, bool focused,
+                             const Outline* outline) {
     const SDL_Color colour = ToSdl(text.color, alpha);
     if (colour.a == 0 || (text.text.empty() && !focused)) {
         return;
@@ -405,6 +407,26 @@ void SceneRenderer::DrawText(const Text& text, const SDL_FRect& area, float alph
                                     std::max(1, static_cast<int>(area.w)),
                                     {colour.r, colour.g, colour.b, 255},
                                     HorizontalAlign(text.alignment)};
+    if (outline != nullptr && outline->enabled) {
+        // The contour: the text in the effect colour, once to each corner.
+        const SDL_Color effect = ToSdl(outline->effectColor, alpha);
+        TextRasterizer::Request contour = request;
+        contour.color = {effect.r, effect.g, effect.b, 255};
+        const float dx =
+            std::max(1.0f, std::round(std::abs(outline->effectDistance.x) * m_view->scale()));
+        const float dy =
+            std::max(1.0f, std::round(std::abs(outline->effectDistance.y) * m_view->scale()));
+        for (const SDL_FPoint offset :
+             {SDL_FPoint{dx, dy}, SDL_FPoint{dx, -dy}, SDL_FPoint{-dx, dy}, SDL_FPoint{-dx, -dy}}) {
+            PlaceText(contour, text.alignment,
+                      SDL_FRect{area.x + offset.x, area.y + offset.y, area.w, area.h}, effect.a);
+        }
+    }
+    PlaceText(request, text.alignment, area, colour.a);
+}
+
+void SceneRenderer::PlaceText(const TextRasterizer::Request& request, TextAnchor anchor,
+                              const SDL_FRect& area, std::uint8_t alpha) {
     const TextureCache::Entry* rendered = m_cache.Text(request);
     if (rendered == nullptr) {
         return;
@@ -417,11 +439,11 @@ void SceneRenderer::DrawText(const Text& text, const SDL_FRect& area, float alph
     } else if (request.align == TextRasterizer::Align::Right) {
         x = area.x + area.w - w;
     }
-    const int vertical = VerticalAlign(text.alignment);
+    const int vertical = VerticalAlign(anchor);
     const float y =
         vertical == 0 ? area.y : (vertical == 2 ? area.y + area.h - h : area.y + (area.h - h) / 2);
     const SDL_FRect dst{std::round(x), std::round(y), w, h};
-    m_list.Copy(rendered->texture.get(), nullptr, dst, SDL_Color{255, 255, 255, colour.a});
+    m_list.Copy(rendered->texture.get(), nullptr, dst, SDL_Color{255, 255, 255, alpha});
 }
 
 void SceneRenderer::DrawInputField(const InputField& field, const SDL_FRect& area, float alpha,

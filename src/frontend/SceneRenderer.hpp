@@ -9,6 +9,7 @@
 // so that input can find the topmost one under the finger.
 
 #include "engine/Rect.hpp"
+#include "engine/TextAnchor.hpp"
 #include "frontend/CanvasView.hpp"
 #include "frontend/DisplayList.hpp"
 #include "frontend/TextureCache.hpp"
@@ -21,6 +22,7 @@ namespace tessivane {
 class GameObject;
 class Image;
 class InputField;
+class Outline;
 class ParticleSystem;
 class RawImage;
 class Scene;
@@ -63,7 +65,11 @@ private:
                     float amount);
     void DrawBox(const SDL_FRect& area, SDL_Color colour, float radius);
     void DrawRawImage(const RawImage& raw, const SDL_FRect& area, float alpha);
-    void DrawText(const Text& text, const SDL_FRect& area, float alpha, bool focused);
+    void DrawText(const Text& text, const SDL_FRect& area, float alpha, bool focused,
+                  const Outline* outline = nullptr);
+    // Draws a rendered text in `area` as its anchor places it.
+    void PlaceText(const TextRasterizer::Request& request, TextAnchor anchor, const SDL_FRect& area,
+                   std::uint8_t alpha);
     void DrawInputField(const InputField& field, const SDL_FRect& area, float alpha, bool focused);
     void DrawParticles(const ParticleSystem& particles, float alpha);
     void RecordHitTarget(GameObject& object, const Rect& canvasRect);

@@ -5,6 +5,9 @@
 #include "engine/Input.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
+#include "ui/ParticleFadeAndDestroy.hpp"
+
+#include <vector>
 
 namespace tessivane {
 
@@ -35,7 +38,22 @@ void OnClickParticles::Spawn(Vector3 position) {
         Debug::LogWarning("OnClickParticles: no effect template to spawn");
         return;
     }
+    MakeRoomForOne();
     scene()->Instantiate(*particleTemplate, position, canvas);
+}
+
+void OnClickParticles::MakeRoomForOne() const {
+    const std::vector<GameObject*>& siblings =
+        canvas != nullptr ? canvas->children() : scene()->roots();
+    std::vector<GameObject*> floating;
+    for (GameObject* object : siblings) {
+        if (!object->destroyed() && object->GetComponent<ParticleFadeAndDestroy>() != nullptr) {
+            floating.push_back(object); // in the order they were made
+        }
+    }
+    for (std::size_t i = 0; i + MaxShown <= floating.size(); ++i) {
+        Destroy(floating[i]);
+    }
 }
 
 } // namespace tessivane

@@ -1,12 +1,16 @@
 #pragma once
 
 // OnClickParticles: follows the player's finger and, on every tap, spawns a
-// floating value (a copy of the effect template) near it.
+// floating value (a copy of the effect template) near it. At most MaxShown
+// values float at once: a new one beyond that removes the oldest, so that
+// quick tapping leaves a few readable figures, not a heap of them.
 
 #include "engine/Component.hpp"
 #include "engine/Touch.hpp"
 #include "engine/Vector2.hpp"
 #include "engine/Vector3.hpp"
+
+#include <cstddef>
 
 namespace tessivane {
 
@@ -17,6 +21,7 @@ public:
     static constexpr float SpreadX = 1.1f; // world units either side of the finger
     static constexpr float SpreadY = 1.5f;
     static constexpr float Depth = 50.0f;
+    static constexpr std::size_t MaxShown = 12;
 
     // --- scene data ---
     const GameObject* particleTemplate = nullptr; // the floating value
@@ -38,6 +43,7 @@ public:
 
 private:
     void Spawn(Vector3 position);
+    void MakeRoomForOne() const;
 };
 
 } // namespace tessivane

@@ -4,6 +4,7 @@
 
 #include "e2e/E2eTest.hpp"
 
+#include <algorithm>
 #include <functional>
 
 namespace tessivane::e2e {
@@ -58,6 +59,28 @@ INSTANTIATE_TEST_SUITE_P(TapValues, TapE2eTest,
                          [](const ::testing::TestParamInfo<TapCase>& tested) {
                              return tested.param.name;
                          });
+
+// Quick tapping covers the office with floating values; they must not pile
+// up into a dark heap that hides the picture and each other.
+TEST_F(TapE2eTest, QuickTapsLeaveTheOfficeInView) {
+    FoundPastTutorial();
+    ExpectRan(game.PlayText("wait 0.2\nscreenshot before.png\ntap 60\nscreenshot after.png\n"));
+    const SDL_Rect office = layout().PixelRect("OfficeFloor");
+    const auto darkShare = [&office](const Screenshot& shot) {
+        int dark = 0;
+        for (int y = office.y; y < office.y + office.h; ++y) {
+            for (int x = office.x; x < office.x + office.w; ++x) {
+                const Screenshot::Colour c = shot.At(x, y);
+                dark += std::max({c[0], c[1], c[2]}) < 80 ? 1 : 0;
+            }
+        }
+        return double(dark) / double(office.w * office.h);
+    };
+    const Screenshot before = Shot("before.png");
+    const Screenshot after = Shot("after.png");
+    EXPECT_GT(after.ChangedShare(before, office), 0.005) << "no floating values drawn";
+    EXPECT_LT(darkShare(after) - darkShare(before), 0.06);
+}
 
 // --- production ----------------------------------------------------------------
 

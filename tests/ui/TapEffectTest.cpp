@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace tessivane {
 namespace {
@@ -81,10 +82,10 @@ TEST_F(TapEffectTest, ATapSpawnsOneValueNearTheFinger) {
 
 TEST_F(TapEffectTest, WithoutAnyTouchTheValueAppearsAroundScreenOrigin) {
     const Vector3 origin = Camera::main()->ScreenToWorldPoint(Vector3(0.0f, 0.0f, 0.0f));
-    for (int i = 0; i < 20; ++i) {
+    for (std::size_t i = 0; i < OnClickParticles::MaxShown; ++i) {
         effect->CallParticle();
     }
-    ASSERT_EQ(Spawned().size(), 20U);
+    ASSERT_EQ(Spawned().size(), OnClickParticles::MaxShown);
     float lowestX = 1e9f;
     float highestX = -1e9f;
     for (const GameObject* value : Spawned()) {
@@ -118,6 +119,29 @@ TEST_F(TapEffectTest, TheValueShowsTheTapsMoneyRisesFadesAndGoes) {
     ASSERT_EQ(Spawned().size(), 1U);
     EXPECT_NEAR(group->alpha, 0.05f, 0.03f);
     harness.RunFor(0.2);
+    EXPECT_TRUE(Spawned().empty());
+    EXPECT_EQ(harness.ErrorCount(), 0U);
+}
+
+// Quick tapping: beyond MaxShown values a new one takes the place of the
+// oldest, and the rest keep rising and fading as before.
+TEST_F(TapEffectTest, QuickTapsKeepOnlyTheNewestValuesFloating) {
+    std::vector<const GameObject*> made;
+    for (std::size_t i = 0; i < OnClickParticles::MaxShown + 5; ++i) {
+        effect->CallParticle();
+        made.push_back(Spawned().back());
+        harness.RunFrame();
+        std::size_t live = 0;
+        for (const GameObject* value : Spawned()) {
+            live += value->destroyed() ? 0 : 1;
+        }
+        ASSERT_LE(live, OnClickParticles::MaxShown) << "after tap " << i + 1;
+    }
+    const std::vector<GameObject*> left = Spawned();
+    ASSERT_EQ(left.size(), OnClickParticles::MaxShown);
+    EXPECT_EQ(left.front(), made[5]) << "the oldest five made room";
+    EXPECT_EQ(left.back(), made.back());
+    harness.RunFor(2.1);
     EXPECT_TRUE(Spawned().empty());
     EXPECT_EQ(harness.ErrorCount(), 0U);
 }

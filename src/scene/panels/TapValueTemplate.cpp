@@ -1,7 +1,7 @@
 #include "scene/panels/TapValueTemplate.hpp"
 
 #include "engine/CanvasGroup.hpp"
-#include "engine/Image.hpp"
+#include "engine/Outline.hpp"
 #include "engine/Text.hpp"
 #include "scene/ScenePieces.hpp"
 #include "ui/ParticleFadeAndDestroy.hpp"
@@ -10,13 +10,17 @@ namespace tessivane {
 
 using namespace pieces;
 
+// No plate behind the value: plates of many quick taps overlap into a dark
+// smear. The contour keeps the gold figures readable over any picture.
 SceneNode TapValueTemplate() {
-    return Card("TapValue", 0.0f, 0.0f, 260.0f, 100.0f, Color(0.07f, 0.10f, 0.22f, 0.45f))
+    return Box("TapValue", 0.0f, 0.0f, 260.0f, 100.0f)
         .With<CanvasGroup>(Into(&ParticleFadeAndDestroy::alpha))
-        // Taps go through to the tap area.
-        .Configure<Image>([](Image& image) { image.raycastTarget = false; })
         .With<ParticleFadeAndDestroy>()
         .Child(Label("TapValueText", 0.0f, 0.0f, 240.0f, 86.0f, "$1", Bold(56, palette::kGold))
+                   .With<Outline>([](Outline& contour) {
+                       contour.effectColor = Color(0.07f, 0.10f, 0.22f, 0.9f);
+                       contour.effectDistance = {3.0f, -3.0f};
+                   })
                    .Bind<Text>(Into(&ParticleFadeAndDestroy::valueAdded)));
 }
 
