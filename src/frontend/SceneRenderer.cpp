@@ -68,6 +68,14 @@ int VerticalAlign(TextAnchor anchor) {
     }
 }
 
+// The rectangle on whole pixels, at least one each way.
+SDL_FRect Snapped(const SDL_FRect& area) {
+    const float x = std::round(area.x);
+    const float y = std::round(area.y);
+    return {x, y, std::max(1.0f, std::round(area.x + area.w) - x),
+            std::max(1.0f, std::round(area.y + area.h) - y)};
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, FontLibrary& fonts)
@@ -212,8 +220,10 @@ void SceneRenderer::DrawSolid(const Image& image, const SDL_FRect& area, SDL_Col
         return;
     }
     if (image.sprite.name == kDisc) {
-        if (const auto* disc = m_cache.Disc()) {
-            m_list.Copy(disc->texture.get(), nullptr, area, colour);
+        const SDL_FRect snapped = Snapped(area);
+        if (const auto* disc =
+                m_cache.Disc(static_cast<int>(snapped.w), static_cast<int>(snapped.h))) {
+            m_list.Copy(disc->texture.get(), nullptr, snapped, colour);
         }
         return;
     }
@@ -269,7 +279,13 @@ void SceneRenderer::DrawGlyph(const Image& image, const SDL_FRect& area, SDL_Col
     const float h = static_cast<float>(glyph->height) * fit;
     const SDL_FRect dst{area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
     if (rotation == 0.0f) {
-        m_list.Copy(glyph->texture.get(), nullptr, dst, colour);
+        // Made at the size it is drawn: a renderer's own scaling may be unfiltered.
+        const SDL_FRect snapped = Snapped(dst);
+        const TextureCache::Entry* sized = m_cache.Glyph(
+            image.sprite.glyph, static_cast<int>(snapped.w), static_cast<int>(snapped.h));
+        if (sized != nullptr) {
+            m_list.Copy(sized->texture.get(), nullptr, snapped, colour);
+        }
     } else {
         m_list.CopyRotated(glyph->texture.get(), dst, colour, -rotation);
     }

@@ -1,5 +1,7 @@
 #include "frontend/TextureCache.hpp"
 
+#include "frontend/PictureScaler.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,15 +36,48 @@ const TextureCache::Entry* TextureCache::Store(const std::string& key,
     return it->second.texture ? &it->second : nullptr;
 }
 
+const TextureCache::Entry* TextureCache::StoreCopy(const std::string& key, SDL_Surface* surface) {
+    return Store(key,
+                 SdlPtr<SDL_Surface>(surface != nullptr ? SDL_DuplicateSurface(surface) : nullptr));
+}
+
+SDL_Surface* TextureCache::GlyphSource(const std::string& glyph) {
+    auto found = m_sources.find(glyph);
+    if (found == m_sources.end()) {
+        TextRasterizer::Request request;
+        request.text = glyph;
+        request.pixelSize = FontLibrary::kEmojiStrike;
+        found = m_sources.emplace(glyph, m_rasterizer.Render(request)).first;
+    }
+    return found->second.get();
+}
+
 const TextureCache::Entry* TextureCache::Glyph(const std::string& glyph) {
     const std::string key = "g|" + glyph;
     if (const Entry* found = Find(key)) {
         return found->texture ? found : nullptr;
     }
-    TextRasterizer::Request request;
-    request.text = glyph;
-    request.pixelSize = FontLibrary::kEmojiStrike;
-    return Store(key, m_rasterizer.Render(request));
+    return StoreCopy(key, GlyphSource(glyph));
+}
+
+const TextureCache::Entry* TextureCache::Glyph(const std::string& glyph, int width, int height) {
+    SDL_Surface* source = GlyphSource(glyph);
+    if (source != nullptr && source->w == width && source->h == height) {
+        return Glyph(glyph);
+    }
+    return Resized("g|" + glyph + "|" + std::to_string(width) + "x" + std::to_string(height),
+                   source, width, height);
+}
+
+const TextureCache::Entry* TextureCache::Resized(const std::string& key, SDL_Surface* source,
+                                                 int width, int height) {
+    if (const Entry* found = Find(key)) {
+        return found->texture ? found : nullptr;
+    }
+    if (source == nullptr) {
+        return Store(key, nullptr);
+    }
+    return Store(key, PictureScaler::Resize(*source, width, height));
 }
 
 const TextureCache::Entry* TextureCache::Text(const TextRasterizer::Request& request) {
@@ -94,7 +129,19 @@ const TextureCache::Entry* TextureCache::Disc() {
     if (const Entry* found = Find("shape|disc")) {
         return found;
     }
-    return Store("shape|disc", MakeShape(128, 64));
+    return Store("shape|disc", MakeShape(kDiscSize, kDiscSize / 2));
+}
+
+const TextureCache::Entry* TextureCache::Disc(int width, int height) {
+    if (width == kDiscSize && height == kDiscSize) {
+        return Disc();
+    }
+    auto found = m_sources.find("shape|disc");
+    if (found == m_sources.end()) {
+        found = m_sources.emplace("shape|disc", MakeShape(kDiscSize, kDiscSize / 2)).first;
+    }
+    return Resized("d|" + std::to_string(width) + "x" + std::to_string(height), found->second.get(),
+                   width, height);
 }
 
 SdlPtr<SDL_Surface> TextureCache::MakePattern(const std::string& name, int width, int height) {
