@@ -429,9 +429,11 @@ void GameManager::LogInOrLogOut() {
     if (_playService != nullptr && _playService->Authenticated()) {
         gd.gameInfo.shouldLogin = false;
         _playService->SignOut();
+    } else if (_playService != nullptr) {
+        gd.gameInfo.shouldLogin = true;
+        _playService->AuthenticateAtPlayersRequest(); // its result is a notice to the player
     } else {
         gd.gameInfo.shouldLogin = true;
-        TryLogin();
     }
     if (_textManager != nullptr) {
         _textManager->CheckServiceLogin();

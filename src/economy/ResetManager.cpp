@@ -12,6 +12,8 @@
 #include "growth/FloorManager.hpp"
 #include "growth/FranchiseManager.hpp"
 #include "growth/Timer.hpp"
+#include "services/AchievementsManager.hpp"
+#include "services/NotificationHandler.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
 #include "ui/ImageHandler.hpp"
@@ -102,6 +104,7 @@ void ResetManager::Awake() {
         PlugIn(owner->FindObjectOfType<FranchiseManager>(),
                owner->FindObjectOfType<MissionHandler>());
         PlugInFloors(owner->FindObjectOfType<FloorManager>());
+        PlugInServices(owner->FindObjectOfType<NotificationHandler>());
     }
     newIconNumber = GameData::dataInstance().gameInfo.PlayerProduct;
 }
@@ -125,6 +128,22 @@ void ResetManager::PlugIn(FranchiseManager* franchises, MissionHandler* missions
 void ResetManager::PlugInFloors(FloorManager* floors) {
     if (floors != nullptr && !later.unlockColor) {
         later.unlockColor = [floors](std::int32_t color) { floors->UnlockColor(color); };
+    }
+}
+
+void ResetManager::PlugInServices(NotificationHandler* badges) {
+    if (badges != nullptr && !later.menuNotification) {
+        later.diamondMenuNotification = [badges] { badges->DiamondMenuNotification(); };
+        later.buyGoldShopNotification = [badges] { badges->BuyGoldShopNotification(); };
+        later.menuNotification = [badges] { badges->MenuNotification(); };
+    }
+    if (!later.rankAchievements) {
+        // The achievements component is the scene's singleton, asked when a reset reports.
+        later.rankAchievements = [](std::int32_t resets, std::int32_t which) {
+            if (AchievementsManager* achievements = AchievementsManager::achievementsInstance()) {
+                achievements->RankAchievements(resets, which);
+            }
+        };
     }
 }
 

@@ -14,9 +14,9 @@
 //
 // Parts of the game that other components own (floors and colours,
 // franchises, badges, missions, achievements, the floor timer) are reached
-// through `later`; an empty entry is skipped. The floor, franchise and
-// mission components and the floor timer are found by type when created and
-// plugged in by themselves.
+// through `later`; an empty entry is skipped. The floor, franchise, mission
+// and badge components, the floor timer and the achievements are found when
+// created and plugged in by themselves.
 
 #include "engine/Color.hpp"
 #include "engine/Component.hpp"
@@ -38,6 +38,7 @@ class Image;
 class ImageHandler;
 class InputField;
 class MissionHandler;
+class NotificationHandler;
 class Text;
 class TextManager;
 class Timer;
@@ -116,6 +117,9 @@ public:
     void PlugIn(FranchiseManager* franchises, MissionHandler* missions);
     // Fills the colour hook from the floor component.
     void PlugInFloors(FloorManager* floors);
+    // Fills the badge hooks from the badge component and the rank
+    // achievements from the achievements component.
+    void PlugInServices(NotificationHandler* badges);
 
     // --- the pieces of the window refresh ---
     void RefreshWindow();

@@ -55,6 +55,9 @@ void AdsManager::ShowRewardedAd() {
 
 void AdsManager::ShowInterstitialAd() {
     if (m_interstitial && m_interstitial->IsLoaded()) {
+        // The app's pause and resume around the ad belong to it, as for a
+        // rewarded ad: no offline income is paid for the seconds it covers.
+        AdModeOnline();
         m_interstitial->Show();
     }
 }

@@ -199,18 +199,31 @@ void PlayService::Authenticate() {
         GameData::dataInstance().gameInfo.shouldLogin = success;
         if (success) {
             Debug::Log("Login successful!");
+            if (m_announceSignIn) {
+                Notify(std::string(SignedInNotice));
+            }
         } else {
             Debug::LogWarning("Sign-in to the game services failed.");
+            Notify(std::string(SignInFailedNotice));
         }
+        m_announceSignIn = false;
         if (onSignInChanged) {
             onSignInChanged();
         }
     });
 }
 
+void PlayService::AuthenticateAtPlayersRequest() {
+    if (client != nullptr && !Authenticated() && !m_authenticating) {
+        m_announceSignIn = true;
+    }
+    Authenticate();
+}
+
 void PlayService::SignOut() {
     if (client != nullptr) {
         client->SignOut();
+        Notify(std::string(SignedOutNotice));
     }
     if (onSignInChanged) {
         onSignInChanged();

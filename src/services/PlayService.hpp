@@ -54,6 +54,9 @@ public:
     static constexpr std::string_view SaveFailedNotice = "Progress could not be saved!";
     static constexpr std::string_view StartedFreshNotice =
         "Your save could not be read and there is no backup. A new game starts.";
+    static constexpr std::string_view SignedInNotice = "Signed in: cloud saves on";
+    static constexpr std::string_view SignInFailedNotice = "Sign-in failed: playing offline";
+    static constexpr std::string_view SignedOutNotice = "Signed out";
 
     // Shows a short notice to the player (wired by the scene; may be empty).
     std::function<void(const std::string&)> onNotice;
@@ -82,6 +85,9 @@ public:
     bool Authenticated() const;
     bool Authenticating() const { return m_authenticating; }
     void Authenticate();
+    // Authenticate at the player's request: a success is a notice too (a
+    // failure always is; the sign-in at start succeeds silently).
+    void AuthenticateAtPlayersRequest();
     void SignOut();
 
     // --- cloud save ---
@@ -127,6 +133,7 @@ private:
     std::string m_loadedText; // the text LoadFromDisk read successfully
 
     bool m_authenticating = false;
+    bool m_announceSignIn = false; // the sign-in under way was the player's request
     bool m_saving = false;
     std::optional<std::string> m_slotName;
     std::optional<Texture2D> m_cover;

@@ -191,6 +191,7 @@ void TextManager::CheckAchievements() {
 void TextManager::CheckServiceLogin() {
     const bool signedIn = pServ != nullptr && pServ->Authenticated();
     Write(_serviceLoginText, signedIn ? "You are signed in with:" : "Sign in with:");
+    Write(_serviceLoginButtonText, signedIn ? "Sign out" : "Sign in");
 }
 
 void TextManager::CheckResetCurrency() {

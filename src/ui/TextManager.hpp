@@ -148,6 +148,7 @@ public:
     AchievementsManager* _achievements =
         nullptr; // else AchievementsManager::achievementsInstance()
     Text* _serviceLoginText = nullptr;
+    Text* _serviceLoginButtonText = nullptr; // the sign-in toggle's caption
 
     // Looks up the named texts and writes the version label.
     void Awake() override;

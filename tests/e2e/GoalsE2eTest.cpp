@@ -8,7 +8,13 @@
 namespace tessivane::e2e {
 namespace {
 
-class GoalsE2eTest : public E2eTest {};
+class GoalsE2eTest : public E2eTest {
+protected:
+    // How much of a badge's place its red disc covers in `shot`.
+    double BadgeShown(const Screenshot& shot, const char* badge) {
+        return shot.ShareOf(layout().PixelRect(badge), layout().ImageColour(badge));
+    }
+};
 
 // A mission of `kind` in slot `slot` of a founded state: `target` to reach, paying `reward`.
 void SetMission(nlohmann::json& state, int slot, int kind, const char* targetField, int target,
@@ -73,6 +79,111 @@ TEST_F(GoalsE2eTest, ATapMissionIsFinishedByTappingCollectedAndReplacedASecondLa
     EXPECT_TRUE(kind == 1 || kind == 2 || kind == 5) << "not the kinds the other slots hold";
     EXPECT_EQ(StateRules::Balance(next), StateRules::Balance(collected)) << "paid once";
     ExpectLabelReads(Shot("missions-next.png"), "MissionTitle0", made["missionTitle"]);
+}
+
+TEST_F(GoalsE2eTest, AMissionSkippedThroughAWatchedAdIsPaidAndReplacedASecondLater) {
+    FoundAndStore([](nlohmann::json& s) {
+        PastFirstReset(s);
+        SetMission(s, 0, 1, "clickToComplete", 500, 400, "Tap 500 times!");
+        SetMission(s, 1, 3, "upgradeToComplete", 6, 300, "Buy 6 upgrades!");
+        SetMission(s, 2, 4, "spinToComplete", 2, 200, "Spin the wheel 2 times!");
+    });
+    ExpectRan(game.Play({"mission-skip"}));
+
+    const nlohmann::json before = game.State("skip-before.json");
+    EXPECT_FALSE(before["gameInfo"]["missionList"][1]["isDone"].get<bool>());
+    const SDL_Rect screen = layout().PixelRect("HouseAdPanel");
+    EXPECT_GT(Shot("skip-ad.png").ShareOf(screen, layout().ImageColour("HouseAdPanel")), 0.6)
+        << "the skip shows the rewarded ad";
+
+    const nlohmann::json paid = game.State("skip-paid.json");
+    EXPECT_EQ(StateRules::Balance(paid), StateRules::Balance(before) + 300);
+    EXPECT_EQ(paid["gameInfo"]["TaskPoints"], 10);
+    EXPECT_EQ(paid["gameInfo"]["adCounter"], 1);
+    EXPECT_EQ(paid["gameInfo"]["missionList"][1]["missionTitle"], "Buy 6 upgrades!")
+        << "the slot keeps the skipped mission for a second";
+
+    const nlohmann::json next = game.State("skip-next.json");
+    const nlohmann::json& made = next["gameInfo"]["missionList"][1];
+    EXPECT_NE(made["missionTitle"], "Buy 6 upgrades!");
+    EXPECT_FALSE(made["isDone"].get<bool>());
+    const int kind = made["missionType"];
+    EXPECT_TRUE(kind == 2 || kind == 3 || kind == 5) << "not the kinds the other slots hold";
+    EXPECT_EQ(StateRules::Balance(next), StateRules::Balance(paid)) << "paid once";
+    ExpectLabelReads(Shot("skip-next.png"), "MissionTitle1", made["missionTitle"]);
+
+    const nlohmann::json early = game.State("skip-early.json");
+    EXPECT_EQ(early["gameInfo"]["missionList"][2]["missionTitle"], "Spin the wheel 2 times!")
+        << "an ad closed early skips nothing";
+    EXPECT_EQ(early["gameInfo"]["TaskPoints"], 10);
+    EXPECT_EQ(early["gameInfo"]["adCounter"], 1);
+}
+
+TEST_F(GoalsE2eTest, AResetRestartsTheFranchiseCyclesKeepsTheirLevelsAndTheMissions) {
+    // A run that met its targets, two franchises mid-cycle, the reset tutorial
+    // behind the player (so the missions carry over as they are).
+    FoundAndStore([](nlohmann::json& s) {
+        nlohmann::json& f = s["floorInfo"];
+        nlohmann::json& g = s["gameInfo"];
+        f["FloorLevel"] = 9;
+        f["SalesCounter"] = 300;
+        f["ProfitCounter"] = StateRules::Big(15000);
+        g["resetCount"] = 2; // the third reset's rank bonus leaves the franchises alone
+        g["resetTutorialMiddleFinished"] = true;
+        g["resetTutorialFinised"] = true;
+        f["SalesToReset"] = 300;
+        f["LevelToReset"] = 7;
+        f["ProfitToReset"] = StateRules::Big(15000);
+        g["FranchisesUnlocked"] = 2;
+        g["FranchiseOneLevel"] = 1; // 16 s cycles
+        g["FranchiseOneMutiplier"] = 2;
+        g["FranchiseTwoLevel"] = 2; // 32 s cycles
+        g["FranchiseTwoMutiplier"] = 3;
+        SetMission(s, 0, 1, "clickToComplete", 500, 400, "Tap 500 times!");
+        s["gameInfo"]["missionList"][0]["clickThatPlayerHas"] = 120;
+        SetMission(s, 1, 3, "upgradeToComplete", 6, 300, "Buy 6 upgrades!");
+        SetMission(s, 2, 4, "spinToComplete", 2, 200, "Spin the wheel 2 times!");
+    });
+    ExpectRan(game.Play({"reset-franchises"}));
+
+    // A reset started and left marks the reset button until the window is opened again.
+    EXPECT_GT(BadgeShown(Shot("reset-left.png"), "ResetStartedBadge"), 0.4);
+    EXPECT_LT(BadgeShown(Shot("reset-reopened.png"), "ResetStartedBadge"), 0.1);
+    const nlohmann::json before = game.State("before-reset.json");
+    const nlohmann::json reset = game.State("reset.json");
+    ASSERT_EQ(reset["gameInfo"]["resetCount"], 3);
+
+    // The interstitial between the runs.
+    const Screenshot ad = Shot("interstitial.png");
+    EXPECT_GT(ad.ShareOf(layout().PixelRect("HouseAdPanel"), layout().ImageColour("HouseAdPanel")),
+              0.6);
+    ExpectLabelReads(ad, "HouseAdCountdown", "Ad ends in 3 s", "Reward in 5 s");
+
+    // Franchises: unlocked and levelled as before; their cycles start again.
+    for (const char* field : {"FranchisesUnlocked", "FranchiseOneLevel", "FranchiseOneMutiplier",
+                              "FranchiseTwoLevel", "FranchiseTwoMutiplier"}) {
+        EXPECT_EQ(reset["gameInfo"][field], before["gameInfo"][field]) << field;
+    }
+    EXPECT_EQ(reset["floorInfo"]["FranchiseCountOne"], 0);
+    const nlohmann::json counted = game.State("counted.json");
+    // Six seconds were counted before the reset, about three after it.
+    EXPECT_LE(counted["floorInfo"]["FranchiseCountOne"].get<int>(), 5);
+    EXPECT_GE(counted["floorInfo"]["FranchiseCountOne"].get<int>(), 2);
+    EXPECT_LE(counted["floorInfo"]["FranchiseCountTwo"].get<int>(), 5);
+    // The missions, their progress and the task points carry over.
+    EXPECT_EQ(reset["gameInfo"]["missionList"], before["gameInfo"]["missionList"]);
+    EXPECT_EQ(reset["gameInfo"]["missionList"][0]["clickThatPlayerHas"], 120);
+
+    // The new run's badges: the upgrades, the diamond upgrades, the coin
+    // packs and the profile's new product; the started reset's badge is gone.
+    const Screenshot badges = Shot("badges.png");
+    for (const char* badge :
+         {"UpgradeTabBadge", "DiamondTabBadge", "CoinShopBadge", "ProfileBadge"}) {
+        EXPECT_GT(BadgeShown(badges, badge), 0.4) << badge;
+    }
+    EXPECT_LT(BadgeShown(badges, "ResetStartedBadge"), 0.1);
+    EXPECT_LT(BadgeShown(Shot("profile-opened.png"), "ProfileBadge"), 0.1)
+        << "opening the profile hides its badge";
 }
 
 TEST_F(GoalsE2eTest, EnoughTaskPointsUnlockTheFirstColourFromTheMissionsMenu) {

@@ -9,7 +9,9 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <fstream>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace tessivane::e2e {
@@ -286,7 +288,9 @@ TEST_F(IdleLoopE2eTest, ARunThatMetItsTargetsResetsIntoTheNextRun) {
         "type ResetProductNameInput Gears\n"
         "click ResetConfirmButton\n"
         "frames 2\n"
+        "screenshot interstitial.png\n"
         "state reset.json\n"
+        "click AdCloseButton\n"
         "wait 2.6\nscreenshot diamonds.png\n"
         "click ResetTutorialNextOne\nwait 1.6\nclick ResetTutorialNextOne\nwait 1.6\n"
         "screenshot profile.png\n"
@@ -330,6 +334,26 @@ TEST_F(IdleLoopE2eTest, ARunThatMetItsTargetsResetsIntoTheNextRun) {
     EXPECT_EQ(g["isFloorOpen"], loaded["gameInfo"]["isFloorOpen"]);
     EXPECT_EQ(g["firstLogin"], loaded["gameInfo"]["firstLogin"]);
     EXPECT_TRUE(g["tutorialFinised"].get<bool>());
+    // With the reset tutorial still running, the reset brings the three first missions.
+    std::set<int> kinds;
+    for (const nlohmann::json& mission : g["missionList"]) {
+        EXPECT_EQ(mission["tierIndex"], 1);
+        EXPECT_FALSE(mission["isDone"].get<bool>());
+        EXPECT_EQ(mission["taskPointsReward"], 10);
+        kinds.insert(mission["missionType"].get<int>());
+    }
+    EXPECT_EQ(kinds.size(), 3U) << "three kinds";
+    EXPECT_NE(g["missionList"], middle["gameInfo"]["missionList"]) << "the missions were made anew";
+    EXPECT_GE(*kinds.begin(), 1);
+    EXPECT_LE(*kinds.rbegin(), 5);
+    // The first reset's rank achievement is reported.
+    const nlohmann::json ledger =
+        nlohmann::json::parse(std::ifstream(game.dataFolder() / "achievements.json"));
+    EXPECT_TRUE(ledger["unlocked"].contains("ach_a_fresh_new_start")) << ledger.dump();
+    // Between the runs the interstitial ad covered the screen.
+    const Screenshot ad = Shot("interstitial.png");
+    EXPECT_GT(ad.ShareOf(layout().PixelRect("HouseAdPanel"), layout().ImageColour("HouseAdPanel")),
+              0.6);
 
     // The reset window showed the way and the reward before.
     const Screenshot window = Shot("window.png");

@@ -117,8 +117,20 @@ TEST_F(ServicesE2eTest, SigningOutIsRememberedForTheNextStart) {
     FoundPastTutorial();
     ExpectRan(game.Play({"sign-out"}));
     EXPECT_EQ(game.State("signed-out.json")["gameInfo"]["shouldLogin"], false);
-    ExpectLabelReads(Shot("signed-out.png"), "ServiceLoginText",
-                     "Sign in with:", "You are signed in with:");
+    const Screenshot signedIn = Shot("signed-in.png");
+    ExpectLabelReads(signedIn, "ServiceLoginText", "You are signed in with:", "Sign in with:");
+    const Screenshot signedOut = Shot("signed-out.png");
+    ExpectLabelReads(signedOut, "ServiceLoginText", "Sign in with:", "You are signed in with:");
+    // The toggle's caption changes when signing out and comes back when signing in.
+    const SDL_Rect caption = layout().PixelRect("SignInButtonCaption", 1);
+    EXPECT_GT(signedOut.ChangedShare(signedIn, caption), 0.05);
+    ExpectLabelReads(signedOut, "NoticeText", "Signed out");
+
+    // In again at the player's request: the result is a notice.
+    EXPECT_EQ(game.State("signed-in-again.json")["gameInfo"]["shouldLogin"], true);
+    const Screenshot again = Shot("signed-in-again.png");
+    EXPECT_LT(again.ChangedShare(signedIn, caption), 0.01);
+    ExpectLabelReads(again, "NoticeText", "Signed in: cloud saves on");
 }
 
 TEST_F(ServicesE2eTest, CallBackNotificationIsListedAndDeliveredAtTheNextStartOnceDue) {

@@ -94,6 +94,25 @@ TEST_F(ServicesSceneTest, DroneAdClosedEarlyPaysNoReward) {
     EXPECT_FALSE(h.Logged(LogLevel::Info, "HandleRewardedAdRewarded"));
 }
 
+TEST_F(ServicesSceneTest, TheInterstitialTakesTheAppAwayAsAnAdAndPaysNothing) {
+    AdsManager* ads = AdsManager::adInstance();
+    const BigInt cash = GameData::dataInstance().gameInfo.totalCash;
+    ads->ShowInterstitialAd();
+    h.RunFrame();
+    EXPECT_TRUE(AdOnScreen());
+    EXPECT_TRUE(h.scene().paused());
+    EXPECT_TRUE(ads->GetAdMode()) << "the pause belongs to the ad";
+    EXPECT_EQ(Countdown(), "Ad ends in 3 s");
+    h.RunFor(platform->ads.config().interstitialSeconds + 60.0);
+    ASSERT_TRUE(main->Press("AdCloseButton"));
+    h.RunFrames(2);
+    EXPECT_FALSE(AdOnScreen());
+    EXPECT_FALSE(h.scene().paused());
+    EXPECT_FALSE(ads->GetAdMode()) << "the resume ends the ad mode";
+    EXPECT_EQ(GameData::dataInstance().gameInfo.totalCash, cash) << "no income for the ad's time";
+    EXPECT_EQ(GameData::dataInstance().gameInfo.adCounter, 0);
+}
+
 TEST_F(ServicesSceneTest, BadgesShowOnTheirButtonsAndHideWhenThePlaceIsOpened) {
     NotificationHandler* badges = main->parts().notifications;
     ASSERT_NE(badges, nullptr);
@@ -101,32 +120,55 @@ TEST_F(ServicesSceneTest, BadgesShowOnTheirButtonsAndHideWhenThePlaceIsOpened) {
         const char* name;
         std::function<void()> show;
         std::vector<const char*> shown;
-        const char* open; // the control that opens the place
+        std::vector<const char*> open; // the controls that open the place (and close it)
     };
     const std::vector<Case> cases{
         {"a reset's menu badge",
          [&] { badges->MenuNotification(); },
          {"UpgradeTabBadge", "UpgradePageTabBadge0"},
-         "UpgradeTabButton"},
+         {"UpgradeTabButton"}},
         {"a reset's diamond badge",
          [&] { badges->DiamondMenuNotification(); },
          {"DiamondTabBadge", "DiamondPageTabBadge0"},
-         "DiamondTabButton"},
+         {"DiamondTabButton"}},
+        {"a reset's coin-shop badge",
+         [&] { badges->BuyGoldShopNotification(); },
+         {"CoinShopBadge", "CoinPacksBadge"},
+         {"DiamondShopButton", "DiamondShopCloseButton"}},
         {"a colour unlocked",
          [&] { badges->ColorNotification(); },
-         {"OfficeTabColourBadge", "OfficePageTabBadge0"},
-         "OfficeTabButton"},
+         {"OfficeTabColourBadge", "OfficePageTabBadge0", "ProfileBadge"},
+         {"OfficeTabButton"}},
         {"a floor unlocked",
          [&] { badges->FloorNotification(); },
-         {"OfficeTabFloorBadge", "OfficePageTabBadge1"},
-         "OfficePageTab"},
+         {"OfficeTabFloorBadge", "OfficePageTabBadge1", "ProfileFloorBadge"},
+         {"OfficePageTab"}},
+        {"a colour seen from the profile",
+         [&] { badges->ColorNotification(); },
+         {"OfficeTabColourBadge", "OfficePageTabBadge0", "ProfileBadge"},
+         {"ProfileButton"}},
+        {"the profile's own badge",
+         [&] { badges->ProfileNotification(); },
+         {"ProfileBadge"},
+         {"ProfileButton"}},
+        {"a franchise unlocked",
+         [&] { main->parts().franchises->UnlockFranchise(1); },
+         {"FranchiseBadge", "TicketsFranchiseBadge"},
+         {"FranchiseButton", "FranchiseCloseButton"}},
+        {"a reset left unfinished",
+         [&] { badges->ResetNotification(); },
+         {"ResetStartedBadge"},
+         {"ResetMenuButton", "ResetCloseButton"}},
     };
     for (const Case& c : cases) {
         c.show();
+        h.RunFrame();
         for (const char* badge : c.shown) {
             EXPECT_TRUE(Object(badge)->activeSelf()) << c.name << ": " << badge;
         }
-        ASSERT_TRUE(main->Press(c.open)) << c.name;
+        for (const char* control : c.open) {
+            ASSERT_TRUE(main->Press(control)) << c.name << ": " << control;
+        }
         for (const char* badge : c.shown) {
             EXPECT_FALSE(Object(badge)->activeSelf()) << c.name << ": " << badge;
         }

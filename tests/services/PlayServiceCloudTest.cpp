@@ -49,6 +49,8 @@ protected:
 };
 
 TEST_F(PlayServiceCloudTest, SignInFollowsTheAnswerAndRepeatsOnlyWarn) {
+    std::vector<std::string> notices;
+    service->onNotice = [&](const std::string& text) { notices.push_back(text); };
     info().shouldLogin = false;
     service->Authenticate();
     EXPECT_TRUE(service->Authenticating());
@@ -71,8 +73,18 @@ TEST_F(PlayServiceCloudTest, SignInFollowsTheAnswerAndRepeatsOnlyWarn) {
     EXPECT_EQ(repeats(), 2);
     EXPECT_FALSE(service->Authenticating());
 
+    EXPECT_TRUE(notices.empty()) << "the sign-in at start succeeds silently";
+
     service->SignOut();
     EXPECT_FALSE(service->Authenticated());
+    service->AuthenticateAtPlayersRequest();
+    h.RunFor(0.3);
+    EXPECT_TRUE(service->Authenticated());
+    EXPECT_EQ(notices, (std::vector<std::string>{std::string(PlayService::SignedOutNotice),
+                                                 std::string(PlayService::SignedInNotice)}));
+
+    service->SignOut();
+    notices.clear();
     MakeClient(/*signInFails=*/true);
     service->client = client.get();
     service->Authenticate();
@@ -80,6 +92,8 @@ TEST_F(PlayServiceCloudTest, SignInFollowsTheAnswerAndRepeatsOnlyWarn) {
     EXPECT_FALSE(service->Authenticated());
     EXPECT_FALSE(info().shouldLogin);
     EXPECT_TRUE(h.Logged(LogLevel::Warning, "Sign-in to the game services failed"));
+    EXPECT_EQ(notices, (std::vector<std::string>{std::string(PlayService::SignInFailedNotice)}))
+        << "a failure always reaches the player";
 }
 
 TEST_F(PlayServiceCloudTest, FirstSaveAsksForASlotAndANewOneIsNamedByTheTime) {

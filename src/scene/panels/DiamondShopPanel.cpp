@@ -6,6 +6,7 @@
 #include "engine/Scrollbar.hpp"
 #include "engine/Text.hpp"
 #include "growth/FloorManager.hpp"
+#include "growth/FranchiseManager.hpp"
 #include "rewards/BuyTicketScript.hpp"
 #include "rewards/DiamondShopMenu.hpp"
 #include "scene/ScenePieces.hpp"
@@ -161,6 +162,18 @@ SceneNode Tickets(const DiamondShopTables& tables, SceneParts& parts) {
             [&tables](BuyTicketScript& tickets) { tickets.basePrice = tables.ticketPrice; })
         .Bind<BuyTicketScript>(Into(parts.tickets))
         .Children({
+            // Where tickets are spent: the franchise menu, once a franchise is unlocked.
+            CaptionButton("TicketsFranchiseButton", 330.0f, 95.0f, 240.0f, 70.0f, "🏪 Use",
+                          colour::kNavy, 32)
+                .Configure<Button>([](Button& button) { button.interactable = false; })
+                .Bind<Button>(Into(&FranchiseManager::franchiseButtonTwo))
+                .OnClick([&parts] {
+                    parts.notifications->FranchiseNotificationOff();
+                    parts.diamondShopPanel->SetActive(false);
+                    parts.franchisePanel->SetActive(true);
+                })
+                .Child(Badge("TicketsFranchiseBadge", 105.0f, 26.0f)
+                           .BindObject(Into(&NotificationHandler::franchiseNotificationTwo))),
             Icon("TicketOne", -400.0f, -30.0f, 90.0f, "🎟️"),
             Icon("TicketTwo", -370.0f, -30.0f, 90.0f, "🎟️")
                 .Inactive()
@@ -218,10 +231,13 @@ std::vector<SceneNode> DiamondShopPanel::Nodes(const PanelContext& context) {
                                 scroll.handleTravel = kViewHeight - kHandleHeight;
                             });
     content.Child(Board(tables, parts));
-    content.Child(ButtonRow(
-        "CoinPacksSection", -1150.0f, "Coins", "CoinPackButton", packPrices, {"", "", ""},
-        {&TextManager::textPriceOne, &TextManager::textPriceTwo, &TextManager::textPriceThree},
-        [](SceneParts& p, std::int32_t i) { p.diamondShop->BuyGold(i); }, parts));
+    content.Child(
+        ButtonRow(
+            "CoinPacksSection", -1150.0f, "Coins", "CoinPackButton", packPrices, {"", "", ""},
+            {&TextManager::textPriceOne, &TextManager::textPriceTwo, &TextManager::textPriceThree},
+            [](SceneParts& p, std::int32_t i) { p.diamondShop->BuyGold(i); }, parts)
+            .Child(Badge("CoinPacksBadge", 80.0f, 95.0f)
+                       .BindObject(Into(&NotificationHandler::buyGoldNotificationTwo))));
     content.Child(ButtonRow(
         "TimeRushSection", -1450.0f, "Time rush: production paid at once", "TimeRushButton",
         rushPrices, rushCaptions, {nullptr, nullptr, nullptr},
@@ -239,7 +255,10 @@ std::vector<SceneNode> DiamondShopPanel::Nodes(const PanelContext& context) {
         CaptionButton("DiamondShopCloseButton", 420.0f, 760.0f, 120.0f, 100.0f, "X",
                       colour::kOrange, 44)
             .Bind<Button>(Into(m_closeButton), Into(&GameManager::rollCloseButton))
-            .OnClick([this] { m_shop->SetActive(false); }),
+            .OnClick([this, &parts] {
+                m_shop->SetActive(false);
+                parts.notifications->BuyGoldShopNotificationOff(); // the coin packs were seen
+            }),
         Box("DiamondShopView", 0.0f, kViewY, 960.0f, kViewHeight).Child(std::move(content)),
         Card("DiamondShopScrollBar", 500.0f, kViewY, 28.0f, kViewHeight, colour::kTrack)
             .With<Scrollbar>([](Scrollbar& bar) {

@@ -5,6 +5,7 @@
 #include "goals/MissionHandler.hpp"
 #include "growth/FranchiseManager.hpp"
 #include "scene/ScenePieces.hpp"
+#include "services/NotificationHandler.hpp"
 
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@ namespace colour = pieces::palette;
 namespace {
 
 constexpr float kX = 440.0f; // under the shop's shortcut, on the office's right edge
+constexpr float kBadgeX = 60.0f;
+constexpr float kBadgeY = 52.0f;
 
 SceneNode RoundButton(const std::string& name, float y, const std::string& glyph,
                       std::string caption, SceneNode badge) {
@@ -30,37 +33,35 @@ SceneNode RoundButton(const std::string& name, float y, const std::string& glyph
         });
 }
 
-SceneNode Badge(std::string name) {
-    return Disc(std::move(name), 70.0f, 60.0f, 40.0f, Color(0.9f, 0.2f, 0.2f, 1.0f)).Inactive();
-}
-
 } // namespace
 
 std::vector<SceneNode> GoalButtonsPanel::Nodes(const PanelContext& context) {
     SceneParts& parts = context.parts;
     std::vector<SceneNode> nodes;
     nodes.push_back(
-        RoundButton("MissionsButton", 330.0f, "📋", "Missions",
-                    Badge("MissionBadge").BindObject(Into(&MissionHandler::notification)))
+        RoundButton(
+            "MissionsButton", 330.0f, "📋", "Missions",
+            Badge("MissionBadge", kBadgeX, kBadgeY).BindObject(Into(&MissionHandler::notification)))
             // Hidden by the reset component until the first reset's tutorial.
             .BindObject(Into(&ResetManager::missionBt))
             .OnClick([&parts] { parts.missionsPanel->SetActive(true); }));
     nodes.push_back(RoundButton("FranchiseButton", 175.0f, "🏪", "Franchises",
-                                Badge("FranchiseBadge").BindObject(Into(m_franchiseBadge)))
+                                Badge("FranchiseBadge", kBadgeX, kBadgeY)
+                                    .BindObject(Into(&NotificationHandler::franchiseNotification)))
                         .Configure<Button>([](Button& button) { button.interactable = false; })
                         .Bind<Button>(Into(&FranchiseManager::franchiseButton))
-                        .OnClick([this, &parts] {
-                            m_franchiseBadge->SetActive(false);
+                        .OnClick([&parts] {
+                            parts.notifications->FranchiseNotificationOff();
                             parts.franchisePanel->SetActive(true);
                         }));
     return nodes;
 }
 
 void GoalButtonsPanel::OnBuilt(const PanelContext& context) {
-    // The badge of a newly unlocked franchise, until the badge component
-    // takes the franchise badges over.
-    GameObject* badge = m_franchiseBadge;
-    context.parts.franchises->later.franchiseNotification = [badge] { badge->SetActive(true); };
+    NotificationHandler* badges = context.parts.notifications;
+    context.parts.franchises->later.franchiseNotification = [badges] {
+        badges->FranchiseNotification();
+    };
 }
 
 } // namespace tessivane

@@ -11,9 +11,6 @@ class GoalButtonsPanel final : public ScenePanel {
 public:
     std::vector<SceneNode> Nodes(const PanelContext& context) override;
     void OnBuilt(const PanelContext& context) override;
-
-private:
-    GameObject* m_franchiseBadge = nullptr;
 };
 
 } // namespace tessivane

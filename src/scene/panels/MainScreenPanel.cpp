@@ -14,10 +14,12 @@
 #include "growth/FloorManager.hpp"
 #include "growth/Timer.hpp"
 #include "scene/FadeDip.hpp"
+#include "scene/MainLayout.hpp"
 #include "scene/ScenePieces.hpp"
 #include "services/NotificationHandler.hpp"
 #include "state/NewGame.hpp"
 #include "ui/ImageHandler.hpp"
+#include "ui/MenuHandler.hpp"
 #include "ui/OnClickParticles.hpp"
 #include "ui/ResetTutorialScript.hpp"
 #include "ui/TextManager.hpp"
@@ -70,9 +72,24 @@ SceneNode TopBar() {
         });
 }
 
-SceneNode ProfileCard() {
-    return Card("Profile", 0.0f, 720.0f, 1040.0f, 140.0f, colour::kCard)
+// The profile opens the office's customisation page, where what its badges
+// point to (a new colour, a new floor) is chosen.
+SceneNode ProfileCard(const SceneParts& parts) {
+    constexpr float kBadgeX = 495.0f;
+    constexpr float kBadgeY = 45.0f;
+    return Card("ProfileButton", 0.0f, 720.0f, 1040.0f, 140.0f, colour::kCard)
+        .With<Button>()
+        .OnClick([&parts] {
+            parts.menu->OpenUpgradeMenu(layout::kOfficePage);
+            parts.notifications->ColorNotificationOff();
+            parts.notifications->FloorNotificationOff();
+            parts.notifications->ProfileNotificationOff();
+        })
         .Children({
+            Badge("ProfileBadge", kBadgeX, kBadgeY)
+                .BindObject(Into(&NotificationHandler::profileNotification)),
+            Badge("ProfileFloorBadge", kBadgeX, kBadgeY)
+                .BindObject(Into(&NotificationHandler::profileNotificationTwo)),
             Disc("ProductBadge", -450.0f, 0.0f, 116.0f, colour::kCardBlue),
             Picture("ProductImage", -450.0f, 0.0f, 88.0f, 88.0f)
                 .Bind<Image>(Into(&ImageHandler::playerProductImage),
@@ -180,7 +197,7 @@ std::vector<SceneNode> MainScreenPanel::Nodes(const PanelContext& context) {
             .BindObject(Into(&OnClickParticles::canvas))
             .Children({
                 TopBar(),
-                ProfileCard(),
+                ProfileCard(parts),
                 OfficeView(context.data.pictures),
                 Box("TapArea", 0.0f, 50.0f, 1040.0f, 1160.0f).With<Button>().OnClick([&parts] {
                     AimTapEffects(*parts.tapEffects);

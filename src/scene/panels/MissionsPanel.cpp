@@ -111,7 +111,11 @@ SceneNode MissionsPanel::MissionCard(std::size_t slot, const PanelContext& conte
                     CaptionButton("SkipButton" + n, 300.0f, -80.0f, 240.0f, 90.0f, "📺 Skip",
                                   colour::kPurple, 36)
                         .Bind<Button>(Into(slotSpec.skip))
-                        .OnClick([&parts, index] { parts.gameManager->ShouldSkipMission(index); }),
+                        // Arms the skip first, then shows the ad.
+                        .OnClick([&parts, index] {
+                            parts.gameManager->ShouldSkipMission(index);
+                            parts.gameManager->CallRewardedAd();
+                        }),
                 }));
     return node;
 }

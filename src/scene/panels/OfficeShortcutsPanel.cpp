@@ -25,10 +25,15 @@ std::vector<SceneNode> OfficeShortcutsPanel::Nodes(const PanelContext& context) 
                 parts.diamondShopScroll->SetValue(1.0f); // opens at the top
                 parts.diamondShopPanel->SetActive(true);
             })
-            .Child(Disc("DiamondShopBadge", 50.0f, 40.0f, 40.0f, Color(0.9f, 0.15f, 0.15f, 1.0f))
-                       .Inactive()
-                       .BindObject(Into(parts.diamondShopBadge),
-                                   Into(&NotificationHandler::boardNotification))));
+            .Children({
+                Disc("DiamondShopBadge", 50.0f, 40.0f, 40.0f, Color(0.9f, 0.15f, 0.15f, 1.0f))
+                    .Inactive()
+                    .BindObject(Into(parts.diamondShopBadge),
+                                Into(&NotificationHandler::boardNotification)),
+                // The coin packs, after a company reset brought diamonds.
+                Badge("CoinShopBadge", -50.0f, 40.0f)
+                    .BindObject(Into(&NotificationHandler::buyGoldNotification)),
+            }));
     nodes.push_back(
         CaptionButton("BonusButton", -300.0f, 470.0f, 130.0f, 110.0f, "×2", colour::kGold, 52)
             .OnClick([&parts] {

@@ -6,8 +6,11 @@
 #include "engine/Image.hpp"
 #include "engine/InputField.hpp"
 #include "engine/Text.hpp"
+#include "growth/FranchiseManager.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/Modal.hpp"
+#include "services/AdsManager.hpp"
+#include "services/NotificationHandler.hpp"
 #include "ui/ImageHandler.hpp"
 #include "ui/InteractableFade.hpp"
 #include "ui/TextManager.hpp"
@@ -61,6 +64,17 @@ void ResetWindowPanel::Close() const {
     m_nameStep->SetActive(false);
 }
 
+void ResetWindowPanel::AfterReset(const SceneParts& parts) {
+    // The next run's franchise cycles start from zero; their levels stay.
+    parts.franchises->ResetCount();
+    parts.notifications->ResetNotificationOff();
+    parts.notifications->ProfileNotification(); // the profile shows the new product
+    // Between two runs: the interstitial ad.
+    if (AdsManager* ads = AdsManager::adInstance()) {
+        ads->ShowInterstitialAd();
+    }
+}
+
 std::vector<SceneNode> ResetWindowPanel::Nodes(const PanelContext& context) {
     const SceneParts& parts = context.parts;
     std::vector<SceneNode> nodes;
@@ -95,9 +109,11 @@ std::vector<SceneNode> ResetWindowPanel::Nodes(const PanelContext& context) {
                     .With<InteractableFade>()
                     .Bind<Button>(Into(&ResetManager::resetUnlock))
                     .BindObject(Into(m_unlock))
-                    .OnClick([this] {
+                    .OnClick([this, &parts] {
                         m_unlock->SetActive(false);
                         m_nameStep->SetActive(true);
+                        // Marks the reset button until the window is opened again.
+                        parts.notifications->ResetNotification();
                     }),
                 Box("ResetNameStep", 0.0f, -415.0f, 920.0f, 330.0f)
                     .Inactive()
@@ -116,6 +132,7 @@ std::vector<SceneNode> ResetWindowPanel::Nodes(const PanelContext& context) {
                             .OnClick([this, &parts] {
                                 if (parts.reset->ResetWithRankBonus()) {
                                     Close();
+                                    AfterReset(parts);
                                 }
                             }),
                     }),

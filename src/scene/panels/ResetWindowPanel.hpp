@@ -5,7 +5,8 @@
 // next product's tap price, the next rank's bonus). Its unlock button,
 // usable only while the targets are met, brings up the next product's name
 // and the confirm button (usable once a name is typed), which resets the
-// company and closes the window.
+// company, closes the window and, between the two runs, shows the
+// interstitial ad.
 
 #include "scene/ScenePanel.hpp"
 
@@ -17,6 +18,8 @@ public:
 
 private:
     void Close() const;
+    // What the scene does once a reset went through.
+    static void AfterReset(const SceneParts& parts);
 
     GameObject* m_shade = nullptr;
     GameObject* m_firstNote = nullptr;

@@ -84,9 +84,13 @@ std::vector<SceneNode> SettingsPanel::Nodes(const PanelContext& context) {
                           Label("ServiceLoginText", -200.0f, 0.0f, 420.0f, 70.0f,
                                 "Sign in with:", Bold(38, colour::kInk, kLeft))
                               .Bind<Text>(Into(&TextManager::_serviceLoginText)),
-                          CaptionButton("SignInButton", 250.0f, 0.0f, 320.0f, 100.0f, "Sign in",
-                                        colour::kPurple, 40)
-                              .OnClick([&parts] { parts.gameManager->LogInOrLogOut(); }),
+                          // "Sign in" or "Sign out", as the label says.
+                          Card("SignInButton", 250.0f, 0.0f, 320.0f, 100.0f, colour::kPurple)
+                              .With<Button>()
+                              .OnClick([&parts] { parts.gameManager->LogInOrLogOut(); })
+                              .Child(Label("SignInButtonCaption", 0.0f, 0.0f, 296.0f, 84.0f,
+                                           "Sign in", Bold(40, colour::kWhite))
+                                         .Bind<Text>(Into(&TextManager::_serviceLoginButtonText))),
                       }),
                   CaptionButton("SaveProgressButton", -215.0f, -140.0f, 410.0f, 110.0f,
                                 "Save progress", colour::kGreen, 40)
