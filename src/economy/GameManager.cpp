@@ -338,7 +338,9 @@ void GameManager::RewardPool(std::int32_t index) {
         Show(adButton, false);
         Show(retrieveButton, true);
         quantityRef *= 2;
-        CallIfWired(later.setDronePopUpText, quantityRef, indexRef);
+        if (_textManager != nullptr) {
+            _textManager->SetDronePopUp(quantityRef, indexRef);
+        }
         _shouldDouble = false;
         break;
     case RewardKind::FasterConstruction:
@@ -379,7 +381,9 @@ void GameManager::OpenDronePopUp(std::int32_t quantity, std::int32_t index) {
     Show(diamondImage, false);
     quantityRef = quantity;
     indexRef = index;
-    CallIfWired(later.setDronePopUpText, quantity, index);
+    if (_textManager != nullptr) {
+        _textManager->SetDronePopUp(quantity, index);
+    }
     if (index == kDroneDiamonds) {
         Show(adButton, true);
         Show(diamondImage, true);

@@ -56,8 +56,6 @@ public:
         std::function<void(std::int32_t)> startTemporaryBonus; // the new bonusNumber
         std::function<void(std::int32_t)> skipMission;
         std::function<void()> continueResetTutorial;
-        // Text of the drone pop-up.
-        std::function<void(std::int32_t quantity, std::int32_t index)> setDronePopUpText;
     };
 
     // --- references, set by the scene builder ---

@@ -55,7 +55,7 @@ void DroneFlight::OpenPopUp(std::int32_t index) {
         gameManager->OpenDronePopUp(quantity, index);
     }
     GameInformation& info = GameData::dataInstance().gameInfo;
-    info.DroneCounter = SaturatingAdd(info.DroneCounter, 1);
+    info.droneCounter = SaturatingAdd(info.droneCounter, 1);
 }
 
 void DroneFlight::Leave() {

@@ -21,6 +21,7 @@ SceneData SceneData::Load(const std::filesystem::path& dataDir) {
     data.drones = DroneData::From(DataFile::Read(dataDir / "drones.json"));
     data.resetTutorial = ResetTutorialTexts::LoadFile(dataDir / "reset-tutorial.json");
     data.tutorial = TutorialTexts::LoadFile(dataDir / "tutorial.json");
+    data.texts = TextDisplayData::From(DataFile::Read(dataDir / "texts.json"));
     return data;
 }
 

@@ -17,6 +17,7 @@
 //   drones.json    when drones come, what they offer (DroneData)
 //   reset-tutorial.json  the reset tutorial's bubbles (ResetTutorialTexts)
 //   tutorial.json  the first-run tutorial's lines and pace (TutorialTexts)
+//   texts.json     the text display's warning fade (TextDisplayData)
 
 #include "goals/MilestoneTables.hpp"
 #include "numbers/BigIntParse.hpp"
@@ -27,6 +28,7 @@
 #include "scene/FranchiseData.hpp"
 #include "scene/MissionData.hpp"
 #include "scene/ServicesData.hpp"
+#include "scene/TextDisplayData.hpp"
 #include "ui/PictureTable.hpp"
 #include "ui/ResetTutorialTexts.hpp"
 #include "ui/SoundList.hpp"
@@ -57,6 +59,7 @@ struct SceneData {
     DroneData drones;
     ResetTutorialTexts resetTutorial;
     TutorialTexts tutorial;
+    TextDisplayData texts;
 
     static SceneData Load(const std::filesystem::path& dataDir);
 };

@@ -79,6 +79,7 @@ struct SceneParts {
 
     // --- panels opened from elsewhere ---
     GameObject* statisticsPanel = nullptr;
+    GameObject* trackerPanel = nullptr;
     GameObject* settingsPanel = nullptr;
     GameObject* constructionPopUp = nullptr;
     GameObject* milestonesPanel = nullptr;

@@ -86,7 +86,10 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
             .Bind<FormulaManager>(Into(parts.formulas), Into(&GameManager::_fManager),
                                   Into(&UpgradeScript::_fManager)),
         SceneNode("TextManager")
-            .With<TextManager>([&data](TextManager& texts) { texts._textToParse = &data.notation; })
+            .With<TextManager>([&data](TextManager& texts) {
+                texts._textToParse = &data.notation;
+                texts._fadeOutTime = data.texts.warningFadeOutTime;
+            })
             .Bind<TextManager>(
                 Into(parts.texts), Into(&GameManager::_textManager),
                 Into(&DiamondShopMenu::_textManager), Into(&UpgradeScript::_textManager),

@@ -32,6 +32,11 @@ namespace {
 constexpr float kWarningHoldSeconds = 5.0f;
 constexpr float kColorHintSeconds = 3.0f;
 
+// What a drone's present is, and the least coins one shows.
+constexpr std::int32_t kDronePresentDiamonds = 1;
+constexpr std::int32_t kDronePresentCoins = 2;
+constexpr std::int32_t kLeastDroneCoins = 100;
+
 void Write(Text* target, std::string value) {
     if (target != nullptr) {
         target->text = std::move(value);
@@ -440,6 +445,28 @@ void TextManager::SetOfflineMoneyText(float time, const BigInt& totalCash) {
 
 void TextManager::SetOfflineMoneyText(const BigInt& totalCash) {
     Write(totalOffCash, CashFormatting(totalCash));
+}
+
+// --- drone pop-up and tracker menu --------------------------------------------
+
+void TextManager::SetDronePopUp(std::int32_t quantity, std::int32_t index) {
+    if (index == kDronePresentDiamonds) {
+        Write(_droneValueRef, Plain(quantity));
+    } else if (index == kDronePresentCoins) {
+        const BigInt share =
+            GameData::dataInstance().floorInfo.LevelFormulaAssist / BigInt(100) * BigInt(quantity);
+        Write(_droneValueRef,
+              share < BigInt(kLeastDroneCoins) ? Plain(kLeastDroneCoins) : CashFormatting(share));
+    }
+}
+
+void TextManager::SetTrackerMenu() {
+    const GameInformation& game = GameData::dataInstance().gameInfo;
+    Write(trackerDrone, Plain(game.droneCounter));
+    Write(trackerWheel, Plain(game.wheelCounter));
+    Write(trackerDiamond, Plain(game.diamondMenuCounter));
+    Write(trackerCustom, Plain(game.customizationCounter));
+    Write(trackerAd, Plain(game.adCounter));
 }
 
 // --- colours ----------------------------------------------------------------

@@ -121,6 +121,16 @@ public:
     Text* totalOffTime = nullptr; // the paid time away
     Text* totalOffCash = nullptr; // the money offered
 
+    // --- drone pop-up -----------------------------------------------------
+    Text* _droneValueRef = nullptr; // the present's value
+
+    // --- tracker menu -----------------------------------------------------
+    Text* trackerWheel = nullptr;
+    Text* trackerDrone = nullptr;
+    Text* trackerCustom = nullptr;
+    Text* trackerDiamond = nullptr;
+    Text* trackerAd = nullptr;
+
     // --- statistics panel -------------------------------------------------
     Text* allTimeCash = nullptr;
     Text* totalReset = nullptr;
@@ -196,6 +206,14 @@ public:
     // --- welcome-back window ----------------------------------------------
     void SetOfflineMoneyText(float time, const BigInt& totalCash);
     void SetOfflineMoneyText(const BigInt& totalCash);
+
+    // --- drone pop-up and tracker menu -------------------------------------
+    // The present's value: `quantity` diamonds (index 1), or `quantity` per
+    // cent of the last office-level price and never below 100 (index 2).
+    void SetDronePopUp(std::int32_t quantity, std::int32_t index);
+    // The counters of drones caught, dice prizes, customisations, diamond
+    // menu visits and ads watched.
+    void SetTrackerMenu();
 
     // --- statistics -------------------------------------------------------
     void StatisticsUpdate();

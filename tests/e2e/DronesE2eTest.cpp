@@ -66,7 +66,7 @@ TEST_F(DronesE2eTest, ADroneComesWithinItsWaitAndPaysItsPresentOfCoins) {
     const nlohmann::json before = game.State("drone-before.json");
     const nlohmann::json open = game.State("drone-open.json");
     const nlohmann::json paid = game.State("drone-paid.json");
-    EXPECT_EQ(open["gameInfo"]["DroneCounter"], before["gameInfo"]["DroneCounter"].get<int>() + 1);
+    EXPECT_EQ(open["gameInfo"]["droneCounter"], before["gameInfo"]["droneCounter"].get<int>() + 1);
     EXPECT_EQ(StateRules::Balance(open), StateRules::Balance(before)) << "paid before collecting";
 
     // Below office level 45 a present of coins is 9 to 20 per cent.
@@ -86,6 +86,10 @@ TEST_F(DronesE2eTest, ADroneComesWithinItsWaitAndPaysItsPresentOfCoins) {
                   .ChangedShare(Shot("drone-flying.png"), layout().PixelRect("DronePopUp")),
               0.5)
         << "the present pop-up did not open";
+    // It shows the present in the short notation: four digits and the unit.
+    const Big millions = present / 1000000;
+    ExpectLabelReads(Shot("drone-present.png"), "DroneValue",
+                     std::to_string(millions) + (millions < 10 ? ".000M" : ".00M"));
 
     // The same seed sends the same drone with the same present.
     game.Store(stored);
@@ -111,7 +115,7 @@ TEST_F(DronesE2eTest, TheGoldenDroneFliesOnlyAfterACompanyReset) {
         paid["gameInfo"]["resetCurrency"].get<int>() - open["gameInfo"]["resetCurrency"].get<int>();
     EXPECT_GE(diamonds, 3);
     EXPECT_LE(diamonds, 6);
-    EXPECT_EQ(open["gameInfo"]["DroneCounter"], 1);
+    EXPECT_EQ(open["gameInfo"]["droneCounter"], 1);
 }
 
 TEST_F(DronesE2eTest, NoDroneComesBeforeTheFirstRunTutorialEnds) {

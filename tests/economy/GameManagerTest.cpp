@@ -6,9 +6,11 @@
 #include "economy/RewardKind.hpp"
 #include "engine/Application.hpp"
 #include "engine/PlayerPrefs.hpp"
+#include "engine/Text.hpp"
 #include "platform/HouseAdsClient.hpp"
 #include "services/AdsManager.hpp"
 #include "state/GameData.hpp"
+#include "ui/TextManager.hpp"
 
 #include <functional>
 #include <memory>
@@ -192,9 +194,10 @@ protected:
         client = std::make_unique<HouseAdsClient>(config);
         ads = h.Create("AdsManager")->AddComponent<AdsManager>();
         ads->client = client.get();
-        controller->later.setDronePopUpText = [this](std::int32_t quantity, std::int32_t) {
-            shownQuantity = quantity;
-        };
+        auto* texts = h.Create("TextManager")->AddComponent<TextManager>();
+        shownValue = h.Create("DroneValue")->AddComponent<Text>();
+        texts->_droneValueRef = shownValue;
+        controller->_textManager = texts;
         h.RunFrame();
     }
     // Shows the armed ad and watches it to its reward and closes it.
@@ -207,7 +210,7 @@ protected:
 
     std::unique_ptr<HouseAdsClient> client;
     AdsManager* ads = nullptr;
-    std::int32_t shownQuantity = -1;
+    Text* shownValue = nullptr; // the pop-up's value
 };
 
 TEST_F(DroneAdTest, PopUpShowsTheControlsOfItsKind) {
@@ -247,7 +250,7 @@ TEST_F(DroneAdTest, CompletedDoublingAdShowsAndPaysTheDoubleOnce) {
     h.RunFrame();
     EXPECT_EQ(info().adCounter, 1);
     EXPECT_EQ(controller->quantityRef, 8);
-    EXPECT_EQ(shownQuantity, 8);
+    EXPECT_EQ(shownValue->text, "8") << "the pop-up shows the doubled present";
     EXPECT_FALSE(controller->shouldDouble());
     EXPECT_EQ(ads->whichAdIsShowing, 0);
     EXPECT_FALSE(ads->isAdOk);

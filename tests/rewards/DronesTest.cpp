@@ -238,7 +238,7 @@ TEST_F(DronesTest, ATapStopsTheSoundOpensThePopUpAndCountsTheDrone) {
         EXPECT_EQ(controller->indexRef, c.kind);
         EXPECT_GE(controller->quantityRef, c.low);
         EXPECT_LE(controller->quantityRef, c.high);
-        EXPECT_EQ(GameData::dataInstance().gameInfo.DroneCounter, ++counter);
+        EXPECT_EQ(GameData::dataInstance().gameInfo.droneCounter, ++counter);
         EXPECT_TRUE(drone->activeInHierarchy()) << "the tap leaves the drone flying";
     }
 }

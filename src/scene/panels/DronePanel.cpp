@@ -36,7 +36,7 @@ std::vector<SceneNode> DronePanel::Nodes(const PanelContext& context) {
                 Icon("DroneDiamondImage", 0.0f, 110.0f, 200.0f, "💎")
                     .BindObject(Into(&GameManager::diamondImage)),
                 Label("DroneValue", 0.0f, -70.0f, 600.0f, 90.0f, {}, Bold(60, colour::kDeepGreen))
-                    .Bind<Text>(Into(m_value)),
+                    .Bind<Text>(Into(&TextManager::_droneValueRef)),
                 Box("DroneDiamondParticle", 0.0f, 110.0f, 10.0f, 10.0f)
                     .With<ParticleSystem>(
                         [](ParticleSystem& p) { p.startColor = Color(0.4f, 0.8f, 1.0f, 1.0f); })
@@ -62,20 +62,6 @@ std::vector<SceneNode> DronePanel::Nodes(const PanelContext& context) {
                     .OnClick(collect),
             }));
     return nodes;
-}
-
-void DronePanel::OnBuilt(const PanelContext& context) {
-    // The pop-up's value is written here until the text display takes that
-    // text over.
-    const SceneParts& parts = context.parts;
-    parts.gameManager->later.setDronePopUpText = [this, &parts](std::int32_t quantity,
-                                                                std::int32_t present) {
-        if (present == GameManager::kDroneDiamonds) {
-            m_value->text = TextManager::CashFormatting(quantity);
-        } else if (present == GameManager::kDroneMoney) {
-            m_value->text = parts.texts->CashFormatting(parts.gameManager->DroneMoney(quantity));
-        }
-    };
 }
 
 } // namespace tessivane

@@ -7,17 +7,13 @@
 
 namespace tessivane {
 
-class Text;
-
 class DronePanel final : public ScenePanel {
 public:
     std::vector<SceneNode> Nodes(const PanelContext& context) override;
-    void OnBuilt(const PanelContext& context) override;
 
 private:
     GameObject* m_overlay = nullptr;
     GameObject* m_popUp = nullptr;
-    Text* m_value = nullptr;
 };
 
 } // namespace tessivane

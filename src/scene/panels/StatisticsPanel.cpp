@@ -49,6 +49,21 @@ const auto kRows = std::to_array<RowSpec>({
      &TextManager::allTimeResetCurrency, nullptr},
 });
 
+// The tracker: counters of what the player did, each caption with its value.
+struct TrackerSpec {
+    const char* key;
+    const char* caption;
+    TextField value;
+};
+
+const auto kTrackerRows = std::to_array<TrackerSpec>({
+    {"Drone", "Drones caught", &TextManager::trackerDrone},
+    {"Wheel", "Dice rolled", &TextManager::trackerWheel},
+    {"Custom", "Customisations", &TextManager::trackerCustom},
+    {"Diamond", "Diamond menu visits", &TextManager::trackerDiamond},
+    {"Ad", "Ads watched", &TextManager::trackerAd},
+});
+
 struct PictureSpec {
     const char* which;
     const char* caption;
@@ -95,6 +110,36 @@ SceneNode Row(const RowSpec& row, float y, bool shaded) {
         });
 }
 
+SceneNode TrackerRow(const TrackerSpec& row, float y, bool shaded) {
+    const std::string key = row.key;
+    return Card("TrackerRow" + key, 0.0f, y, 780.0f, 100.0f,
+                shaded ? colour::kCardBlue : colour::kCard)
+        .Children({
+            Label("TrackerCaption" + key, -150.0f, 0.0f, 440.0f, 70.0f, row.caption,
+                  Plain(34, colour::kMuted, TextAnchor::MiddleLeft)),
+            Label("Tracker" + key, 220.0f, 0.0f, 260.0f, 70.0f, {},
+                  Bold(36, colour::kInk, TextAnchor::MiddleRight))
+                .Bind<Text>(Into(row.value)),
+        });
+}
+
+SceneNode TrackerPanel(SceneParts& parts) {
+    std::vector<SceneNode> contents;
+    contents.push_back(Label("TrackerTitle", 0.0f, 330.0f, 760.0f, 90.0f, "Tracker", Bold(56)));
+    float y = 210.0f;
+    bool shaded = false;
+    for (const TrackerSpec& row : kTrackerRows) {
+        contents.push_back(TrackerRow(row, y, shaded));
+        shaded = !shaded;
+        y -= 106.0f;
+    }
+    contents.push_back(
+        CaptionButton("TrackerCloseButton", 0.0f, -370.0f, 440.0f, 110.0f, "Close", colour::kOrange)
+            .OnClick([&parts] { parts.trackerPanel->SetActive(false); }));
+    return Modal("TrackerPanel", "TrackerCard", 880.0f, 900.0f, colour::kCream, std::move(contents))
+        .BindObject(Into(parts.trackerPanel));
+}
+
 } // namespace
 
 std::vector<SceneNode> StatisticsPanel::Nodes(const PanelContext& context) {
@@ -119,7 +164,13 @@ std::vector<SceneNode> StatisticsPanel::Nodes(const PanelContext& context) {
                                  picture.caption, Bold(30, colour::kMuted)));
         x += 300.0f;
     }
-    contents.push_back(CaptionButton("StatisticsCloseButton", 0.0f, -610.0f, 500.0f, 120.0f,
+    contents.push_back(CaptionButton("StatisticsTrackerButton", -210.0f, -610.0f, 380.0f, 120.0f,
+                                     "Tracker", colour::kPurple)
+                           .OnClick([&parts] {
+                               parts.texts->SetTrackerMenu();
+                               parts.trackerPanel->SetActive(true);
+                           }));
+    contents.push_back(CaptionButton("StatisticsCloseButton", 210.0f, -610.0f, 380.0f, 120.0f,
                                      "Close", colour::kOrange)
                            .OnClick([&parts] { parts.statisticsPanel->SetActive(false); }));
     std::vector<SceneNode> nodes;
@@ -127,6 +178,7 @@ std::vector<SceneNode> StatisticsPanel::Nodes(const PanelContext& context) {
                           std::move(contents))
                         .With<StatisticsUpdater>()
                         .BindObject(Into(parts.statisticsPanel)));
+    nodes.push_back(TrackerPanel(parts));
     return nodes;
 }
 

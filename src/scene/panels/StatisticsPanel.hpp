@@ -1,7 +1,8 @@
 #pragma once
 
 // StatisticsPanel: the statistics of the company and its runs, opened from
-// the menu button row.
+// the menu button row, and the tracker of what the player did, opened
+// from the statistics.
 
 #include "scene/ScenePanel.hpp"
 

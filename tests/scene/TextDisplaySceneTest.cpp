@@ -1,0 +1,180 @@
+// The text display's texts on the real main scene, each in the state that
+// produces it and reached the way a player reaches it: the drone present's
+// value, the tracker's counters, the franchise prices and multipliers, the
+// money achievements a sale or a tap reports, and the warning line's fade
+// as the data file sets it.
+
+#include "economy/GameManager.hpp"
+#include "engine/Text.hpp"
+#include "scene/DataFileError.hpp"
+#include "scene/MainScene.hpp"
+#include "scene/SpoiledDataFile.hpp"
+#include "scene/TextDisplayData.hpp"
+#include "state/GameData.hpp"
+#include "support/SceneHarness.hpp"
+#include "ui/TextManager.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace tessivane::test {
+namespace {
+
+const std::filesystem::path kDataDir = TESSIVANE_DATA_DIR;
+
+nlohmann::json DataJson(const std::string& file) {
+    std::ifstream in(kDataDir / file);
+    return nlohmann::json::parse(in);
+}
+
+class TextDisplaySceneTest : public ::testing::Test {
+protected:
+    TextDisplaySceneTest() {
+        GameData::ResetDataInstance();
+        main = std::make_unique<MainScene>(h.scene(), SceneData::Load(kDataDir));
+        h.RunFrame();
+    }
+    ~TextDisplaySceneTest() override {
+        main.reset();
+        GameData::ResetDataInstance();
+    }
+    GameInformation& info() const { return GameData::dataInstance().gameInfo; }
+    FloorInformation& floor() const { return GameData::dataInstance().floorInfo; }
+    const std::string& TextOf(std::string_view name) const {
+        return main->index().Get<Text>(name)->text;
+    }
+    bool Shown(std::string_view name) const {
+        return main->index().Object(name)->activeInHierarchy();
+    }
+
+    SceneHarness h;
+    std::unique_ptr<MainScene> main;
+};
+
+TEST_F(TextDisplaySceneTest, TheDronePresentShowsItsValue) {
+    struct Case {
+        const char* what;
+        const char* levelPrice; // the last office-level price
+        std::int32_t quantity;
+        std::int32_t kind;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"diamonds, as many as drawn", "300", 4, 1, "4"},
+        {"coins: the per cent of the level price", "1000000", 20, 2, "200.0K"},
+        // 1% of 1,999 is 19 (whole hundredths first), times 5: 95, shown as the least.
+        {"coins below the least present", "1999", 5, 2, "100"},
+        {"coins exactly the least present", "2000", 5, 2, "100"},
+        {"coins in plain digits below a thousand", "10000", 9, 2, "900"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        floor().LevelFormulaAssist = BigInt(std::string(c.levelPrice));
+        main->parts().gameManager->OpenDronePopUp(c.quantity, c.kind);
+        EXPECT_TRUE(Shown("DronePopUp"));
+        EXPECT_EQ(TextOf("DroneValue"), c.shown);
+        ASSERT_TRUE(main->Press("DroneCloseButton"));
+    }
+    // A present of no known kind leaves the value as it was.
+    main->parts().gameManager->OpenDronePopUp(7, 3);
+    EXPECT_EQ(TextOf("DroneValue"), "900");
+}
+
+TEST_F(TextDisplaySceneTest, TheTrackerShowsTheCountersWhenOpened) {
+    info().droneCounter = 3;
+    info().wheelCounter = 12;
+    info().customizationCounter = 1;
+    info().diamondMenuCounter = 0;
+    info().adCounter = 250;
+    ASSERT_TRUE(main->Press("StatisticsButton"));
+    h.RunFrame();
+    ASSERT_TRUE(main->Press("StatisticsTrackerButton"));
+    EXPECT_TRUE(Shown("TrackerPanel"));
+    const std::pair<const char*, const char*> rows[] = {
+        {"TrackerDrone", "3"},   {"TrackerWheel", "12"}, {"TrackerCustom", "1"},
+        {"TrackerDiamond", "0"}, {"TrackerAd", "250"},
+    };
+    for (const auto& [text, shown] : rows) {
+        EXPECT_EQ(TextOf(text), shown) << text;
+    }
+    // Written when opened: a later catch shows at the next opening.
+    info().droneCounter = 4;
+    EXPECT_EQ(TextOf("TrackerDrone"), "3");
+    ASSERT_TRUE(main->Press("TrackerCloseButton"));
+    EXPECT_FALSE(Shown("TrackerPanel"));
+    ASSERT_TRUE(main->Press("StatisticsTrackerButton"));
+    EXPECT_EQ(TextOf("TrackerDrone"), "4");
+}
+
+TEST_F(TextDisplaySceneTest, FranchiseRowsShowTheNextPriceAndTheMultipliers) {
+    const nlohmann::json franchises = DataJson("franchises.json")["franchises"];
+    // Levels 0 to 5, one per franchise, the fifth at the top level.
+    const std::int32_t levels[] = {0, 1, 2, 4, 5};
+    info().FranchiseOneLevel = levels[0];
+    info().FranchiseTwoLevel = levels[1];
+    info().FranchiseThreeLevel = levels[2];
+    info().FranchiseFourLevel = levels[3];
+    info().FranchiseFiveLevel = levels[4];
+    h.RunFrame(); // the controller's refresh
+    for (int f = 0; f < 5; ++f) {
+        SCOPED_TRACE("franchise " + std::to_string(f + 1));
+        const nlohmann::json& table = franchises["franchise" + std::to_string(f + 1)];
+        const std::string n = std::to_string(f);
+        const std::string price =
+            levels[f] == 5 ? "max" : std::to_string(table["ticketPrice"][levels[f]].get<int>());
+        EXPECT_EQ(TextOf("FranchisePrice" + n), price);
+        // Each level's mark is labelled with the multiplier that level gives.
+        for (int level = 0; level < 5; ++level) {
+            EXPECT_EQ(TextOf("FranchiseMultiplier" + n + std::to_string(level)),
+                      "x" + std::to_string(table["multiplier"][level + 1].get<int>()));
+        }
+    }
+}
+
+TEST_F(TextDisplaySceneTest, ATapReportsTheMoneyAchievementsOneAtATime) {
+    const nlohmann::json thresholds = DataJson("services.json")["achievements"]["thresholds"];
+    struct Case {
+        const char* what;
+        std::int32_t counter;    // achievements reported so far
+        std::string allTimeCash; // before the tap
+        std::int32_t counterAfter;
+    };
+    const std::string million = thresholds["millionaire"].get<std::string>();
+    const std::string billion = thresholds["billionaire"].get<std::string>();
+    const Case cases[] = {
+        {"short of the first", 0, "0", 0},
+        {"the first reached", 0, million, 1},
+        {"past two, only the next one", 0, billion, 1},
+        {"the second reached", 1, billion, 2},
+        {"all five reported: no more checks", 5, billion, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        info().cashAchievementCounter = c.counter;
+        info().allTimeCash = BigInt(c.allTimeCash);
+        ASSERT_TRUE(main->Press("TapArea"));
+        EXPECT_EQ(info().cashAchievementCounter, c.counterAfter);
+    }
+}
+
+TEST_F(TextDisplaySceneTest, TheWarningFadeComesFromItsDataFile) {
+    const float authored = DataJson("texts.json")["warningFadeOutTime"].get<float>();
+    EXPECT_FLOAT_EQ(main->parts().texts->_fadeOutTime, authored);
+    for (const SpoiledValue& spoilt : {
+             SpoiledValue{"zero", "/warningFadeOutTime", 0, "warningFadeOutTime"},
+             SpoiledValue{"negative", "/warningFadeOutTime", -1.5, "warningFadeOutTime"},
+             SpoiledValue{"too long", "/warningFadeOutTime", 600, "warningFadeOutTime"},
+             SpoiledValue{"not a number", "/warningFadeOutTime", "1.5", "warningFadeOutTime"},
+         }) {
+        SCOPED_TRACE(spoilt.name);
+        ExpectRefused("texts.json", spoilt,
+                      [](const DataFile& file) { return TextDisplayData::From(file); });
+    }
+}
+
+} // namespace
+} // namespace tessivane::test
