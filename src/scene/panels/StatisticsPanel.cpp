@@ -50,18 +50,12 @@ const auto kRows = std::to_array<RowSpec>({
 });
 
 // The tracker: counters of what the player did, each caption with its value.
-struct TrackerSpec {
-    const char* key;
-    const char* caption;
-    TextField value;
-};
-
-const auto kTrackerRows = std::to_array<TrackerSpec>({
-    {"Drone", "Drones caught", &TextManager::trackerDrone},
-    {"Wheel", "Dice rolled", &TextManager::trackerWheel},
-    {"Custom", "Customisations", &TextManager::trackerCustom},
-    {"Diamond", "Diamond menu visits", &TextManager::trackerDiamond},
-    {"Ad", "Ads watched", &TextManager::trackerAd},
+const auto kTrackerRows = std::to_array<RowSpec>({
+    {"Drone", "Drones caught", "Drone", &TextManager::trackerDrone, nullptr},
+    {"Wheel", "Dice rolled", "Wheel", &TextManager::trackerWheel, nullptr},
+    {"Custom", "Customisations", "Custom", &TextManager::trackerCustom, nullptr},
+    {"Diamond", "Diamond menu visits", "Diamond", &TextManager::trackerDiamond, nullptr},
+    {"Ad", "Ads watched", "Ad", &TextManager::trackerAd, nullptr},
 });
 
 struct PictureSpec {
@@ -76,67 +70,61 @@ const auto kPictures = std::to_array<PictureSpec>({
     {"Last", "Last run", &ImageHandler::statisticsLastProductImage},
 });
 
-SceneNode Caption(const RowSpec& row) {
+SceneNode Caption(const std::string& prefix, const RowSpec& row) {
     const std::string key = row.key;
     const auto left = TextAnchor::MiddleLeft;
     if (row.name == nullptr) {
-        return Label("StatisticsCaption" + key, -200.0f, 0.0f, 440.0f, 70.0f, row.caption,
+        return Label(prefix + "Caption" + key, -200.0f, 0.0f, 440.0f, 70.0f, row.caption,
                      Plain(34, colour::kMuted, left));
     }
     if (row.caption == nullptr) {
-        return Label("Statistics" + key + "Name", -200.0f, 0.0f, 440.0f, 70.0f, "",
+        return Label(prefix + key + "Name", -200.0f, 0.0f, 440.0f, 70.0f, "",
                      Plain(34, colour::kMuted, left))
             .Bind<Text>(Into(row.name));
     }
-    return Box("StatisticsCaptions" + key, -200.0f, 0.0f, 440.0f, 100.0f)
+    return Box(prefix + "Captions" + key, -200.0f, 0.0f, 440.0f, 100.0f)
         .Children({
-            Label("StatisticsCaption" + key, 0.0f, 20.0f, 440.0f, 46.0f, row.caption,
+            Label(prefix + "Caption" + key, 0.0f, 20.0f, 440.0f, 46.0f, row.caption,
                   Plain(32, colour::kMuted, left)),
-            Label("Statistics" + key + "Name", 0.0f, -22.0f, 440.0f, 40.0f, "",
+            Label(prefix + key + "Name", 0.0f, -22.0f, 440.0f, 40.0f, "",
                   Bold(28, colour::kInk, left))
                 .Bind<Text>(Into(row.name)),
         });
 }
 
-SceneNode Row(const RowSpec& row, float y, bool shaded) {
+SceneNode Row(const std::string& prefix, const RowSpec& row, float y, bool shaded) {
     const std::string key = row.key;
-    return Card("StatisticsRow" + key, 0.0f, y, 880.0f, 100.0f,
+    return Card(prefix + "Row" + key, 0.0f, y, 880.0f, 100.0f,
                 shaded ? colour::kCardBlue : colour::kCard)
         .Children({
-            Caption(row),
-            Label(std::string("Statistics") + row.value, 220.0f, 0.0f, 380.0f, 70.0f, {},
+            Caption(prefix, row),
+            Label(prefix + row.value, 220.0f, 0.0f, 380.0f, 70.0f, {},
                   Bold(36, colour::kInk, TextAnchor::MiddleRight))
                 .Bind<Text>(Into(row.valueText)),
         });
 }
 
-SceneNode TrackerRow(const TrackerSpec& row, float y, bool shaded) {
-    const std::string key = row.key;
-    return Card("TrackerRow" + key, 0.0f, y, 780.0f, 100.0f,
-                shaded ? colour::kCardBlue : colour::kCard)
-        .Children({
-            Label("TrackerCaption" + key, -150.0f, 0.0f, 440.0f, 70.0f, row.caption,
-                  Plain(34, colour::kMuted, TextAnchor::MiddleLeft)),
-            Label("Tracker" + key, 220.0f, 0.0f, 260.0f, 70.0f, {},
-                  Bold(36, colour::kInk, TextAnchor::MiddleRight))
-                .Bind<Text>(Into(row.value)),
-        });
+// The rows from `top` down, every other one shaded.
+template <std::size_t N>
+void AddRows(std::vector<SceneNode>& contents, const std::string& prefix,
+             const std::array<RowSpec, N>& rows, float top) {
+    float y = top;
+    bool shaded = false;
+    for (const RowSpec& row : rows) {
+        contents.push_back(Row(prefix, row, y, shaded));
+        shaded = !shaded;
+        y -= 106.0f;
+    }
 }
 
 SceneNode TrackerPanel(SceneParts& parts) {
     std::vector<SceneNode> contents;
-    contents.push_back(Label("TrackerTitle", 0.0f, 330.0f, 760.0f, 90.0f, "Tracker", Bold(56)));
-    float y = 210.0f;
-    bool shaded = false;
-    for (const TrackerSpec& row : kTrackerRows) {
-        contents.push_back(TrackerRow(row, y, shaded));
-        shaded = !shaded;
-        y -= 106.0f;
-    }
+    contents.push_back(Label("TrackerTitle", 0.0f, 330.0f, 860.0f, 90.0f, "Tracker", Bold(56)));
+    AddRows(contents, "Tracker", kTrackerRows, 210.0f);
     contents.push_back(
         CaptionButton("TrackerCloseButton", 0.0f, -370.0f, 440.0f, 110.0f, "Close", colour::kOrange)
             .OnClick([&parts] { parts.trackerPanel->SetActive(false); }));
-    return Modal("TrackerPanel", "TrackerCard", 880.0f, 900.0f, colour::kCream, std::move(contents))
+    return Modal("TrackerPanel", "TrackerCard", 960.0f, 900.0f, colour::kCream, std::move(contents))
         .BindObject(Into(parts.trackerPanel));
 }
 
@@ -147,13 +135,7 @@ std::vector<SceneNode> StatisticsPanel::Nodes(const PanelContext& context) {
     std::vector<SceneNode> contents;
     contents.push_back(
         Label("StatisticsTitle", 0.0f, 630.0f, 860.0f, 100.0f, "Statistics", Bold(60)));
-    float y = 510.0f;
-    bool shaded = false;
-    for (const RowSpec& row : kRows) {
-        contents.push_back(Row(row, y, shaded));
-        shaded = !shaded;
-        y -= 106.0f;
-    }
+    AddRows(contents, "Statistics", kRows, 510.0f);
     float x = -300.0f;
     for (const PictureSpec& picture : kPictures) {
         const std::string which = picture.which;
