@@ -152,8 +152,8 @@ Routine TutorialScript::Run(std::int32_t first) {
         m_next = kNone;
         isPaused = false;
         if (m_current != kWelcome) {
-            // A screen started again (from its own card) begins clean.
-            Clear(Screen(m_current));
+            // A screen started again (from its own card) begins as it first showed.
+            Clear(m_current);
         }
         switch (m_current) {
         case kWelcome:
@@ -372,7 +372,9 @@ void TutorialScript::ShowPanel(float opacity) {
     }
 }
 
-void TutorialScript::Clear(const TutorialScreen& screen) {
+void TutorialScript::Clear(std::int32_t number) {
+    const TutorialScreen& screen = Screen(number);
+    Write(screen.textBox, texts.screens.at(static_cast<std::size_t>(number - 1)).front());
     HideNext(screen);
     for (GameObject* object :
          {screen.imageBox, screen.highlight, screen.arrow, screen.highlightTwo, screen.arrowTwo}) {

@@ -90,8 +90,9 @@ private:
     void StartScreen(std::int32_t first);
     void ShowPanel(float opacity);
     static void HideNext(const TutorialScreen& screen);
-    // Hides the screen's next controls, picture, highlights and arrows.
-    static void Clear(const TutorialScreen& screen);
+    // Puts screen `number` back to its first look: its first line, and its
+    // next controls, picture, highlights and arrows hidden.
+    void Clear(std::int32_t number);
 
     Routine LineLoop(TutorialScreen& screen, const TutorialTexts::Lines& lines);
     Routine HighlightWait(GameObject* highlight, GameObject* arrow);

@@ -36,12 +36,14 @@ protected:
     GameInformation& info() { return GameData::dataInstance().gameInfo; }
 
     // The script with a welcome and eight screens, each a screen object with
-    // a text box and a next button; the scene's first frame runs it.
-    TutorialScript& Build() {
+    // a text box and a next button; the scene's first frame runs it. The
+    // dimming panel has the opacity `shade` as the scene sets it.
+    TutorialScript& Build(float shade = 1.0f) {
         script = h.Create("Tutorial")->AddComponent<TutorialScript>();
         script->texts = ShippedTexts();
         script->texts.timeToNext = 0.1f;
         script->tutorialPanel = h.Create("Shade")->AddComponent<CanvasGroup>();
+        script->tutorialPanel->alpha = shade;
         script->tutorialPanel->gameObject()->SetActive(false);
         Screen(script->welcome, "Welcome");
         for (std::size_t i = 0; i < script->screens.size(); ++i) {
@@ -190,6 +192,58 @@ TEST_F(TutorialScriptTest, TheLastScreenFinishesTheTutorial) {
     EXPECT_FALSE(script->running());
     EXPECT_FALSE(script->screens[7].screen->activeSelf());
     EXPECT_FALSE(script->tutorialPanel->gameObject()->activeSelf());
+}
+
+// Screen 3 started again from its card, then the upgrades tour from it:
+// screens 4, 5 and 6 in turn and back to 7, each dimming as it says, and a
+// screen started again beginning clean.
+TEST_F(TutorialScriptTest, TheUpgradesTourRunsFourToSixAndHandsBackToSeven) {
+    info().hasName = true;
+    Build(0.6f);
+    EXPECT_FLOAT_EQ(script->tutorialPanel->alpha, 0.6f) << "screen 1 keeps the scene's opacity";
+    const auto lines = [this](std::size_t screen) {
+        h.RunFor(2.0);
+        for (std::size_t line = 0; line < script->texts.screens[screen].size(); ++line) {
+            Next();
+        }
+        h.RunFor(1.2);
+    };
+    script->CloseAll();
+    script->StartThirdTutorialAgain();
+    lines(2);
+    ASSERT_TRUE(script->screens[2].highlight->activeSelf());
+    script->StartThirdTutorialAgain(); // "say that again"
+    h.RunFrame();
+    EXPECT_FALSE(script->screens[2].highlight->activeSelf()) << "the replay kept the highlight";
+    EXPECT_EQ(script->screens[2].textBox->text, script->texts.screens[2][0]);
+
+    script->CloseThirdTutorialAgain();
+    h.RunFrame();
+    EXPECT_EQ(script->currentScreen(), 4);
+    EXPECT_FALSE(script->screens[2].screen->activeSelf());
+    EXPECT_TRUE(script->screens[3].screen->activeSelf());
+    lines(3);
+    script->PauseOff(); // screen 4's highlight
+    h.RunFrame();
+    EXPECT_EQ(script->currentScreen(), 5);
+    EXPECT_FLOAT_EQ(script->tutorialPanel->alpha, TutorialScript::kDimmed);
+    lines(4);
+    script->PauseOff(); // screen 5's second highlight, then its middle lines
+    h.RunFrame();
+    for (std::size_t line = 0; line < script->texts.fifthTutorialMiddleText.size(); ++line) {
+        EXPECT_EQ(script->screens[4].textBox->text, script->texts.fifthTutorialMiddleText[line]);
+        Next();
+    }
+    EXPECT_EQ(script->currentScreen(), 6);
+    EXPECT_FALSE(script->screens[4].screen->activeSelf());
+    EXPECT_FLOAT_EQ(script->tutorialPanel->alpha, TutorialScript::kDimmed);
+    lines(5);
+    script->PauseOff(); // screen 6's highlight
+    h.RunFrame();
+    EXPECT_EQ(script->currentScreen(), 7);
+    EXPECT_FALSE(script->screens[5].screen->activeSelf());
+    EXPECT_FLOAT_EQ(script->tutorialPanel->alpha, TutorialScript::kDimmed);
+    EXPECT_FALSE(info().tutorialFinised);
 }
 
 // --- the data file ---------------------------------------------------------------
