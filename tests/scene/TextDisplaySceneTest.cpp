@@ -16,10 +16,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tessivane::test {
 namespace {
@@ -158,6 +161,126 @@ TEST_F(TextDisplaySceneTest, ATapReportsTheMoneyAchievementsOneAtATime) {
         info().allTimeCash = BigInt(c.allTimeCash);
         ASSERT_TRUE(main->Press("TapArea"));
         EXPECT_EQ(info().cashAchievementCounter, c.counterAfter);
+    }
+}
+
+// What the controller's refresh writes every frame, in the state that
+// produces it: the upgrade rows' levels and previews, their tops, the
+// diamond rows locked, bought and at their top, and the balances.
+TEST_F(TextDisplaySceneTest, TheRefreshWritesTheMenusFromTheState) {
+    using Texts = std::vector<std::pair<const char*, std::string>>;
+    struct Case {
+        const char* what;
+        std::function<void(FloorInformation&, GameInformation&)> state;
+        Texts shown;
+    };
+    const Case cases[] = {
+        {"part-way: production locked, marketing above 3 s",
+         [](FloorInformation& f, GameInformation& g) {
+             f.ManualProductionLevel = 3;
+             f.AutoProductionLevel = 0;
+             f.MarketingLevel = 2;
+             f.TimeToAutoClick = 3.2f;
+             f.OfflineIncomeLevel = 2;
+             f.OfflineIncomeMultiplier = 10;
+             f.FloorLevel = 4;
+             g.availableRollCount = 7;
+             g.playerTickets = 12;
+             g.resetCurrency = 45;
+         },
+         {{"ManualLevel", "Level: 3"},
+          {"AutoLevel", "Locked"},
+          {"AutoNext", "Next: 1"},
+          {"MarketingLevel", "Level: 2"},
+          {"MarketingDescription", "Spread the word!\nSales speed: 3.2s"},
+          {"MarketingNext", "Next: 3s"},
+          {"OfflineIncomeLevel", "Level: 2"},
+          {"OfflineIncomeDescription", "Max idle time: 120 min\nIdle production percentage: 10%"},
+          {"OfflineIncomeNext", "Next: 12%"},
+          {"FloorLevelTextBox", "Level: 4"},
+          {"RollCount", "Rolls: 7"},
+          {"TicketTextBox", "12"},
+          {"ResetCurrencyBox", "45"}}},
+        {"the tap income at its top",
+         [](FloorInformation& f, GameInformation&) {
+             f.ManualProductionLevel = 6;
+             f.ManualProductionCounter = 5;
+         },
+         {{"ManualLevel", "Level: MAX"}, {"ManualFormula", "MAX"}, {"ManualNext", ""}}},
+        // A row's five purchases done wait for the next tap income level.
+        {"the other rows full at the tap income level",
+         [](FloorInformation& f, GameInformation&) {
+             f.ManualProductionLevel = 3;
+             f.AutoProductionLevel = 3;
+             f.AutoProductionCounter = 5;
+             f.MarketingLevel = 3;
+             f.MarketingCounter = 5;
+             f.OfflineIncomeLevel = 3;
+             f.OfflineIncomeCounter = 5;
+         },
+         {{"AutoLevel", "Level: 3"},
+          {"AutoFormula", "MAX"},
+          {"AutoNext", ""},
+          {"MarketingFormula", "MAX"},
+          {"MarketingNext", ""},
+          {"OfflineIncomeFormula", "MAX"},
+          {"OfflineIncomeNext", ""}}},
+        {"a marketing preview at 3 s and below",
+         [](FloorInformation& f, GameInformation&) { f.TimeToAutoClick = 3.0f; },
+         {{"MarketingNext", "Next: 2.9s"}}},
+        {"diamond rows locked",
+         [](FloorInformation& f, GameInformation&) {
+             f.MarketResearchBonus = 0;
+             f.AutoProductionInstanceLevel = 0;
+             f.DiscountResetLevel = 0;
+             f.BoxPrice = 0;
+         },
+         {{"ManualResetLevel", "Locked"},
+          {"ManualResetNextLevel", "Next Level: +1"},
+          {"AutoResetLevel", "Locked"},
+          {"AutoResetNextLevel", "Next Level: 10%"},
+          {"DiscountResetLevel", "Locked"},
+          {"DiscountResetNextLevel", "Next Level: 15%"},
+          {"BoxPriceResetLevel", "Locked"},
+          {"BoxPriceResetNextLevel", "Next Level: 100%"}}},
+        {"diamond rows bought",
+         [](FloorInformation& f, GameInformation&) {
+             f.MarketResearchBonus = 3;
+             f.AutoProductionInstanceLevel = 2;
+             f.DiscountResetLevel = 5;
+             f.BoxPrice = 2;
+         },
+         {{"ManualResetLevel", "Level: 3"},
+          {"ManualResetDescription", "Work hard! Play hard! Raise your new product price by 3!"},
+          {"ManualResetNextLevel", "Next Level: +4"},
+          {"AutoResetLevel", "Level: 2"},
+          {"AutoResetDescription", "Brand new machinery!\r\nMore 20% Production!"},
+          {"AutoResetNextLevel", "Next Level: 30%"},
+          {"DiscountResetLevel", "Level: 5"},
+          {"DiscountResetDescription", "Guess what? New providers!\r\n75% cost reduction!"},
+          {"DiscountResetNextLevel", "Next Level: 90%"},
+          {"BoxPriceResetLevel", "Level: 2"},
+          {"BoxPriceResetDescription", "New supervisor in the house!\r\nSales per tap: 2"},
+          {"BoxPriceResetNextLevel", "Next Level: 300%"}}},
+        {"the discount at its top",
+         [](FloorInformation& f, GameInformation&) { f.DiscountResetLevel = 6; },
+         {{"DiscountResetFormula", "Max"},
+          {"DiscountResetNextLevel", "Max Level"},
+          {"DiscountResetDescription", "Guess what? New providers!\r\n90% cost reduction!"}}},
+        {"the coin packs from the office-level price",
+         [](FloorInformation& f, GameInformation&) { f.LevelFormulaAssist = BigInt(1000000); },
+         {{"CoinPackButton1Caption", "500.0K"},
+          {"CoinPackButton2Caption", "1.000M"},
+          {"CoinPackButton3Caption", "2.000M"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData::ResetDataInstance();
+        c.state(floor(), info());
+        h.RunFrame();
+        for (const auto& [text, shown] : c.shown) {
+            EXPECT_EQ(TextOf(text), shown) << text;
+        }
     }
 }
 
