@@ -1,8 +1,8 @@
 // The text display's texts on the real main scene, each in the state that
 // produces it and reached the way a player reaches it: the drone present's
 // value, the tracker's counters, the franchise prices and multipliers, the
-// money achievements a sale or a tap reports, and the warning line's fade
-// as the data file sets it.
+// money achievements a tap reports, the menus the refresh writes, and the
+// warning line's fade as the data file sets it.
 
 #include "economy/GameManager.hpp"
 #include "engine/Text.hpp"
@@ -282,6 +282,30 @@ TEST_F(TextDisplaySceneTest, TheRefreshWritesTheMenusFromTheState) {
             EXPECT_EQ(TextOf(text), shown) << text;
         }
     }
+}
+
+// The warning line on the main screen: a warning stays 5 s, then fades over
+// the data file's time; a second warning within the 5 s runs a fade of its
+// own, so the line shows again after the first fade.
+TEST_F(TextDisplaySceneTest, TheWarningLineHoldsThenFadesOverTheDataFilesTime) {
+    const float fade = DataJson("texts.json")["warningFadeOutTime"].get<float>();
+    const Text& line = *main->index().Get<Text>("WarningText");
+    TextManager& texts = *main->parts().texts;
+    texts.WarningText("Not enough coins yet");
+    EXPECT_EQ(line.text, "Not enough coins yet");
+    EXPECT_FLOAT_EQ(line.color.a, 1.0f);
+    h.RunFor(3.0);
+    texts.WarningText("Still not enough");
+    h.RunFor(1.9);
+    EXPECT_FLOAT_EQ(line.color.a, 1.0f) << "faded before 5 s";
+    h.RunFor(0.1 + fade / 2.0);
+    EXPECT_GT(line.color.a, 0.2f);
+    EXPECT_LT(line.color.a, 0.8f) << "not half way through its fade";
+    h.RunFor(fade / 2.0 + 0.2);
+    EXPECT_LE(line.color.a, 0.0f);
+    h.RunFor(3.0 - fade - 0.1); // just past the second warning's 5 s
+    EXPECT_GT(line.color.a, 0.8f) << "the second warning's fade did not run";
+    EXPECT_EQ(line.text, "Still not enough");
 }
 
 TEST_F(TextDisplaySceneTest, TheWarningFadeComesFromItsDataFile) {
