@@ -37,7 +37,7 @@ public:
         FrontendHooks hooks;
         hooks.tapAreaName = "TapArea";
         m_runner = std::make_unique<HeadlessRunner>(m_scene, hooks,
-                                                    HeadlessRunner::Options{540, 960, draw});
+                                                    HeadlessRunner::Options{540, 960, draw, {}});
         m_runner->Frame(); // start-up: the founding panel opens
         m_main->Type("PlayerNameInput", "Ada");
         m_main->Type("CompanyNameInput", "Widget Works");

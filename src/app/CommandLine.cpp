@@ -24,7 +24,7 @@ bool TakesValue(std::string_view option) {
 }
 
 bool IsCommand(std::string_view word) {
-    return word == "play" || word == "save" || word == "notifications";
+    return word == "play" || word == "save" || word == "notifications" || word == "sim";
 }
 
 } // namespace

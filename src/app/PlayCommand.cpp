@@ -1,10 +1,7 @@
 #include "app/PlayCommand.hpp"
 
+#include "app/AppFolder.hpp"
 #include "base/SystemRandom.hpp"
-#include "engine/Application.hpp"
-#include "engine/DataFolder.hpp"
-#include "engine/Debug.hpp"
-#include "engine/FileSettingsStore.hpp"
 #include "engine/PlayerPrefs.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
@@ -129,15 +126,9 @@ std::filesystem::path PlayCommand::GameDataFolder() {
 }
 
 int PlayCommand::Run() {
-    if (!DataFolder::Ensure(m_dataFolder)) {
-        m_err << "tessivane: cannot create the data folder " << m_dataFolder.string() << '\n';
+    if (!AppFolder::Open(m_dataFolder, m_err)) {
         return 2;
     }
-    Application::SetPersistentDataPath(m_dataFolder);
-    Application::SetVersion(TESSIVANE_VERSION);
-    Debug::SetLogFile(Debug::LogFileIn(m_dataFolder));
-    auto store = std::make_shared<FileSettingsStore>(FileSettingsStore::FileIn(m_dataFolder));
-    PlayerPrefs::Install(store);
     if (m_options.headless) {
         // Offscreen drawing needs no display and no sound device.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -200,7 +191,7 @@ int PlayCommand::RunScene() {
     MainScene main(scene, std::move(data));
     const FrontendHooks hooks = HooksFor(main);
     if (m_options.headless) {
-        HeadlessRunner runner(scene, hooks, {m_options.width, m_options.height, true});
+        HeadlessRunner runner(scene, hooks, {m_options.width, m_options.height, true, {}});
         runner.Run(*script);
         if (m_options.screenshot) {
             runner.SaveScreenshot(*m_options.screenshot);

@@ -6,6 +6,7 @@
 #include "app/SaveTool.hpp"
 #ifdef TESSIVANE_HAS_FRONTEND
 #include "app/PlayCommand.hpp"
+#include "app/SimCommand.hpp"
 #endif
 
 #include <algorithm>
@@ -28,6 +29,9 @@ commands:
                        play the same scene with no window, from a script
   save ...             show, decode, encode, check, export and import the stored record
   notifications        list the notifications scheduled on this machine
+  sim [--hours H] [--policy P] [--out DIR] ...
+                       play the game headless with a bot and plot the run
+                       (tessivane sim --help)
 
 options:
   --data-dir DIR       keep settings, saves and logs in DIR
@@ -59,6 +63,16 @@ int Play(const tessivane::CommandLine& line) {
 #else
     (void)line;
     std::fputs("tessivane: this build has no game window\n", stderr);
+    return 2;
+#endif
+}
+
+int Sim(const tessivane::CommandLine& line) {
+#ifdef TESSIVANE_HAS_FRONTEND
+    return tessivane::SimCommand(std::cout, std::cerr).Run(line.args);
+#else
+    (void)line;
+    std::fputs("tessivane: this build has no simulator\n", stderr);
     return 2;
 #endif
 }
@@ -108,6 +122,9 @@ int main(int argc, char** argv) {
     }
     if (line.command == "notifications") {
         return Notifications(line);
+    }
+    if (line.command == "sim") {
+        return Sim(line);
     }
     if (line.command == "play") {
         return Play(line);

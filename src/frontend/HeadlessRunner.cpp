@@ -31,7 +31,7 @@ namespace {
 HeadlessRunner::HeadlessRunner(Scene& scene, FrontendHooks hooks, Options options)
     : m_scene(scene), m_hooks(std::move(hooks)), m_options(options) {
     WallClock::UseSystem();
-    WallClock::SetManual(WallClock::Now());
+    WallClock::SetManual(m_options.start ? *m_options.start : WallClock::Now());
     Screen::SetSize(m_options.width, m_options.height);
     if (!m_options.draw) {
         return;
@@ -68,8 +68,8 @@ HeadlessRunner::~HeadlessRunner() {
 }
 
 void HeadlessRunner::Frame() {
-    m_scene.Frame(kStep);
-    WallClock::Advance(TimeSpan::FromSeconds(kStep));
+    m_scene.Frame(m_step);
+    WallClock::Advance(TimeSpan::FromSeconds(m_step));
     // Nothing plays without a device; the events are done with.
     AudioEvents::Drain();
     m_pictureCurrent = false;
@@ -177,7 +177,10 @@ void HeadlessRunner::Execute(const PlayScript::Command& command) {
         RunFrames(static_cast<std::uint64_t>(command.number));
         break;
     case Kind::Wait:
-        RunFrames(static_cast<std::uint64_t>(std::ceil(command.number / kStep - 1e-6)));
+        RunFrames(static_cast<std::uint64_t>(std::ceil(command.number / m_step - 1e-6)));
+        break;
+    case Kind::Fps:
+        m_step = 1.0f / static_cast<float>(command.number);
         break;
     case Kind::Away:
         m_scene.Pause();

@@ -1,19 +1,20 @@
 #pragma once
 
 // HeadlessRunner: plays a scene with no window, from a script, at a fixed
-// step of 1/60 s. Drawing goes to an offscreen surface through SDL's
-// software renderer, so a run needs no display; with drawing off, taps and
-// clicks go straight to the controls (for measuring the game alone).
+// step: 1/60 s unless the script asks for fewer frames a second (`fps`). Drawing goes to an
+// offscreen surface through SDL's software renderer, so a run needs no display; with drawing off,
+// taps and clicks go straight to the controls (for measuring the game alone).
 //
 // Nobody watches the frames of a headless run, so the picture is drawn
 // only when something looks at it (a screenshot, a capture): it is then
 // the picture of the scene as it stands, as if every frame had been drawn.
 // A tap finds its target in the scene as it stands too, as on screen.
 //
-// The wall clock is manual during a run: it starts at the real time and
-// moves with each frame, and `away` moves it on in one step, so that a run
-// gives the same result every time.
+// The wall clock is manual during a run: it starts at the real time (or at
+// the moment the options name) and moves with each frame, and `away` moves it on in one step, so
+// that a run gives the same result every time.
 
+#include "base/DateTime.hpp"
 #include "frontend/FontLibrary.hpp"
 #include "frontend/FrontendHooks.hpp"
 #include "frontend/FrontendView.hpp"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace tessivane {
 
@@ -34,6 +36,7 @@ public:
         int width = 540;
         int height = 960;
         bool draw = true;
+        std::optional<DateTime> start; // the wall clock's first moment; else now
     };
 
     static constexpr float kStep = 1.0f / 60.0f;
@@ -53,15 +56,20 @@ public:
     // The run ended early for a quit signal.
     static bool Interrupted() noexcept;
 
+    // Carries out one command (as Run does) and the frames it takes.
+    void Execute(const PlayScript::Command& command);
+
     // One frame of the scene; its drawing waits until it is looked at.
     void Frame();
+    // The length of a frame: 1/60 s until an `fps` command changes it.
+    float step() const noexcept { return m_step; }
+    std::uint64_t frames() const noexcept { return m_frames; }
     // Brings the offscreen picture up to the scene's state.
     void Draw();
     void Tap();
     void SaveScreenshot(const std::filesystem::path& file);
 
 private:
-    void Execute(const PlayScript::Command& command);
     GameObject& ControlNamed(const std::string& name, int line) const;
     void RunFrames(std::uint64_t count);
 
@@ -73,6 +81,7 @@ private:
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<FrontendView> m_view;
     std::uint64_t m_frames = 0;
+    float m_step = kStep;
     bool m_pictureCurrent = false; // the surface shows the scene's state
 };
 

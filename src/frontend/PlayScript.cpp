@@ -105,6 +105,14 @@ PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
             verb == "frames" ? MaxFrames : (verb == "wait" ? MaxWaitSeconds : MaxAwaySeconds);
         command.number = ParseNumber(argument, number, verb == "frames",
                                      verb == "frames" ? "the count" : "the time", most);
+    } else if (verb == "fps") {
+        requireArgument("a number of frames a second");
+        noMore(true);
+        command.kind = Kind::Fps;
+        command.number = ParseNumber(argument, number, true, "the frame rate", MaxFps);
+        if (command.number < 1) {
+            Fail(number, "the frame rate must be from 1 to 60, not '" + argument + "'");
+        }
     } else if (verb == "screenshot" || verb == "state") {
         requireArgument("a file name");
         command.kind = verb == "screenshot" ? Kind::Screenshot : Kind::State;
@@ -116,6 +124,47 @@ PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
         Fail(number, "unknown command '" + verb + "'");
     }
     return command;
+}
+
+std::string PlayScript::Command::Line() const {
+    std::ostringstream out;
+    out << std::setprecision(17);
+    switch (kind) {
+    case Kind::Tap:
+        out << "tap " << number;
+        break;
+    case Kind::Click:
+        out << "click " << name;
+        break;
+    case Kind::Type:
+        out << "type " << name << ' ' << text;
+        break;
+    case Kind::Scroll:
+        out << "scroll " << name << ' ' << number;
+        break;
+    case Kind::Frames:
+        out << "frames " << number;
+        break;
+    case Kind::Wait:
+        out << "wait " << number;
+        break;
+    case Kind::Away:
+        out << "away " << number;
+        break;
+    case Kind::Fps:
+        out << "fps " << number;
+        break;
+    case Kind::Screenshot:
+        out << "screenshot " << name;
+        break;
+    case Kind::State:
+        out << "state " << name;
+        break;
+    case Kind::Quit:
+        out << "quit";
+        break;
+    }
+    return out.str();
 }
 
 PlayScript PlayScript::Parse(std::istream& in) {

@@ -9,6 +9,7 @@
 //   frames N              run N frames
 //   wait SECONDS          run frames for that much game time
 //   away SECONDS          leave the app: pause, move the wall clock, resume
+//   fps N                 run the later frames at N a second (1 to 60; 60 at start)
 //   screenshot FILE       save what is on screen as PNG
 //   state FILE            save the game state as JSON
 //   quit                  stop here
@@ -26,7 +27,7 @@ namespace tessivane {
 
 class PlayScript {
 public:
-    enum class Kind { Tap, Click, Type, Scroll, Frames, Wait, Away, Screenshot, State, Quit };
+    enum class Kind { Tap, Click, Type, Scroll, Frames, Wait, Away, Fps, Screenshot, State, Quit };
 
     // The largest counts and times a line may give (a larger one is an
     // error naming its line): far beyond a test's needs, small enough that
@@ -35,13 +36,18 @@ public:
     static constexpr double MaxFrames = 10000000;       // about 46 hours of frames
     static constexpr double MaxWaitSeconds = 100000;    // about 28 hours
     static constexpr double MaxAwaySeconds = 315360000; // ten years
+    static constexpr double MaxFps = 60;                // a frame is never shorter than 1/60 s
 
     struct Command {
         Kind kind = Kind::Frames;
         int line = 0;
         std::string name;  // click, type, scroll: the object; screenshot, state: the file
         std::string text;  // type: the text
-        double number = 0; // tap, frames: a count; wait, away: seconds; scroll: the value
+        double number = 0; // tap, frames: a count; wait, away: seconds; scroll: the value;
+                           // fps: frames a second
+
+        // The command as a script line, which Parse reads back as this command.
+        std::string Line() const;
     };
 
     class Error : public std::runtime_error {

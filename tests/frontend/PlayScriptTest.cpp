@@ -78,6 +78,10 @@ TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
         {"away 1e400", "script line 1: the time must be at most 315360000"},
         {"wait inf", "script line 1: the time must be at most 100000"},
         {"wait nan", "script line 1: the time must be a number"},
+        {"fps", "script line 1: 'fps' needs a number of frames a second"},
+        {"fps 0", "script line 1: the frame rate must be from 1 to 60, not '0'"},
+        {"fps 61", "script line 1: the frame rate must be at most 60, not '61'"},
+        {"fps 7.5", "script line 1: the frame rate must be a whole number"},
     };
     for (const auto& c : cases) {
         try {
@@ -87,6 +91,32 @@ TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
             EXPECT_EQ(std::string(error.what()).rfind(c.expected, 0), 0U)
                 << c.text << " gave: " << error.what();
         }
+    }
+}
+
+// A command written back as a line reads back as the same command: the
+// simulator writes its inputs this way for a play run to repeat.
+TEST(PlayScriptTest, ACommandsLineReadsBackAsTheSameCommand) {
+    const PlayScript script = ParseText("tap 12\n"
+                                        "click LevelBuyButton\n"
+                                        "type ResetProductNameInput Widget  2\n"
+                                        "scroll FranchiseScrollBar 0.125\n"
+                                        "frames 9999\n"
+                                        "wait 0.1\n"
+                                        "away 28800.5\n"
+                                        "fps 10\n"
+                                        "screenshot out dir/shot.png\n"
+                                        "state s.json\n"
+                                        "quit\n");
+    ASSERT_EQ(script.commands().size(), 11U);
+    for (const PlayScript::Command& command : script.commands()) {
+        const PlayScript again = ParseText(command.Line());
+        ASSERT_EQ(again.commands().size(), 1U) << command.Line();
+        const PlayScript::Command& read = again.commands().front();
+        EXPECT_EQ(read.kind, command.kind) << command.Line();
+        EXPECT_EQ(read.name, command.name) << command.Line();
+        EXPECT_EQ(read.text, command.text) << command.Line();
+        EXPECT_EQ(read.number, command.number) << command.Line();
     }
 }
 

@@ -1,0 +1,135 @@
+#include "sim/SimOptions.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace tessivane {
+
+namespace {
+
+bool ParseDouble(const std::string& text, double& value) {
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return failure == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+template <typename Whole>
+bool ParseWhole(const std::string& text, Whole& value) {
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return failure == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+const char* SimOptions::Usage() {
+    return R"(usage: tessivane sim [--hours H] [--policy cheapest|greedy-income|taps-only]
+                     [--tap-rate N] [--seed S] [--from SAVE] [--out DIR]
+                     [--sessions "10m on, 8h off, ..."] [--watch-ads] [--fps N] [--no-progress]
+
+Plays the game headless with a bot for H simulated hours (default 1) and
+writes to DIR (default sim-out): run.csv, money.png, level.png, the bot's
+inputs as a play script (inputs.txt), the final state (state.json) and the
+game's data folder (game/). A summary goes to standard output.
+
+  --policy P      how the bot spends: greedy-income (default), cheapest, taps-only
+  --tap-rate N    taps a second while nothing else is to do (0 to the frame rate; default 3)
+  --seed S        every random draw follows from S (default 1): same seed, same run
+  --from SAVE     start from a stored record (a file as `save export` writes it)
+  --sessions PLAN when the player plays and is away, repeated: "10m on, 8h off"
+  --watch-ads     watch rewarded ads to the end (default: skip them)
+  --fps N         frames a second the game is stepped at (1 to 60; default 10)
+)";
+}
+
+SimOptions SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    SimOptions options;
+    using Reader = std::function<bool(const std::string&)>;
+    const std::map<std::string, Reader> withValue = {
+        {"--hours",
+         [&](const std::string& v) {
+             if (!ParseDouble(v, options.hours) || options.hours <= 0 ||
+                 options.hours > kMaxHours) {
+                 error = "--hours takes a number of hours above 0 and at most 8760, not " + v;
+             }
+             return error.empty();
+         }},
+        {"--policy",
+         [&](const std::string& v) {
+             const auto policy = BotPolicyNamed(v);
+             if (!policy) {
+                 error = "--policy takes cheapest, greedy-income or taps-only, not " + v;
+             } else {
+                 options.policy = *policy;
+             }
+             return error.empty();
+         }},
+        {"--tap-rate",
+         [&](const std::string& v) {
+             if (!ParseDouble(v, options.tapRate) || options.tapRate < 0 ||
+                 options.tapRate > kMaxTapRate) {
+                 error = "--tap-rate takes taps a second from 0 to 60, not " + v;
+             }
+             return error.empty();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             if (!ParseWhole(v, options.seed)) {
+                 error = "--seed takes a whole number from 0 to 4294967295, not " + v;
+             }
+             return error.empty();
+         }},
+        {"--fps",
+         [&](const std::string& v) {
+             if (!ParseWhole(v, options.fps) || options.fps < 1 || options.fps > 60) {
+                 error = "--fps takes a whole number of frames a second from 1 to 60, not " + v;
+             }
+             return error.empty();
+         }},
+        {"--from",
+         [&](const std::string& v) {
+             options.from = v;
+             return true;
+         }},
+        {"--out",
+         [&](const std::string& v) {
+             options.out = v;
+             return true;
+         }},
+        {"--sessions",
+         [&](const std::string& v) {
+             options.sessions = SessionPlan::Parse(v, error);
+             return error.empty();
+         }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--watch-ads") {
+            options.watchAds = true;
+            continue;
+        }
+        if (arg == "--no-progress") {
+            options.progress = false;
+            continue;
+        }
+        const auto reader = withValue.find(arg);
+        if (reader == withValue.end()) {
+            error = "sim: unknown option " + arg;
+            return options;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = arg + " needs a value";
+            return options;
+        }
+        if (!reader->second(args[++i])) {
+            return options;
+        }
+    }
+    if (options.tapRate > options.fps) {
+        error = "--tap-rate " + std::to_string(static_cast<int>(options.tapRate)) +
+                " is more than one tap a frame at --fps " + std::to_string(options.fps);
+    }
+    return options;
+}
+
+} // namespace tessivane
