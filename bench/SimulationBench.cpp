@@ -1,5 +1,6 @@
 // The balance simulator: one simulated hour of play by the default bot
-// (greedy-income, 3 taps a second, the game stepped at 10 frames a second),
+// (greedy-income, 3 taps a second; the game stepped at 5 frames a second, the
+// default, and at 10),
 // from a first start through founding, both tutorials and several company
 // resets. `sim_s_per_hour` is the wall time one simulated hour takes.
 
@@ -68,3 +69,5 @@ BENCHMARK(BM_SimulatedHour)
 
 } // namespace
 } // namespace tessivane
+
+BENCHMARK_MAIN();

@@ -116,6 +116,7 @@ private:
     bool m_started = false; // Start delivered
     bool m_startQueued = false;
     bool m_destroyed = false;
+    bool m_fixedStepped = false; // its class has a FixedUpdate of its own
 };
 
 } // namespace tessivane

@@ -123,6 +123,8 @@ T* GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_copy_constructible_v<T>) {
         cloner = &GameObject::CloneAs<T>;
     }
+    // Only these get the fixed steps: most components have no FixedUpdate.
+    raw->m_fixedStepped = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     Attach(std::move(component), cloner);
     return raw;
 }

@@ -84,7 +84,9 @@ GameObject& Scene::CopyTree(const GameObject& original, GameObject* parent, Refe
         if (component->m_destroyed) {
             continue;
         }
-        Component& cloned = copy.Attach(component->Clone(), component->m_cloner);
+        std::unique_ptr<Component> clone = component->Clone();
+        clone->m_fixedStepped = component->m_fixedStepped;
+        Component& cloned = copy.Attach(std::move(clone), component->m_cloner);
         map.Add(*component, cloned);
     }
     for (const GameObject* child : original.m_children) {
@@ -176,9 +178,11 @@ void Scene::Destroy(Component* component) {
 void Scene::Register(Component& component) {
     const Component& typed = component;
     m_byType[std::type_index(typeid(typed))].push_back(&component);
+    m_fixedSteppedStale = true;
 }
 
 void Scene::Unregister(const Component& component) {
+    m_fixedSteppedStale = true;
     auto& list = m_byType[std::type_index(typeid(component))];
     list.erase(std::remove(list.begin(), list.end(), &component), list.end());
     m_startQueue.erase(std::remove(m_startQueue.begin(), m_startQueue.end(), &component),
@@ -329,6 +333,30 @@ void Scene::DeliverToStarted(void (Component::*moment)(), const char* what) {
     }
 }
 
+void Scene::DeliverFixedStep() {
+    if (m_fixedSteppedStale) {
+        m_fixedStepped.clear();
+        for (const auto& object : m_objects) {
+            for (const auto& component : object->m_components) {
+                if (component->m_fixedStepped) {
+                    m_fixedStepped.push_back(component.get());
+                }
+            }
+        }
+        m_fixedSteppedStale = false;
+    }
+    // As DeliverToStarted: in creation order, only what had started when
+    // the step began; nothing is freed before the frame's end.
+    const std::size_t count = m_fixedStepped.size();
+    for (std::size_t i = 0; i < count && i < m_fixedStepped.size(); ++i) {
+        Component& component = *m_fixedStepped[i];
+        if (component.m_gameObject->m_activeInHierarchy && component.m_started &&
+            component.m_live && !component.m_destroyed) {
+            Deliver(component, &Component::FixedUpdate, "FixedUpdate");
+        }
+    }
+}
+
 void Scene::RunUpdates() {
     DeliverToStarted(&Component::Update, "Update");
 }
@@ -343,7 +371,7 @@ void Scene::RunFixedSteps() {
     while (m_fixedAccumulator + kStepTolerance >= step) {
         m_fixedAccumulator -= step;
         ++m_fixedSteps;
-        DeliverToStarted(&Component::FixedUpdate, "FixedUpdate");
+        DeliverFixedStep();
     }
     m_fixedAccumulator = std::max(m_fixedAccumulator, 0.0);
     Time::EndFixedSteps();

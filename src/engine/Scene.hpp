@@ -130,6 +130,8 @@ private:
     void RunPendingStarts();
     // Delivers a moment to every started, live component, in creation order.
     void DeliverToStarted(void (Component::*moment)(), const char* what);
+    // One fixed step for the components with a FixedUpdate of their own.
+    void DeliverFixedStep();
     void RunUpdates();
     void RunFixedSteps();
     void FreeDestroyed();
@@ -143,6 +145,8 @@ private:
     std::unordered_map<std::type_index, std::vector<Component*>> m_byType;
     std::vector<Component*> m_startQueue;
     std::vector<Component*> m_destroyedComponents;
+    std::vector<Component*> m_fixedStepped; // creation order; rebuilt when stale
+    bool m_fixedSteppedStale = true;
     RoutineScheduler m_routines;
     double m_fixedAccumulator = 0.0;
     std::size_t m_fixedSteps = 0;

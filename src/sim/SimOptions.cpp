@@ -38,7 +38,7 @@ game's data folder (game/). A summary goes to standard output.
   --from SAVE     start from a stored record (a file as `save export` writes it)
   --sessions PLAN when the player plays and is away, repeated: "10m on, 8h off"
   --watch-ads     watch rewarded ads to the end (default: skip them)
-  --fps N         frames a second the game is stepped at (1 to 60; default 10)
+  --fps N         frames a second the game is stepped at (1 to 60; default 5)
 )";
 }
 

@@ -19,7 +19,7 @@ namespace tessivane {
 struct SimOptions {
     static constexpr double kMaxHours = 24.0 * 365; // a year of play
     static constexpr double kMaxTapRate = 60;       // never more than one a frame at 60 fps
-    static constexpr int kDefaultFps = 10;          // a slow phone's frame rate
+    static constexpr int kDefaultFps = 5;           // a slow phone's frame rate
 
     double hours = 1;
     BotPolicy policy = BotPolicy::GreedyIncome;

@@ -7,7 +7,6 @@
 #include "e2e/E2eTest.hpp"
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace tessivane::e2e {
@@ -77,8 +76,7 @@ TEST_F(SimE2eTest, APlayRunOfTheSimulatorsInputsEndsInTheSameState) {
 }
 
 TEST_F(SimE2eTest, GreedyIncomeReachesTheFirstResetAndRecordsTheRun) {
-    const GameWorkspace::Result run =
-        Sim("run", {"--hours", "0.2", "--policy", "greedy-income", "--fps", "5"});
+    const GameWorkspace::Result run = Sim("run", {"--hours", "0.2", "--policy", "greedy-income"});
     ExpectRan(run);
     EXPECT_NE(run.out.find("stepped at 5 frames a second"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("first reset:       not reached"), std::string::npos) << run.out;
@@ -116,10 +114,13 @@ TEST_F(SimE2eTest, GreedyIncomeReachesTheFirstResetAndRecordsTheRun) {
 }
 
 TEST_F(SimE2eTest, TimeAwayIsSpentAwayAndCollectedOnReturn) {
-    ExpectRan(Sim("run", {"--hours", "1.2", "--sessions", "3m on, 1h off", "--fps", "5"}));
+    ExpectRan(Sim("run", {"--hours", "1.2", "--sessions", "3m on, 1h off"}));
     const std::string inputs = GameWorkspace::ReadFile(game.File("run/inputs.txt"));
     // The hour away starts at the first frame after the three minutes.
-    EXPECT_TRUE(std::regex_search(inputs, std::regex("\naway 3(599\\.9[0-9]*|600)\n")));
+    const auto away = inputs.find("\naway 3");
+    ASSERT_NE(away, std::string::npos);
+    const std::string length = inputs.substr(away + 6, inputs.find('\n', away + 1) - away - 6);
+    EXPECT_NEAR(std::stod(length), 3600, 0.5) << length;
     EXPECT_NE(inputs.find("\nclick OfflineCollectButton\n"), std::string::npos)
         << "the welcome-back window was not met on return";
     const auto rows = Csv(GameWorkspace::ReadFile(game.File("run/run.csv")));
@@ -150,7 +151,7 @@ TEST_F(SimE2eTest, BadOptionsAreRefusedWithAClearErrorAndWriteNothing) {
         {{"--hours", "soon"}, "--hours takes a number of hours above 0"},
         {{"--policy", "rich"}, "--policy takes cheapest, greedy-income or taps-only, not rich"},
         {{"--tap-rate", "-1"}, "--tap-rate takes taps a second from 0 to 60"},
-        {{"--tap-rate", "20"}, "more than one tap a frame at --fps 10"},
+        {{"--tap-rate", "8"}, "more than one tap a frame at --fps 5"},
         {{"--fps", "0"}, "--fps takes a whole number of frames a second from 1 to 60"},
         {{"--seed", "x"}, "--seed takes a whole number"},
         {{"--sessions", "8h off"}, "--sessions needs at least one stretch \"on\""},

@@ -19,6 +19,52 @@ public:
     void Update() override { frameDeltas.push_back(Time::deltaTime()); }
 };
 
+// Its FixedUpdate comes from its base class.
+class DerivedStepCounter : public StepCounter {};
+
+// Only the components whose class has a FixedUpdate are stepped; the list of
+// them follows components added, copied and removed between steps.
+TEST(FixedStepTest, ComponentsJoinAndLeaveTheStepsAsTheyComeAndGo) {
+    SceneHarness h;
+    auto* first = h.Create("A")->AddComponent<StepCounter>();
+    auto* derived = h.Create("B")->AddComponent<DerivedStepCounter>();
+    h.scene().Frame(0.0f);
+    h.scene().Frame(0.02f);
+    EXPECT_EQ(first->steps, 1);
+    EXPECT_EQ(derived->steps, 1) << "an inherited FixedUpdate is stepped";
+
+    GameObject* copy = h.scene().Instantiate(*first->gameObject());
+    auto* copied = copy->GetComponent<StepCounter>();
+    auto* added = h.Create("C")->AddComponent<StepCounter>();
+    h.scene().Frame(0.0f); // the new ones start
+    const int copiedBefore = copied->steps;
+    h.scene().Destroy(derived->gameObject());
+    h.scene().Frame(0.04f);
+    EXPECT_EQ(first->steps, 3);
+    EXPECT_EQ(copied->steps - copiedBefore, 2) << "a copy made by Instantiate is stepped";
+    EXPECT_EQ(added->steps, 2);
+
+    // A component destroyed during a step gets no further step, and the
+    // others go on.
+    class Destroyer : public Component {
+    public:
+        Component* victim = nullptr;
+        void FixedUpdate() override {
+            if (victim != nullptr) {
+                Destroy(victim);
+                victim = nullptr;
+            }
+        }
+    };
+    auto* destroyer = h.Create("D")->AddComponent<Destroyer>();
+    auto* victim = h.Create("E")->AddComponent<StepCounter>();
+    h.scene().Frame(0.0f);
+    destroyer->victim = victim;
+    const int addedBefore = added->steps;
+    h.scene().Frame(0.04f);
+    EXPECT_EQ(added->steps - addedBefore, 2);
+}
+
 TEST(FixedStepTest, UnevenFramesCarryTheRemainderAcrossFrames) {
     struct Case {
         std::vector<float> frames;
