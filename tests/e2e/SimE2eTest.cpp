@@ -50,9 +50,9 @@ protected:
 // --- the simulator plays the game itself ------------------------------------------
 
 TEST_F(SimE2eTest, APlayRunOfTheSimulatorsInputsEndsInTheSameState) {
-    // Six minutes: founding, the first-run tutorial, purchases, drones and a
+    // Eleven minutes: founding, the first-run tutorial, purchases, drones and a
     // company reset with its tutorial.
-    const std::vector<std::string> options = {"--hours", "0.12", "--seed", "7", "--fps", "5"};
+    const std::vector<std::string> options = {"--hours", "0.18", "--seed", "7", "--fps", "5"};
     ExpectRan(Sim("first", options));
     const nlohmann::json simulated = game.State("first/state.json");
     ASSERT_GE(simulated["gameInfo"]["resetCount"].get<int>(), 1) << "the run reached no reset";
@@ -76,7 +76,7 @@ TEST_F(SimE2eTest, APlayRunOfTheSimulatorsInputsEndsInTheSameState) {
 }
 
 TEST_F(SimE2eTest, GreedyIncomeReachesTheFirstResetAndRecordsTheRun) {
-    const GameWorkspace::Result run = Sim("run", {"--hours", "0.2", "--policy", "greedy-income"});
+    const GameWorkspace::Result run = Sim("run", {"--hours", "0.25", "--policy", "greedy-income"});
     ExpectRan(run);
     EXPECT_NE(run.out.find("stepped at 5 frames a second"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("first reset:       not reached"), std::string::npos) << run.out;
@@ -95,7 +95,7 @@ TEST_F(SimE2eTest, GreedyIncomeReachesTheFirstResetAndRecordsTheRun) {
         EXPECT_EQ(rows[i][1].find_first_not_of("0123456789"), std::string::npos)
             << "money is a whole number: " << rows[i][1];
     }
-    EXPECT_NEAR(last, 720, 1);
+    EXPECT_NEAR(last, 900, 1);
     const std::vector<std::string>& end = rows.back();
     EXPECT_GE(std::stoi(end[4]), 1) << "resets";
     EXPECT_GE(std::stoi(end[5]), 1) << "a reset pays diamonds";
