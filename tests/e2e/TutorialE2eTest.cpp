@@ -4,7 +4,9 @@
 
 #include "e2e/E2eTest.hpp"
 
+#include <initializer_list>
 #include <tuple>
+#include <utility>
 
 namespace tessivane::e2e {
 namespace {
@@ -19,6 +21,12 @@ protected:
             drawn += mission["missionType"].get<int>() != 0 ? 1 : 0;
         }
         return drawn;
+    }
+    // Each screenshot shows a line on the named text box of a card.
+    void ExpectLinesShown(std::initializer_list<std::pair<const char*, const char*>> shots) {
+        for (const auto& [shot, text] : shots) {
+            EXPECT_GT(Shot(shot).InkIn(layout().PixelRect(text, 1)).pixels, 500) << shot;
+        }
     }
     // The missions drawn, without their progress (which sales go on moving).
     static std::vector<std::string> MissionTitles(const nlohmann::json& state) {
@@ -66,13 +74,11 @@ TEST_F(TutorialE2eTest, AFirstStartPlaysThroughEveryScreen) {
     EXPECT_EQ(producing["gameInfo"]["ClickCounter"], finished["gameInfo"]["ClickCounter"]);
 
     // Each screen's card shows its line; the last card is gone at the end.
-    for (const auto& [shot, text] : {std::pair{"tutorial-welcome.png", "TutorialTextWelcome"},
-                                     std::pair{"tutorial-one.png", "TutorialText1"},
-                                     std::pair{"tutorial-two.png", "TutorialText2"},
-                                     std::pair{"tutorial-three.png", "TutorialText3"},
-                                     std::pair{"tutorial-seven.png", "TutorialText7"}}) {
-        EXPECT_GT(Shot(shot).InkIn(layout().PixelRect(text, 1)).pixels, 500) << shot;
-    }
+    ExpectLinesShown({{"tutorial-welcome.png", "TutorialTextWelcome"},
+                      {"tutorial-one.png", "TutorialText1"},
+                      {"tutorial-two.png", "TutorialText2"},
+                      {"tutorial-three.png", "TutorialText3"},
+                      {"tutorial-seven.png", "TutorialText7"}});
     // Screen 3's card says its lines again from the first.
     const SDL_Rect line = layout().PixelRect("TutorialText3", 1);
     EXPECT_LT(Shot("tutorial-three-again.png").ChangedShare(Shot("tutorial-three-first.png"), line),
@@ -100,13 +106,11 @@ TEST_F(TutorialE2eTest, ScreenSevenLeadsThroughTheUpgradesTourAndBack) {
     ExpectRan(
         game.Play({"tutorial-to-seven", "tutorial-tour-open", "tutorial-tour",
                    "tutorial-tour-again", "tutorial-tour", "tutorial-tour-close", "tutorial-end"}));
-    for (const auto& [shot, text] : {std::pair{"tutorial-seven-first.png", "TutorialText7"},
-                                     std::pair{"tutorial-four.png", "TutorialText4"},
-                                     std::pair{"tutorial-five.png", "TutorialText5"},
-                                     std::pair{"tutorial-five-middle.png", "TutorialText5"},
-                                     std::pair{"tutorial-six.png", "TutorialText6"}}) {
-        EXPECT_GT(Shot(shot).InkIn(layout().PixelRect(text, 1)).pixels, 500) << shot;
-    }
+    ExpectLinesShown({{"tutorial-seven-first.png", "TutorialText7"},
+                      {"tutorial-four.png", "TutorialText4"},
+                      {"tutorial-five.png", "TutorialText5"},
+                      {"tutorial-five-middle.png", "TutorialText5"},
+                      {"tutorial-six.png", "TutorialText6"}});
     // Each screen's highlight is lit over the element it points at.
     for (const auto& [before, lit, highlight] :
          {std::tuple{"tutorial-four.png", "tutorial-four-highlight.png",
