@@ -9,6 +9,7 @@
 #include "engine/Text.hpp"
 #include "growth/Timer.hpp"
 #include "scene/MainScene.hpp"
+#include "sim/Magnitude.hpp"
 #include "state/GameData.hpp"
 #include "ui/MenuHandler.hpp"
 
@@ -59,18 +60,6 @@ constexpr std::array<const char*, 5> kMoneyButtons = {"ManualBuyButton", "AutoBu
 constexpr std::array<const char*, 4> kDiamondButtons = {
     "ManualResetBuyButton", "AutoResetBuyButton", "DiscountResetBuyButton",
     "BoxPriceResetBuyButton"};
-
-// A positive amount as a double (its size is what matters).
-double Approximately(const BigInt& value) {
-    if (value.IsNull() || value.IsNegative() || value.IsZero()) {
-        return 0;
-    }
-    const std::string digits = value.ToString();
-    constexpr std::size_t kKept = 17;
-    const std::size_t kept = std::min(digits.size(), kKept);
-    const double leading = std::stod(digits.substr(0, kept));
-    return leading * std::pow(10.0, static_cast<double>(digits.size() - kept));
-}
 
 bool IsDiamondPurchase(std::string_view button) {
     for (const char* name : kDiamondButtons) {
@@ -424,9 +413,10 @@ double Bot::Income() const {
     const GameData& data = GameData::dataInstance();
     const double cycle = std::max(0.05, static_cast<double>(data.floorInfo.TimeToAutoClick));
     const double production = data.floorInfo.AutoProductionLevel > 0
-                                  ? Approximately(data.CalculateAutoProduction()) / cycle
+                                  ? Magnitude::Approximately(data.CalculateAutoProduction()) / cycle
                                   : 0.0;
-    return production + Approximately(data.CalculateManualProduction()) * m_settings.tapRate;
+    return production +
+           Magnitude::Approximately(data.CalculateManualProduction()) * m_settings.tapRate;
 }
 
 double Bot::Score(const Purchase& purchase) const {
@@ -439,7 +429,7 @@ double Bot::Score(const Purchase& purchase) const {
     if (learned == m_learned.end() || !learned->second.tried) {
         return std::numeric_limits<double>::max(); // not tried yet: try it
     }
-    const double price = std::max(1.0, Approximately(PriceOf(button)));
+    const double price = std::max(1.0, Magnitude::Approximately(PriceOf(button)));
     return learned->second.gain / price;
 }
 
@@ -459,7 +449,7 @@ std::optional<Bot::Purchase> Bot::Wanted() const {
             return;
         }
         // cheapest: the lowest price wins; greedy: the best score, then the lowest price.
-        const double price = Approximately(PriceOf(button));
+        const double price = Magnitude::Approximately(PriceOf(button));
         const double value =
             m_settings.policy == BotPolicy::Cheapest || diamonds ? -price : Score(purchase);
         if (!best || value > bestValue) {

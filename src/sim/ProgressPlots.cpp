@@ -1,5 +1,7 @@
 #include "sim/ProgressPlots.hpp"
 
+#include "sim/Magnitude.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -27,18 +29,6 @@ TimeAxis AxisFor(double lastSeconds) {
         return {60, "time (minutes)"};
     }
     return {};
-}
-
-// log10 of an amount (0 for nothing).
-double Log10(const BigInt& amount) {
-    if (amount.IsNull() || amount.IsNegative() || amount.IsZero()) {
-        return 0;
-    }
-    const std::string digits = amount.ToString();
-    constexpr std::size_t kKept = 15;
-    const std::size_t kept = std::min(digits.size(), kKept);
-    return std::log10(std::stod(digits.substr(0, kept))) +
-           static_cast<double>(digits.size() - kept);
 }
 
 // A page of the white-background PNG stream writing `file`.
@@ -80,33 +70,17 @@ bool ProgressPlots::CanDraw() {
 }
 
 void ProgressPlots::DrawMoney(const std::filesystem::path& file) const {
-    const auto& samples = m_record.samples();
-    if (samples.empty()) {
-        throw Error("nothing to plot");
-    }
-    const TimeAxis axis = AxisFor(samples.back().seconds);
-    std::vector<double> x;
-    std::vector<double> y;
-    for (const RunRecord::Sample& sample : samples) {
-        x.push_back(sample.seconds / axis.scale);
-        y.push_back(Log10(sample.money));
-    }
-    const double top = std::max(1.0, std::ceil(*std::max_element(y.begin(), y.end()) + 0.5));
-    {
-        plstream pls;
-        Open(pls, file);
-        pls.col0(1);
-        // axis 20: the y values are logarithms, labelled as powers of ten.
-        pls.env(0, std::max(x.back(), 1e-9), 0, top, 0, 20);
-        pls.lab(axis.label, "money", "Money over time (log scale)");
-        pls.col0(2);
-        pls.width(2);
-        pls.line(static_cast<int>(x.size()), x.data(), y.data());
-    }
-    Check(file);
+    Draw(file, {"money", "Money over time (log scale)", true},
+         [](const RunRecord::Sample& sample) { return Magnitude::Log10(sample.money); });
 }
 
 void ProgressPlots::DrawLevel(const std::filesystem::path& file) const {
+    Draw(file, {"office level", "Office level over time (orange: company resets)", false},
+         [](const RunRecord::Sample& sample) { return static_cast<double>(sample.officeLevel); });
+}
+
+void ProgressPlots::Draw(const std::filesystem::path& file, const Labels& labels,
+                         const std::function<double(const RunRecord::Sample&)>& value) const {
     const auto& samples = m_record.samples();
     if (samples.empty()) {
         throw Error("nothing to plot");
@@ -116,19 +90,25 @@ void ProgressPlots::DrawLevel(const std::filesystem::path& file) const {
     std::vector<double> y;
     for (const RunRecord::Sample& sample : samples) {
         x.push_back(sample.seconds / axis.scale);
-        y.push_back(sample.officeLevel);
+        y.push_back(value(sample));
     }
-    const double top = *std::max_element(y.begin(), y.end()) + 1;
+    const double highest = *std::max_element(y.begin(), y.end());
+    // A log scale ends at a whole power of ten above the curve.
+    const double top = labels.logarithmic ? std::max(1.0, std::ceil(highest + 0.5)) : highest + 1;
     {
         plstream pls;
         Open(pls, file);
         pls.col0(1);
-        pls.env(0, std::max(x.back(), 1e-9), 0, top, 0, 2);
-        pls.lab(axis.label, "office level", "Office level over time (orange: company resets)");
-        pls.col0(3);
-        pls.width(1);
-        for (const double reset : m_record.resets()) {
-            pls.join(reset / axis.scale, 0, reset / axis.scale, top);
+        // axis 20: the y values are logarithms, labelled as powers of ten;
+        // 2: a grid on linear axes.
+        pls.env(0, std::max(x.back(), 1e-9), 0, top, 0, labels.logarithmic ? 20 : 2);
+        pls.lab(axis.label, labels.y, labels.title);
+        if (!labels.logarithmic) {
+            pls.col0(3);
+            pls.width(1);
+            for (const double reset : m_record.resets()) {
+                pls.join(reset / axis.scale, 0, reset / axis.scale, top);
+            }
         }
         pls.col0(2);
         pls.width(2);

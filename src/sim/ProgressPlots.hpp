@@ -7,6 +7,7 @@
 #include "sim/RunRecord.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace tessivane {
@@ -29,6 +30,16 @@ public:
     static bool CanDraw();
 
 private:
+    struct Labels {
+        const char* y;
+        const char* title;
+        bool logarithmic; // the values are log10 of the amounts
+    };
+    // One curve of the samples' `value` over time (and, on a linear
+    // plot, the resets as vertical lines).
+    void Draw(const std::filesystem::path& file, const Labels& labels,
+              const std::function<double(const RunRecord::Sample&)>& value) const;
+
     const RunRecord& m_record;
 };
 

@@ -1,5 +1,6 @@
 #include "sim/RunRecord.hpp"
 
+#include "sim/Magnitude.hpp"
 #include "state/GameData.hpp"
 
 #include <cmath>
@@ -25,20 +26,12 @@ std::int32_t MilestonesReached(const GameInformation& info) {
            info.TaskMilestone;
 }
 
-// The difference of two amounts as a double (its size is what matters).
-double Difference(const BigInt& later, const BigInt& earlier) {
+// The growth from `earlier` to `later` as a double.
+double Growth(const BigInt& later, const BigInt& earlier) {
     if (later.IsNull() || earlier.IsNull()) {
         return 0;
     }
-    const BigInt difference = later - earlier;
-    if (difference.IsNegative() || difference.IsZero()) {
-        return 0;
-    }
-    const std::string digits = difference.ToString();
-    constexpr std::size_t kKept = 17;
-    const std::size_t kept = std::min(digits.size(), kKept);
-    return std::stod(digits.substr(0, kept)) *
-           std::pow(10.0, static_cast<double>(digits.size() - kept));
+    return Magnitude::Approximately(later - earlier);
 }
 
 } // namespace
@@ -70,7 +63,7 @@ void RunRecord::Take(const GameData& data, double seconds, std::int32_t missions
     sample.money = data.gameInfo.totalCash;
     const double span = seconds - m_lastSampleAt;
     sample.incomePerSecond =
-        span > 0 ? Difference(data.gameInfo.allTimeCash, m_lastEarned) / span : 0.0;
+        span > 0 ? Growth(data.gameInfo.allTimeCash, m_lastEarned) / span : 0.0;
     sample.officeLevel = data.floorInfo.FloorLevel;
     sample.resets = data.gameInfo.resetCount;
     sample.diamonds = data.gameInfo.resetCurrency;
