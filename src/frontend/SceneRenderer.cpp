@@ -181,19 +181,27 @@ void SceneRenderer::CollectHitTargets(GameObject& object) {
     if (!object.activeInHierarchy() || object.destroyed()) {
         return;
     }
-    RecordHitTarget(object, object.CanvasRect());
+    // Only a target's place is worked out: most objects are none.
+    if (IsHitTarget(object)) {
+        m_hitTargets.push_back({&object, object.CanvasRect()});
+    }
     for (GameObject* child : object.children()) {
         CollectHitTargets(*child);
     }
 }
 
-void SceneRenderer::RecordHitTarget(GameObject& object, const Rect& canvasRect) {
+bool SceneRenderer::IsHitTarget(const GameObject& object) {
     const auto* image = object.GetComponent<Image>();
-    const bool blocks = image != nullptr && image->enabled && image->raycastTarget;
-    const bool pressable =
-        object.GetComponent<Button>() != nullptr || object.GetComponent<Slider>() != nullptr ||
-        object.GetComponent<Scrollbar>() != nullptr || object.GetComponent<InputField>() != nullptr;
-    if (blocks || pressable) {
+    if (image != nullptr && image->enabled && image->raycastTarget) {
+        return true; // it blocks what lies below
+    }
+    return object.GetComponent<Button>() != nullptr || object.GetComponent<Slider>() != nullptr ||
+           object.GetComponent<Scrollbar>() != nullptr ||
+           object.GetComponent<InputField>() != nullptr;
+}
+
+void SceneRenderer::RecordHitTarget(GameObject& object, const Rect& canvasRect) {
+    if (IsHitTarget(object)) {
         m_hitTargets.push_back({&object, canvasRect});
     }
 }

@@ -72,6 +72,8 @@ private:
                    std::uint8_t alpha);
     void DrawInputField(const InputField& field, const SDL_FRect& area, float alpha, bool focused);
     void DrawParticles(const ParticleSystem& particles, float alpha);
+    // It takes a press (a control) or hides what lies below it.
+    static bool IsHitTarget(const GameObject& object);
     void RecordHitTarget(GameObject& object, const Rect& canvasRect);
     void CollectHitTargets(GameObject& object);
     void Repaint(const SDL_Rect& region);

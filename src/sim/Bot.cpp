@@ -76,8 +76,18 @@ Bot::Bot(const MainScene& main, Settings settings) : m_main(main), m_settings(se
 
 // --- what a player sees -------------------------------------------------------
 
-bool Bot::Shown(std::string_view name) const {
+const GameObject* Bot::Object(std::string_view name) const {
+    const auto known = m_objects.find(name);
+    if (known != m_objects.end()) {
+        return known->second;
+    }
     const GameObject* object = m_main.index().Object(name);
+    m_objects.emplace(std::string(name), object);
+    return object;
+}
+
+bool Bot::Shown(std::string_view name) const {
+    const GameObject* object = Object(name);
     return object != nullptr && object->activeInHierarchy();
 }
 
@@ -85,7 +95,7 @@ bool Bot::Usable(std::string_view name) const {
     if (!Shown(name)) {
         return false;
     }
-    const auto* button = m_main.index().Object(name)->GetComponent<Button>();
+    const auto* button = Object(name)->GetComponent<Button>();
     return button != nullptr && button->IsInteractable();
 }
 

@@ -53,7 +53,9 @@ private:
         bool tried = false;
     };
 
-    // What a player sees.
+    // What a player sees. The scene's controls are made once and kept, so
+    // each is looked up by name once.
+    const GameObject* Object(std::string_view name) const;
     bool Shown(std::string_view name) const;
     bool Usable(std::string_view name) const;
     const std::string& FieldText(std::string_view name) const;
@@ -84,6 +86,7 @@ private:
 
     const MainScene& m_main;
     Settings m_settings;
+    mutable std::map<std::string, const GameObject*, std::less<>> m_objects;
     double m_now = 0;
     double m_frame = 0;
     double m_tapCredit = 0;
