@@ -1,7 +1,7 @@
 # The two set-up commands: `make run` (build and play) and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps web-deps run game test bench fuzz web web-test format tidy clean
+.PHONY: deps web-deps web-tools run game test bench fuzz web web-run web-test web-e2e format tidy clean
 
 deps:
 	@tools/install-deps.sh
@@ -34,11 +34,30 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz_nrbf_reader nrbf_seed_corpus fuzz_save_record save_seed_corpus
 
-# The core compiled to WebAssembly in build/web. emscripten's JS optimizer
-# needs Debian's node modules on NODE_PATH.
+# The game as a web page in build/web (index.html, canvas.js, the program's
+# JavaScript and WebAssembly with the data files inside, the fonts), and
+# the command line in WebAssembly. emscripten's JS optimizer needs Debian's
+# node modules on NODE_PATH.
 web: web-deps
 	cmake --preset web
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+
+# Serves the page on http://127.0.0.1:8080/ (HOST=0.0.0.0 to reach it from
+# a phone on the same network; PORT=N for another port).
+HOST ?= 127.0.0.1
+PORT ?= 8080
+web-run: web
+	node tools/web/serve-cli.mjs build/web $(PORT) $(HOST)
+
+# The browser tooling from npm (puppeteer-core; it downloads no browser).
+web-tools: web-deps
+	@[ -d tools/web/node_modules/puppeteer-core ] || \
+	  (cd tools/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+
+# The page end to end in Debian's headless chromium, against the desktop
+# game's headless screenshot (pictures in build/web-e2e).
+web-e2e: web web-tools game
+	node tools/web/page-test.mjs build/web build/release/src/tessivane tests/e2e/scripts build/web-e2e
 
 # The core test suites built to WebAssembly and run under node (all but the
 # big-integer suite, whose oracle GMP has no web build, and the whole-program

@@ -2,11 +2,11 @@
 
 #include "app/AppFolder.hpp"
 #include "base/SystemRandom.hpp"
+#include "client/AudioMixer.hpp"
+#include "client/FrontendHooks.hpp"
 #include "engine/PlayerPrefs.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
-#include "frontend/AudioMixer.hpp"
-#include "frontend/ClipSynthesizer.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/HeadlessRunner.hpp"
 #include "frontend/PlayScript.hpp"
@@ -14,9 +14,6 @@
 #include "scene/MainScene.hpp"
 #include "scene/PlatformServices.hpp"
 #include "services/PlayService.hpp"
-#include "state/GameData.hpp"
-#include "state/save/GameDataJson.hpp"
-#include "ui/MenuHandler.hpp"
 
 #include <SDL2/SDL.h>
 #include <charconv>
@@ -38,28 +35,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     auto [afterHeight, e2] = std::from_chars(begin + x + 1, end, height);
     return e1 == std::errc() && e2 == std::errc() && afterWidth == begin + x &&
            afterHeight == end && width >= 90 && height >= 160 && width <= 8192 && height <= 8192;
-}
-
-FrontendHooks HooksFor(const MainScene& main) {
-    FrontendHooks hooks;
-    hooks.tapAreaName = "TapArea";
-    MenuHandler* menu = main.parts().menu;
-    hooks.closeMenu = [menu] {
-        if (menu != nullptr && menu->isOpen) {
-            menu->CloseByOverlay();
-        }
-    };
-    hooks.stateJson = [] { return GameDataJson::ToJson(GameData::dataInstance()).dump(2); };
-    return hooks;
-}
-
-std::unique_ptr<AudioMixer> MakeMixer(const SoundList& sounds) {
-    const ClipSynthesizer synthesizer;
-    AudioMixer::ClipSamples samples;
-    for (const auto& [name, description] : sounds.clips) {
-        samples.emplace(name, synthesizer.Synthesize(description));
-    }
-    return std::make_unique<AudioMixer>(std::move(samples), synthesizer.sampleRate());
 }
 
 // A run stopped by a signal says so in its exit code, as shells do.
@@ -178,7 +153,8 @@ int PlayCommand::RunScene() {
         m_options.cloudFolder.empty() ? m_dataFolder / "cloud" : m_options.cloudFolder;
     data.platform = std::make_shared<PlatformServices>(data.services, m_dataFolder, cloud);
     const std::shared_ptr<PlatformServices> platform = data.platform;
-    std::unique_ptr<AudioMixer> mixer = m_options.headless ? nullptr : MakeMixer(data.sounds);
+    std::unique_ptr<AudioMixer> mixer =
+        m_options.headless ? nullptr : AudioMixer::ForClips(data.sounds.clips);
     Scene scene;
     // A full-screen ad takes the app away, as on a phone.
     platform->ads.SetPauseHook([&scene](bool paused) {
@@ -189,7 +165,7 @@ int PlayCommand::RunScene() {
         }
     });
     MainScene main(scene, std::move(data));
-    const FrontendHooks hooks = HooksFor(main);
+    const FrontendHooks hooks = FrontendHooks::For(main);
     if (m_options.headless) {
         HeadlessRunner runner(scene, hooks, {m_options.width, m_options.height, true, {}});
         runner.Run(*script);

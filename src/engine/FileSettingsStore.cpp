@@ -1,13 +1,11 @@
 #include "engine/FileSettingsStore.hpp"
 
-#include "base/WallClock.hpp"
 #include "engine/AtomicFile.hpp"
 #include "engine/Debug.hpp"
+#include "engine/SettingsDocument.hpp"
 
 #include <fstream>
-#include <iomanip>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 namespace tessivane {
@@ -15,18 +13,6 @@ namespace tessivane {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kFormat = "tessivane-settings";
-constexpr int kVersion = 1;
-
-std::string Timestamp() {
-    const DateTime now = WallClock::Now();
-    std::ostringstream text;
-    text << std::setfill('0') << std::setw(4) << now.Year() << std::setw(2) << now.Month()
-         << std::setw(2) << now.Day() << '-' << std::setw(2) << now.Hour() << std::setw(2)
-         << now.Minute() << std::setw(2) << now.Second();
-    return text.str();
-}
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -128,33 +114,12 @@ void FileSettingsStore::Load() {
         return;
     }
 
-    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded()) {
-        KeepAside("it is not valid JSON");
+    std::string damage;
+    if (auto values = SettingsDocument::Parse(*text, damage)) {
+        m_values = std::move(*values);
         return;
     }
-    if (!root.is_object() || root.value("format", std::string()) != kFormat) {
-        KeepAside("it is not a settings file of this game");
-        return;
-    }
-    if (!root.contains("version") || root["version"] != kVersion) {
-        KeepAside("its version is not " + std::to_string(kVersion));
-        return;
-    }
-    const auto values = root.find("values");
-    if (values == root.end() || !values->is_object()) {
-        KeepAside("its field 'values' is not an object");
-        return;
-    }
-    std::map<std::string, std::string, std::less<>> loaded;
-    for (const auto& [key, value] : values->items()) {
-        if (!value.is_string()) {
-            KeepAside("the value of '" + key + "' is not a text");
-            return;
-        }
-        loaded.emplace(key, value.get<std::string>());
-    }
-    m_values = std::move(loaded);
+    KeepAside(damage);
 }
 
 void FileSettingsStore::KeepAside(const std::string& reason) {
@@ -163,11 +128,11 @@ void FileSettingsStore::KeepAside(const std::string& reason) {
         return;
     }
     fs::path aside = m_file;
-    aside += ".unreadable-" + Timestamp();
+    aside += SettingsDocument::UnreadableSuffix();
     std::error_code error;
     for (int n = 2; fs::exists(aside, error); ++n) {
         aside = m_file;
-        aside += ".unreadable-" + Timestamp() + "-" + std::to_string(n);
+        aside += SettingsDocument::UnreadableSuffix() + "-" + std::to_string(n);
     }
     fs::rename(m_file, aside, error);
     if (error) {
@@ -185,12 +150,7 @@ void FileSettingsStore::KeepAside(const std::string& reason) {
 // --- saving --------------------------------------------------------------------
 
 std::string FileSettingsStore::Serialize() const {
-    nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, value] : m_values) {
-        values[key] = value;
-    }
-    const nlohmann::json root = {{"format", kFormat}, {"version", kVersion}, {"values", values}};
-    return root.dump(1) + "\n";
+    return SettingsDocument::Serialize(m_values);
 }
 
 bool FileSettingsStore::Save() {

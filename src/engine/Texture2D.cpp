@@ -95,6 +95,14 @@ std::size_t Texture2D::Index(int x, int y) const {
            static_cast<std::size_t>(x);
 }
 
+Texture2D Texture2D::FromRgba(int width, int height, const std::vector<std::uint8_t>& bytes) {
+    Texture2D picture(width, height);
+    for (std::size_t i = 0; i < picture.m_pixels.size() && i * 4 + 3 < bytes.size(); ++i) {
+        picture.m_pixels[i] = {bytes[i * 4], bytes[i * 4 + 1], bytes[i * 4 + 2], bytes[i * 4 + 3]};
+    }
+    return picture;
+}
+
 Color32 Texture2D::GetPixel(int x, int y) const {
     return m_pixels[Index(x, y)];
 }

@@ -15,6 +15,8 @@ class Texture2D {
 public:
     Texture2D() = default;
     Texture2D(int width, int height, Color32 fill = {});
+    // From RGBA bytes, rows from the top (width * height * 4 of them).
+    static Texture2D FromRgba(int width, int height, const std::vector<std::uint8_t>& bytes);
 
     int width() const noexcept { return m_width; }
     int height() const noexcept { return m_height; }

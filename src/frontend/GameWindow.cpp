@@ -40,11 +40,13 @@ GameWindow::GameWindow(Scene& scene, FrontendHooks hooks, std::unique_ptr<AudioM
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
     m_fonts = std::make_unique<FontLibrary>();
-    m_view = std::make_unique<FrontendView>(*m_renderer, *m_fonts);
+    m_sdlView = std::make_unique<SdlView>(*m_renderer, *m_fonts);
+    m_view = &m_sdlView->view();
     Resize();
     Screen::SetCaptureHook([this] { return m_view->Capture(); });
     if (m_mixer && options.sound) {
-        m_mixer->OpenDevice();
+        m_device = std::make_unique<AudioDevice>(*m_mixer);
+        m_device->Open();
     }
     SDL_StartTextInput();
 }
@@ -52,7 +54,9 @@ GameWindow::GameWindow(Scene& scene, FrontendHooks hooks, std::unique_ptr<AudioM
 GameWindow::~GameWindow() {
     SDL_StopTextInput();
     Screen::SetCaptureHook(nullptr);
-    m_view.reset();
+    m_device.reset();
+    m_view = nullptr;
+    m_sdlView.reset();
     m_fonts.reset();
 }
 
@@ -108,27 +112,20 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void GameWindow::HandleKey(const SDL_KeyboardEvent& event) {
-    PointerRouter& router = m_view->router();
+    using Key = FrontendView::Key;
     switch (event.keysym.sym) {
     case SDLK_BACKSPACE:
-        router.Backspace();
+        m_view->PressKey(Key::Backspace, event.repeat != 0, m_scene, m_hooks);
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        router.Submit();
+        m_view->PressKey(Key::Enter, event.repeat != 0, m_scene, m_hooks);
         break;
     case SDLK_ESCAPE:
-        Input::PressKey(KeyCode::Escape);
-        if (!router.Submit() && m_hooks.closeMenu) {
-            m_hooks.closeMenu();
-        }
+        m_view->PressKey(Key::Escape, event.repeat != 0, m_scene, m_hooks);
         break;
     case SDLK_SPACE:
-        if (router.focused() == nullptr && event.repeat == 0) {
-            if (const GameObject* area = m_scene.Find(m_hooks.tapAreaName)) {
-                m_view->Tap(*area);
-            }
-        }
+        m_view->PressKey(Key::Space, event.repeat != 0, m_scene, m_hooks);
         break;
     default:
         break;
@@ -174,22 +171,6 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
     }
 }
 
-void GameWindow::FeedAudio() {
-    std::vector<AudioEvent> events = AudioEvents::Drain();
-    if (!m_mixer) {
-        return;
-    }
-    m_mixer->Apply(events);
-    if (m_mixer->voiceCount() == 0) {
-        return; // nothing plays: no volumes to follow
-    }
-    std::unordered_map<std::uint64_t, float> volumes;
-    for (const AudioSource* source : m_scene.FindObjectsOfType<AudioSource>(true)) {
-        volumes[source->id()] = source->mute ? 0.0f : source->volume;
-    }
-    m_mixer->SetSourceVolumes(volumes);
-}
-
 void GameWindow::Run() {
     const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t last = SDL_GetPerformanceCounter();
@@ -212,7 +193,11 @@ void GameWindow::Run() {
         if (!m_paused) {
             m_scene.Frame(dt);
         }
-        FeedAudio();
+        if (m_mixer) {
+            m_mixer->Follow(m_scene);
+        } else {
+            AudioEvents::Drain();
+        }
         m_view->Draw(m_scene);
         SDL_RenderPresent(m_renderer.get());
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;

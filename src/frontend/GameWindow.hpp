@@ -7,10 +7,12 @@
 // coming back resumes it; closing the window pauses first, so the game
 // saves before it ends.
 
-#include "frontend/AudioMixer.hpp"
+#include "client/AudioMixer.hpp"
+#include "client/FrontendHooks.hpp"
+#include "client/FrontendView.hpp"
+#include "frontend/AudioDevice.hpp"
 #include "frontend/FontLibrary.hpp"
-#include "frontend/FrontendHooks.hpp"
-#include "frontend/FrontendView.hpp"
+#include "frontend/SdlView.hpp"
 
 #include <memory>
 
@@ -43,7 +45,6 @@ private:
     void HandleKey(const SDL_KeyboardEvent& event);
     void SetPaused(bool paused);
     void Resize();
-    void FeedAudio();
     void PixelPosition(int windowX, int windowY, float& x, float& y) const;
 
     Scene& m_scene;
@@ -52,7 +53,9 @@ private:
     SdlPtr<SDL_Window> m_window;
     SdlPtr<SDL_Renderer> m_renderer;
     std::unique_ptr<FontLibrary> m_fonts;
-    std::unique_ptr<FrontendView> m_view;
+    std::unique_ptr<SdlView> m_sdlView;
+    FrontendView* m_view = nullptr;
+    std::unique_ptr<AudioDevice> m_device;
     bool m_running = true;
     bool m_paused = false;
 };

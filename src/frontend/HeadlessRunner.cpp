@@ -51,7 +51,8 @@ HeadlessRunner::HeadlessRunner(Scene& scene, FrontendHooks hooks, Options option
                                  SDL_GetError());
     }
     m_fonts = std::make_unique<FontLibrary>();
-    m_view = std::make_unique<FrontendView>(*m_renderer, *m_fonts);
+    m_sdlView = std::make_unique<SdlView>(*m_renderer, *m_fonts);
+    m_view = &m_sdlView->view();
     m_view->Resize(m_options.width, m_options.height);
     // The surface keeps each frame, so only what changed is drawn again.
     m_view->sceneRenderer().SetIncremental(true);
@@ -63,7 +64,8 @@ HeadlessRunner::HeadlessRunner(Scene& scene, FrontendHooks hooks, Options option
 
 HeadlessRunner::~HeadlessRunner() {
     Screen::SetCaptureHook(nullptr);
-    m_view.reset();
+    m_view = nullptr;
+    m_sdlView.reset();
     m_fonts.reset();
 }
 

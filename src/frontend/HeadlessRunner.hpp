@@ -15,10 +15,11 @@
 // that a run gives the same result every time.
 
 #include "base/DateTime.hpp"
+#include "client/FrontendHooks.hpp"
+#include "client/FrontendView.hpp"
 #include "frontend/FontLibrary.hpp"
-#include "frontend/FrontendHooks.hpp"
-#include "frontend/FrontendView.hpp"
 #include "frontend/PlayScript.hpp"
+#include "frontend/SdlView.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -79,7 +80,8 @@ private:
     SdlPtr<SDL_Surface> m_surface;
     SdlPtr<SDL_Renderer> m_renderer;
     std::unique_ptr<FontLibrary> m_fonts;
-    std::unique_ptr<FrontendView> m_view;
+    std::unique_ptr<SdlView> m_sdlView;
+    FrontendView* m_view = nullptr;
     std::uint64_t m_frames = 0;
     float m_step = kStep;
     bool m_pictureCurrent = false; // the surface shows the scene's state

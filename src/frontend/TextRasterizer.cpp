@@ -178,7 +178,8 @@ void TextRasterizer::DrawRun(SDL_Surface& target, const Run& run, int x, int y, 
     }
     TTF_Font* font = run.fallback ? m_fonts.Fallback(request.pixelSize)
                                   : m_fonts.Text(request.pixelSize, request.bold);
-    SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(font, run.text.c_str(), request.color));
+    const SDL_Color colour{request.color.r, request.color.g, request.color.b, request.color.a};
+    SdlPtr<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(font, run.text.c_str(), colour));
     if (!glyphs) {
         return;
     }

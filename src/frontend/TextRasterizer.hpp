@@ -5,6 +5,7 @@
 // font at the line's height, everything else from the text font. Lines are
 // aligned left, centre or right within the widest line.
 
+#include "client/TextRequest.hpp"
 #include "frontend/FontLibrary.hpp"
 #include "frontend/SdlPtr.hpp"
 
@@ -16,16 +17,8 @@ namespace tessivane {
 
 class TextRasterizer {
 public:
-    enum class Align { Left, Center, Right };
-
-    struct Request {
-        std::string_view text;
-        int pixelSize = 20;
-        bool bold = false;
-        int wrapWidth = 0; // pixels; 0: no wrapping
-        SDL_Color color{255, 255, 255, 255};
-        Align align = Align::Center;
-    };
+    using Align = TextAlign;
+    using Request = TextRequest;
 
     explicit TextRasterizer(FontLibrary& fonts) : m_fonts(fonts) {}
 

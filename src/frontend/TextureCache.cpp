@@ -2,49 +2,45 @@
 
 #include "frontend/PictureScaler.hpp"
 
-#include <algorithm>
-#include <cmath>
+#include <cstring>
 
 namespace tessivane {
 
 TextureCache::TextureCache(SDL_Renderer& renderer, FontLibrary& fonts)
     : m_renderer(renderer), m_rasterizer(fonts) {}
 
-const TextureCache::Entry* TextureCache::Find(const std::string& key) {
-    auto found = m_entries.find(key);
-    if (found == m_entries.end()) {
-        return nullptr;
-    }
-    found->second.lastUsed = m_frame;
-    return &found->second;
+TextureCache::~TextureCache() {
+    ReleaseAll();
 }
 
-const TextureCache::Entry* TextureCache::Store(const std::string& key,
-                                               SdlPtr<SDL_Surface> surface) {
-    Entry entry;
-    if (surface) {
-        entry.texture.reset(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
-        entry.width = surface->w;
-        entry.height = surface->h;
-        if (entry.texture) {
-            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-        }
-    }
-    entry.lastUsed = m_frame;
-    auto [it, inserted] = m_entries.insert_or_assign(key, std::move(entry));
-    return it->second.texture ? &it->second : nullptr;
+PixelPoint TextureCache::MeasureText(const TextRequest& request) {
+    const SDL_Point size = m_rasterizer.Measure(request);
+    return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
-const TextureCache::Entry* TextureCache::StoreCopy(const std::string& key, SDL_Surface* surface) {
-    return Store(key,
-                 SdlPtr<SDL_Surface>(surface != nullptr ? SDL_DuplicateSurface(surface) : nullptr));
+SDL_Texture* TextureCache::Find(TextureId id) const {
+    const auto found = m_textures.find(id);
+    return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+std::optional<PixelPoint> TextureCache::Keep(TextureId id, SdlPtr<SDL_Surface> surface) {
+    if (!surface) {
+        return std::nullopt;
+    }
+    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
+    if (!texture) {
+        return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    m_textures.insert_or_assign(id, std::move(texture));
+    return PixelPoint{static_cast<float>(surface->w), static_cast<float>(surface->h)};
 }
 
 SDL_Surface* TextureCache::GlyphSource(const std::string& glyph) {
     auto found = m_sources.find(glyph);
     if (found == m_sources.end()) {
-        TextRasterizer::Request request;
+        TextRequest request;
         request.text = glyph;
         request.pixelSize = FontLibrary::kEmojiStrike;
         found = m_sources.emplace(glyph, m_rasterizer.Render(request)).first;
@@ -52,141 +48,48 @@ SDL_Surface* TextureCache::GlyphSource(const std::string& glyph) {
     return found->second.get();
 }
 
-const TextureCache::Entry* TextureCache::Glyph(const std::string& glyph) {
-    const std::string key = "g|" + glyph;
-    if (const Entry* found = Find(key)) {
-        return found->texture ? found : nullptr;
-    }
-    return StoreCopy(key, GlyphSource(glyph));
-}
-
-const TextureCache::Entry* TextureCache::Glyph(const std::string& glyph, int width, int height) {
+std::optional<PixelPoint> TextureCache::MakeGlyph(TextureId id, const std::string& glyph) {
     SDL_Surface* source = GlyphSource(glyph);
-    if (source != nullptr && source->w == width && source->h == height) {
-        return Glyph(glyph);
-    }
-    return Resized("g|" + glyph + "|" + std::to_string(width) + "x" + std::to_string(height),
-                   source, width, height);
+    return Keep(id,
+                SdlPtr<SDL_Surface>(source != nullptr ? SDL_DuplicateSurface(source) : nullptr));
 }
 
-const TextureCache::Entry* TextureCache::Resized(const std::string& key, SDL_Surface* source,
-                                                 int width, int height) {
-    if (const Entry* found = Find(key)) {
-        return found->texture ? found : nullptr;
-    }
-    if (source == nullptr) {
-        return Store(key, nullptr);
-    }
-    return Store(key, PictureScaler::Resize(*source, width, height));
+bool TextureCache::MakeResizedGlyph(TextureId id, const std::string& glyph, int width, int height) {
+    SDL_Surface* source = GlyphSource(glyph);
+    return source != nullptr && Keep(id, PictureScaler::Resize(*source, width, height)).has_value();
 }
 
-const TextureCache::Entry* TextureCache::Text(const TextRasterizer::Request& request) {
-    std::string key = "t|";
-    key.append(std::to_string(request.pixelSize)).append(request.bold ? "b|" : "r|");
-    key.append(std::to_string(request.wrapWidth)).append("|");
-    key.append(std::to_string(static_cast<int>(request.align))).append("|");
-    key.append(std::to_string(request.color.r)).append(",");
-    key.append(std::to_string(request.color.g)).append(",");
-    key.append(std::to_string(request.color.b)).append("|");
-    key.append(request.text);
-    if (const Entry* found = Find(key)) {
-        return found->texture ? found : nullptr;
-    }
-    return Store(key, m_rasterizer.Render(request));
+std::optional<PixelPoint> TextureCache::MakeText(TextureId id, const TextRequest& request) {
+    return Keep(id, m_rasterizer.Render(request));
 }
 
-SdlPtr<SDL_Surface> TextureCache::MakeShape(int size, int radius) {
-    SdlPtr<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
-    const auto r = static_cast<float>(radius);
-    for (int y = 0; y < size; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < size; ++x) {
-            // Distance outside the rounded square, antialiased over one pixel.
-            const float px = static_cast<float>(x) + 0.5f;
-            const float py = static_cast<float>(y) + 0.5f;
-            const float cx = std::clamp(px, r, static_cast<float>(size) - r);
-            const float cy = std::clamp(py, r, static_cast<float>(size) - r);
-            const float outside = std::hypot(px - cx, py - cy) - r;
-            const float coverage = std::clamp(0.5f - outside, 0.0f, 1.0f);
-            const auto alpha = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
-            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, alpha);
-        }
-    }
-    return surface;
-}
-
-const TextureCache::Entry* TextureCache::RoundedBox() {
-    if (const Entry* found = Find("shape|box")) {
-        return found;
-    }
-    return Store("shape|box", MakeShape(kBoxCorner * 2 + 2, kBoxCorner));
-}
-
-const TextureCache::Entry* TextureCache::Disc() {
-    if (const Entry* found = Find("shape|disc")) {
-        return found;
-    }
-    return Store("shape|disc", MakeShape(kDiscSize, kDiscSize / 2));
-}
-
-const TextureCache::Entry* TextureCache::Disc(int width, int height) {
-    if (width == kDiscSize && height == kDiscSize) {
-        return Disc();
-    }
-    auto found = m_sources.find("shape|disc");
-    if (found == m_sources.end()) {
-        found = m_sources.emplace("shape|disc", MakeShape(kDiscSize, kDiscSize / 2)).first;
-    }
-    return Resized("d|" + std::to_string(width) + "x" + std::to_string(height), found->second.get(),
-                   width, height);
-}
-
-SdlPtr<SDL_Surface> TextureCache::MakePattern(const std::string& name, int width, int height) {
-    SdlPtr<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+SdlPtr<SDL_Surface> TextureCache::SurfaceOf(const ShapePixels& pixels) {
+    SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32,
+                                                               SDL_PIXELFORMAT_ABGR8888));
     if (!surface) {
         return surface;
     }
-    for (int y = 0; y < height; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        // Pattern coordinates 0..64 across the tile, whatever its size.
-        const float v = static_cast<float>(y) * 64.0f / static_cast<float>(height);
-        for (int x = 0; x < width; ++x) {
-            const float u = static_cast<float>(x) * 64.0f / static_cast<float>(width);
-            std::uint8_t alpha = 255;
-            if (name == "stripes") {
-                alpha = std::fmod(u + v, 64.0f) < 32.0f ? 255 : 90;
-            } else if (name == "dots") {
-                const float dx = std::fmod(u, 16.0f) - 8.0f;
-                const float dy = std::fmod(v, 16.0f) - 8.0f;
-                alpha = dx * dx + dy * dy < 16.0f ? 255 : 0;
-            }
-            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, alpha);
-        }
+    const auto rowBytes = static_cast<std::size_t>(pixels.width) * 4;
+    for (int y = 0; y < pixels.height; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    pixels.rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
     }
     return surface;
 }
 
-const TextureCache::Entry* TextureCache::Pattern(const std::string& name, int width, int height) {
-    const std::string key =
-        "p|" + name + "|" + std::to_string(width) + "x" + std::to_string(height);
-    if (const Entry* found = Find(key)) {
-        return found;
-    }
-    return Store(key, MakePattern(name, width, height));
+bool TextureCache::MakePixels(TextureId id, const ShapePixels& pixels) {
+    return Keep(id, SurfaceOf(pixels)).has_value();
 }
 
-void TextureCache::EndFrame(std::uint64_t maxAge) {
-    std::erase_if(m_entries, [this, maxAge](const auto& item) {
-        const bool keep = item.first.starts_with("shape|");
-        return !keep && m_frame - item.second.lastUsed > maxAge;
-    });
-    ++m_frame;
+bool TextureCache::MakeResizedPixels(TextureId id, const ShapePixels& pixels, int width,
+                                     int height) {
+    const SdlPtr<SDL_Surface> source = SurfaceOf(pixels);
+    return source && Keep(id, PictureScaler::Resize(*source, width, height)).has_value();
+}
+
+void TextureCache::Release(TextureId id) {
+    m_textures.erase(id);
 }
 
 } // namespace tessivane

@@ -30,6 +30,9 @@
 #include "scene/panels/StatisticsPanel.hpp"
 #include "scene/panels/TapValueTemplate.hpp"
 #include "scene/panels/TutorialPanel.hpp"
+#include "state/GameData.hpp"
+#include "state/save/GameDataJson.hpp"
+#include "ui/MenuHandler.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -110,6 +113,17 @@ void MainScene::Type(std::string_view control, std::string_view text) const {
     auto* field = index().Get<InputField>(control);
     field->SetText(text);
     field->EndEdit();
+}
+
+void MainScene::CloseOpenMenu() const {
+    MenuHandler* menu = m_parts.menu;
+    if (menu != nullptr && menu->isOpen) {
+        menu->CloseByOverlay();
+    }
+}
+
+std::string MainScene::StateJson() {
+    return GameDataJson::ToJson(GameData::dataInstance()).dump(2);
 }
 
 } // namespace tessivane

@@ -47,6 +47,10 @@ public:
     bool Press(std::string_view control) const;
     // Types `text` into the named input field and ends the edit.
     void Type(std::string_view control, std::string_view text) const;
+    // Closes the bottom menu when it is open (Escape, a phone's back button).
+    void CloseOpenMenu() const;
+    // The game state as the save tool's JSON.
+    static std::string StateJson();
 
 private:
     void BuildTemplates();

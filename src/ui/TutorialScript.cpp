@@ -228,14 +228,19 @@ Routine TutorialScript::Welcome() {
     HideNext(welcome);
     Write(welcome.textBox, texts.nameMessage);
     Show(welcomeShade, false);
+    // The founding form lies under the dimming panel: taps must reach it.
+    LetTapsThrough(true);
     co_await WaitForFounding(1);
+    LetTapsThrough(false);
     Show(welcomeShade, true);
     co_await LineLoop(welcome, texts.midWelcomeText);
     Show(newProductPanel, true);
     HideNext(welcome);
     Write(welcome.textBox, texts.productMessage);
     Show(welcomeShade, false);
+    LetTapsThrough(true);
     co_await WaitForFounding(2);
+    LetTapsThrough(false);
     HideNext(welcome);
     Show(welcome.screen, false);
     m_next = 1;
@@ -369,6 +374,12 @@ void TutorialScript::ShowPanel(float opacity) {
     if (tutorialPanel != nullptr) {
         tutorialPanel->gameObject()->SetActive(true);
         tutorialPanel->alpha = opacity;
+    }
+}
+
+void TutorialScript::LetTapsThrough(bool through) {
+    if (tutorialPanel != nullptr) {
+        tutorialPanel->blocksRaycasts = !through;
     }
 }
 

@@ -88,6 +88,8 @@ private:
     }
     // Runs the sequence from `first` (0: the welcome), screen after screen.
     void StartScreen(std::int32_t first);
+    // Whether presses pass the dimming panel to what lies below it.
+    void LetTapsThrough(bool through);
     void ShowPanel(float opacity);
     static void HideNext(const TutorialScreen& screen);
     // Puts screen `number` back to its first look: its first line, and its

@@ -1,10 +1,10 @@
 #include "e2e/SceneLayout.hpp"
 
+#include "client/CanvasView.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Text.hpp"
-#include "frontend/CanvasView.hpp"
 #include "scene/MainLayout.hpp"
 #include "scene/MainScene.hpp"
 
@@ -31,7 +31,7 @@ SceneLayout::~SceneLayout() {
 
 SDL_Rect SceneLayout::PixelRect(std::string_view object, int inset) const {
     const CanvasView view(kWidth, kHeight);
-    const SDL_FRect area = view.CanvasToPixel(m_main->index().Object(object)->CanvasRect());
+    const auto area = view.CanvasToPixel(m_main->index().Object(object)->CanvasRect());
     const int left = static_cast<int>(std::ceil(area.x)) + inset;
     const int top = static_cast<int>(std::ceil(area.y)) + inset;
     const int right = static_cast<int>(std::floor(area.x + area.w)) - inset;

@@ -1,6 +1,6 @@
-#include "frontend/AudioMixer.hpp"
+#include "client/AudioMixer.hpp"
 
-#include "frontend/ClipSynthesizer.hpp"
+#include "client/ClipSynthesizer.hpp"
 
 #include <algorithm>
 #include <cmath>

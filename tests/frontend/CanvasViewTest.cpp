@@ -1,4 +1,4 @@
-#include "frontend/CanvasView.hpp"
+#include "client/CanvasView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,10 @@ TEST(CanvasViewTest, FitsTheCanvasAndLetterboxes) {
 
 TEST(CanvasViewTest, MapsCanvasToPixelsAndBack) {
     const CanvasView view(1080, 960); // canvas area 540 x 960 at x 270
-    const SDL_FPoint centre = view.CanvasToPixel(Vector2{0, 0});
+    const PixelPoint centre = view.CanvasToPixel(Vector2{0, 0});
     EXPECT_FLOAT_EQ(centre.x, 540);
     EXPECT_FLOAT_EQ(centre.y, 480);
-    const SDL_FPoint topLeft = view.CanvasToPixel(Vector2{-540, 960});
+    const PixelPoint topLeft = view.CanvasToPixel(Vector2{-540, 960});
     EXPECT_FLOAT_EQ(topLeft.x, 270);
     EXPECT_FLOAT_EQ(topLeft.y, 0);
     const Vector2 back = view.PixelToCanvas(topLeft.x, topLeft.y);
@@ -38,7 +38,7 @@ TEST(CanvasViewTest, MapsCanvasToPixelsAndBack) {
     const Vector2 screen = view.PixelToScreen(270, 960);
     EXPECT_FLOAT_EQ(screen.x, 0);
     EXPECT_FLOAT_EQ(screen.y, 0);
-    const SDL_FRect rect = view.CanvasToPixel(Rect{-100, -50, 200, 100});
+    const PixelRect rect = view.CanvasToPixel(Rect{-100, -50, 200, 100});
     EXPECT_FLOAT_EQ(rect.x, 540 - 50);
     EXPECT_FLOAT_EQ(rect.y, 480 - 25);
     EXPECT_FLOAT_EQ(rect.w, 100);

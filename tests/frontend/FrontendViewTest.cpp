@@ -1,4 +1,4 @@
-#include "frontend/FrontendView.hpp"
+#include "client/FrontendView.hpp"
 
 #include "engine/Button.hpp"
 #include "engine/CanvasGroup.hpp"
@@ -8,6 +8,7 @@
 #include "engine/InputField.hpp"
 #include "engine/Slider.hpp"
 #include "engine/Text.hpp"
+#include "frontend/SdlView.hpp"
 #include "support/SceneHarness.hpp"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,13 @@ protected:
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         fonts = std::make_unique<FontLibrary>();
-        view = std::make_unique<FrontendView>(*renderer, *fonts);
+        sdlView = std::make_unique<SdlView>(*renderer, *fonts);
+        view = &sdlView->view();
         view->Resize(540, 960);
     }
     ~FrontendViewTest() override {
-        view.reset();
+        view = nullptr;
+        sdlView.reset();
         fonts.reset();
         renderer.reset();
         surface.reset();
@@ -53,12 +56,12 @@ protected:
 
     Color32 PixelAtCanvas(Vector2 canvas) const {
         const auto picture = view->Capture();
-        const SDL_FPoint p = view->view().CanvasToPixel(canvas);
+        const PixelPoint p = view->view().CanvasToPixel(canvas);
         return picture->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
     void TapAtCanvas(Vector2 canvas) {
-        const SDL_FPoint p = view->view().CanvasToPixel(canvas);
+        const PixelPoint p = view->view().CanvasToPixel(canvas);
         view->PointerDown(p.x, p.y);
         view->PointerUp(p.x, p.y);
     }
@@ -67,7 +70,8 @@ protected:
     SdlPtr<SDL_Surface> surface;
     SdlPtr<SDL_Renderer> renderer;
     std::unique_ptr<FontLibrary> fonts;
-    std::unique_ptr<FrontendView> view;
+    std::unique_ptr<SdlView> sdlView;
+    FrontendView* view = nullptr;
 };
 
 TEST_F(FrontendViewTest, DrawsPicturesWhereTheLayoutPutsThemWithGroupOpacity) {
@@ -95,7 +99,7 @@ TEST_F(FrontendViewTest, DrawsTextInsideItsRectangle) {
     text->fontSize = 80;
     Draw();
     const auto picture = view->Capture();
-    const SDL_FRect area = view->view().CanvasToPixel(label->CanvasRect());
+    const PixelRect area = view->view().CanvasToPixel(label->CanvasRect());
     int lit = 0;
     int litOutside = 0;
     for (int y = 0; y < picture->height(); ++y) {
@@ -138,7 +142,7 @@ TEST_F(FrontendViewTest, ReleasingOutsideTheButtonDoesNotClickAndTheGameSeesTheP
     GameObject* button = Box("Buy", {0, 0}, {300, 150}, Color::white());
     button->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
     Draw();
-    const SDL_FPoint inside = view->view().CanvasToPixel(Vector2{0, 0});
+    const PixelPoint inside = view->view().CanvasToPixel(Vector2{0, 0});
     view->PointerDown(inside.x, inside.y);
     EXPECT_TRUE(Input::GetMouseButton(0));
     ASSERT_EQ(Input::touchCount(), 1U); // the pointer is also the first finger
@@ -159,8 +163,8 @@ TEST_F(FrontendViewTest, SlidersFollowTheFingerAndFieldsTakeTyping) {
     std::string ended;
     field->onEndEdit.AddListener([&](const std::string& text) { ended = text; });
     Draw();
-    const SDL_FPoint left = view->view().CanvasToPixel(Vector2{-400, 300});
-    const SDL_FPoint quarter = view->view().CanvasToPixel(Vector2{-200, 300});
+    const PixelPoint left = view->view().CanvasToPixel(Vector2{-400, 300});
+    const PixelPoint quarter = view->view().CanvasToPixel(Vector2{-200, 300});
     view->PointerDown(left.x, left.y);
     view->PointerMove(quarter.x, quarter.y);
     view->PointerUp(quarter.x, quarter.y);

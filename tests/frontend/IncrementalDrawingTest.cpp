@@ -1,9 +1,10 @@
+#include "client/FrontendView.hpp"
 #include "engine/CanvasGroup.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/RawImage.hpp"
 #include "engine/Text.hpp"
-#include "frontend/FrontendView.hpp"
+#include "frontend/SdlView.hpp"
 #include "support/SceneHarness.hpp"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ protected:
     struct Target {
         SdlPtr<SDL_Surface> surface;
         SdlPtr<SDL_Renderer> renderer;
-        std::unique_ptr<FrontendView> view;
+        std::unique_ptr<SdlView> sdlView;
+        FrontendView* view = nullptr;
     };
 
     IncrementalDrawingTest() {
@@ -44,7 +46,8 @@ protected:
         target.surface.reset(
             SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888));
         target.renderer.reset(SDL_CreateSoftwareRenderer(target.surface.get()));
-        target.view = std::make_unique<FrontendView>(*target.renderer, *fonts);
+        target.sdlView = std::make_unique<SdlView>(*target.renderer, *fonts);
+        target.view = &target.sdlView->view();
         target.view->Resize(270, 480);
         target.view->sceneRenderer().SetIncremental(keepsFrames);
         return target;

@@ -1,4 +1,4 @@
-#include "frontend/CanvasView.hpp"
+#include "client/CanvasView.hpp"
 
 #include "engine/Canvas.hpp"
 
@@ -25,13 +25,13 @@ int CanvasView::screenHeight() const noexcept {
     return static_cast<int>(std::lround(m_area.h));
 }
 
-SDL_FPoint CanvasView::CanvasToPixel(Vector2 canvas) const noexcept {
+PixelPoint CanvasView::CanvasToPixel(Vector2 canvas) const noexcept {
     return {m_area.x + (canvas.x + Canvas::width / 2.0f) * m_scale,
             m_area.y + (Canvas::height / 2.0f - canvas.y) * m_scale};
 }
 
-SDL_FRect CanvasView::CanvasToPixel(const Rect& canvas) const noexcept {
-    const SDL_FPoint topLeft = CanvasToPixel(Vector2{canvas.x, canvas.y + canvas.height});
+PixelRect CanvasView::CanvasToPixel(const Rect& canvas) const noexcept {
+    const PixelPoint topLeft = CanvasToPixel(Vector2{canvas.x, canvas.y + canvas.height});
     return {topLeft.x, topLeft.y, canvas.width * m_scale, canvas.height * m_scale};
 }
 

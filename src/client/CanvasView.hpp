@@ -9,10 +9,9 @@
 // screen coordinates (Input, Camera) are the canvas area's own pixels with
 // the origin at its lower left.
 
+#include "client/DrawTypes.hpp"
 #include "engine/Rect.hpp"
 #include "engine/Vector2.hpp"
-
-#include <SDL2/SDL_rect.h>
 
 namespace tessivane {
 
@@ -23,12 +22,12 @@ public:
 
     float scale() const noexcept { return m_scale; }
     // The canvas area, in output pixels.
-    const SDL_FRect& area() const noexcept { return m_area; }
+    const PixelRect& area() const noexcept { return m_area; }
     int screenWidth() const noexcept;
     int screenHeight() const noexcept;
 
-    SDL_FPoint CanvasToPixel(Vector2 canvas) const noexcept;
-    SDL_FRect CanvasToPixel(const Rect& canvas) const noexcept;
+    PixelPoint CanvasToPixel(Vector2 canvas) const noexcept;
+    PixelRect CanvasToPixel(const Rect& canvas) const noexcept;
     Vector2 PixelToCanvas(float x, float y) const noexcept;
     // Output pixel to the engine's screen pixel (origin at the lower left of
     // the canvas area).
@@ -36,7 +35,7 @@ public:
 
 private:
     float m_scale = 0.5f;
-    SDL_FRect m_area{0.0f, 0.0f, 540.0f, 960.0f};
+    PixelRect m_area{0.0f, 0.0f, 540.0f, 960.0f};
 };
 
 } // namespace tessivane

@@ -1,4 +1,4 @@
-#include "frontend/PointerRouter.hpp"
+#include "client/PointerRouter.hpp"
 
 #include "engine/Button.hpp"
 #include "engine/CanvasGroup.hpp"

@@ -1,4 +1,4 @@
-#include "frontend/ClipSynthesizer.hpp"
+#include "client/ClipSynthesizer.hpp"
 
 #include <algorithm>
 #include <cmath>

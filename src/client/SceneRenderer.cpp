@@ -1,4 +1,4 @@
-#include "frontend/SceneRenderer.hpp"
+#include "client/SceneRenderer.hpp"
 
 #include "engine/Button.hpp"
 #include "engine/Camera.hpp"
@@ -29,7 +29,7 @@ std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color ToSdl(const Color& colour, float alpha) {
+Rgba ToRgba(const Color& colour, float alpha) {
     return {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a * alpha)};
 }
 
@@ -37,18 +37,18 @@ SDL_Color ToSdl(const Color& colour, float alpha) {
 constexpr std::string_view kRoundedBox = "rounded";
 constexpr std::string_view kDisc = "circle";
 
-TextRasterizer::Align HorizontalAlign(TextAnchor anchor) {
+TextAlign HorizontalAlign(TextAnchor anchor) {
     switch (anchor) {
     case TextAnchor::UpperLeft:
     case TextAnchor::MiddleLeft:
     case TextAnchor::LowerLeft:
-        return TextRasterizer::Align::Left;
+        return TextAlign::Left;
     case TextAnchor::UpperRight:
     case TextAnchor::MiddleRight:
     case TextAnchor::LowerRight:
-        return TextRasterizer::Align::Right;
+        return TextAlign::Right;
     default:
-        return TextRasterizer::Align::Center;
+        return TextAlign::Center;
     }
 }
 
@@ -69,7 +69,7 @@ int VerticalAlign(TextAnchor anchor) {
 }
 
 // The rectangle on whole pixels, at least one each way.
-SDL_FRect Snapped(const SDL_FRect& area) {
+PixelRect Snapped(const PixelRect& area) {
     const float x = std::round(area.x);
     const float y = std::round(area.y);
     return {x, y, std::max(1.0f, std::round(area.x + area.w) - x),
@@ -78,8 +78,8 @@ SDL_FRect Snapped(const SDL_FRect& area) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer& renderer, FontLibrary& fonts)
-    : m_renderer(renderer), m_cache(renderer, fonts) {}
+SceneRenderer::SceneRenderer(DrawTarget& target, TextureSource& textures)
+    : m_target(target), m_cache(textures) {}
 
 void SceneRenderer::Draw(const Scene& scene, const CanvasView& view) {
     const bool sameView = m_view != nullptr && m_view->scale() == view.scale() &&
@@ -90,25 +90,22 @@ void SceneRenderer::Draw(const Scene& scene, const CanvasView& view) {
     for (GameObject* root : scene.roots()) {
         DrawObject(*root, 1.0f);
     }
-    const SDL_FRect& area = view.area();
-    const SDL_Rect canvas{static_cast<int>(area.x), static_cast<int>(area.y),
+    const PixelRect& area = view.area();
+    const PixelBox canvas{static_cast<int>(area.x), static_cast<int>(area.y),
                           static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
     if (m_incremental && m_hasPrevious && sameView) {
-        for (const SDL_Rect& region : m_list.DamageSince(m_previous)) {
-            SDL_Rect bounded;
-            if (SDL_IntersectRect(&region, &canvas, &bounded) == SDL_TRUE) {
-                Repaint(bounded);
+        for (const PixelBox& region : m_list.DamageSince(m_previous)) {
+            const PixelBox bounded = region.Intersection(canvas);
+            if (!bounded.empty()) {
+                m_target.Repaint(m_list, bounded);
             }
         }
     } else {
-        SDL_RenderSetClipRect(&m_renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
         // Around the canvas: the camera's clear colour (the colour scheme's background).
         const Color clear = Camera::main() != nullptr ? Camera::main()->backgroundColor
                                                       : Color(0.07f, 0.07f, 0.094f, 1.0f);
-        SDL_SetRenderDrawColor(&m_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
-        SDL_RenderClear(&m_renderer);
-        Repaint(canvas);
+        m_target.Clear(Rgba{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255});
+        m_target.Repaint(m_list, canvas);
     }
     std::swap(m_list, m_previous);
     m_hasPrevious = true;
@@ -116,15 +113,6 @@ void SceneRenderer::Draw(const Scene& scene, const CanvasView& view) {
     if (++m_frames % 600 == 0) {
         m_bestFit.clear();
     }
-}
-
-void SceneRenderer::Repaint(const SDL_Rect& region) {
-    SDL_RenderSetClipRect(&m_renderer, &region);
-    SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&m_renderer, 18, 18, 24, 255);
-    SDL_RenderFillRect(&m_renderer, &region);
-    m_list.Replay(m_renderer, region);
-    SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
@@ -140,7 +128,7 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
         alpha *= kDisabledButtonAlpha;
     }
     const Rect canvasRect = object.CanvasRect();
-    const SDL_FRect area = m_view->CanvasToPixel(canvasRect);
+    const PixelRect area = m_view->CanvasToPixel(canvasRect);
     if (alpha > 0.0f) {
         for (const auto& component : object.components()) {
             if (!component->enabled) {
@@ -160,7 +148,7 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
             }
         }
         if (&object == m_pressed) {
-            m_list.Fill(area, SDL_Color{0, 0, 0, 60});
+            m_list.Fill(area, Rgba{0, 0, 0, 60});
         }
     }
     RecordHitTarget(object, canvasRect);
@@ -206,8 +194,8 @@ void SceneRenderer::RecordHitTarget(GameObject& object, const Rect& canvasRect) 
     }
 }
 
-void SceneRenderer::DrawImage(const Image& image, const SDL_FRect& area, float alpha) {
-    const SDL_Color colour = ToSdl(image.color, alpha);
+void SceneRenderer::DrawImage(const Image& image, const PixelRect& area, float alpha) {
+    const Rgba colour = ToRgba(image.color, alpha);
     if (colour.a == 0) {
         return;
     }
@@ -222,24 +210,24 @@ void SceneRenderer::DrawImage(const Image& image, const SDL_FRect& area, float a
     DrawGlyph(image, area, colour, image.gameObject()->transform.rotationZ);
 }
 
-void SceneRenderer::DrawSolid(const Image& image, const SDL_FRect& area, SDL_Color colour) {
+void SceneRenderer::DrawSolid(const Image& image, const PixelRect& area, Rgba colour) {
     if (image.sprite.name == kRoundedBox) {
         DrawBox(area, colour, std::min({24.0f * m_view->scale() * 2.0f, area.w / 2, area.h / 2}));
         return;
     }
     if (image.sprite.name == kDisc) {
-        const SDL_FRect snapped = Snapped(area);
+        const PixelRect snapped = Snapped(area);
         if (const auto* disc =
                 m_cache.Disc(static_cast<int>(snapped.w), static_cast<int>(snapped.h))) {
-            m_list.Copy(disc->texture.get(), nullptr, snapped, colour);
+            m_list.Copy(disc->id, nullptr, snapped, colour);
         }
         return;
     }
     m_list.Fill(area, colour);
 }
 
-void SceneRenderer::DrawBox(const SDL_FRect& area, SDL_Color colour, float radius) {
-    const TextureCache::Entry* box = m_cache.RoundedBox();
+void SceneRenderer::DrawBox(const PixelRect& area, Rgba colour, float radius) {
+    const TextureRef* box = m_cache.RoundedBox();
     if (box == nullptr || radius < 1.0f) {
         m_list.Fill(area, colour);
         return;
@@ -256,27 +244,27 @@ void SceneRenderer::DrawBox(const SDL_FRect& area, SDL_Color colour, float radiu
     const float x2 = x3 - r;
     const float y1 = y0 + r;
     const float y2 = y3 - r;
-    const int c = TextureCache::kBoxCorner;
+    const int c = TextureSource::kBoxCorner;
     const int far = box->width - c;
-    const std::array<SDL_Rect, 4> sources{SDL_Rect{0, 0, c, c}, SDL_Rect{far, 0, c, c},
-                                          SDL_Rect{0, far, c, c}, SDL_Rect{far, far, c, c}};
-    const std::array<SDL_FRect, 4> corners{SDL_FRect{x0, y0, r, r}, SDL_FRect{x2, y0, r, r},
-                                           SDL_FRect{x0, y2, r, r}, SDL_FRect{x2, y2, r, r}};
+    const std::array<PixelBox, 4> sources{PixelBox{0, 0, c, c}, PixelBox{far, 0, c, c},
+                                          PixelBox{0, far, c, c}, PixelBox{far, far, c, c}};
+    const std::array<PixelRect, 4> corners{PixelRect{x0, y0, r, r}, PixelRect{x2, y0, r, r},
+                                           PixelRect{x0, y2, r, r}, PixelRect{x2, y2, r, r}};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        m_list.Copy(box->texture.get(), &sources[i], corners[i], colour);
+        m_list.Copy(box->id, &sources[i], corners[i], colour);
     }
     if (x2 > x1) {
-        m_list.Fill(SDL_FRect{x1, y0, x2 - x1, r}, colour);
-        m_list.Fill(SDL_FRect{x1, y2, x2 - x1, r}, colour);
+        m_list.Fill(PixelRect{x1, y0, x2 - x1, r}, colour);
+        m_list.Fill(PixelRect{x1, y2, x2 - x1, r}, colour);
     }
     if (y2 > y1) {
-        m_list.Fill(SDL_FRect{x0, y1, x3 - x0, y2 - y1}, colour);
+        m_list.Fill(PixelRect{x0, y1, x3 - x0, y2 - y1}, colour);
     }
 }
 
-void SceneRenderer::DrawGlyph(const Image& image, const SDL_FRect& area, SDL_Color colour,
+void SceneRenderer::DrawGlyph(const Image& image, const PixelRect& area, Rgba colour,
                               float rotation) {
-    const TextureCache::Entry* glyph = m_cache.Glyph(image.sprite.glyph);
+    const TextureRef* glyph = m_cache.Glyph(image.sprite.glyph);
     if (glyph == nullptr) {
         return;
     }
@@ -285,32 +273,32 @@ void SceneRenderer::DrawGlyph(const Image& image, const SDL_FRect& area, SDL_Col
                                area.h / static_cast<float>(glyph->height));
     const float w = static_cast<float>(glyph->width) * fit;
     const float h = static_cast<float>(glyph->height) * fit;
-    const SDL_FRect dst{area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
+    const PixelRect dst{area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
     if (rotation == 0.0f) {
         // Made at the size it is drawn: a renderer's own scaling may be unfiltered.
-        const SDL_FRect snapped = Snapped(dst);
-        const TextureCache::Entry* sized = m_cache.Glyph(
-            image.sprite.glyph, static_cast<int>(snapped.w), static_cast<int>(snapped.h));
+        const PixelRect snapped = Snapped(dst);
+        const TextureRef* sized = m_cache.Glyph(image.sprite.glyph, static_cast<int>(snapped.w),
+                                                static_cast<int>(snapped.h));
         if (sized != nullptr) {
-            m_list.Copy(sized->texture.get(), nullptr, snapped, colour);
+            m_list.Copy(sized->id, nullptr, snapped, colour);
         }
     } else {
-        m_list.CopyRotated(glyph->texture.get(), dst, colour, -rotation);
+        m_list.CopyRotated(glyph->id, dst, colour, -rotation);
     }
 }
 
-void SceneRenderer::DrawFilled(const Image& image, SDL_FRect area, SDL_Color colour) {
+void SceneRenderer::DrawFilled(const Image& image, PixelRect area, Rgba colour) {
     const float amount = image.fillAmount();
     if (amount <= 0.0f) {
         return;
     }
-    const TextureCache::Entry* glyph =
+    const TextureRef* glyph =
         image.sprite.glyph.empty() ? nullptr : m_cache.Glyph(image.sprite.glyph);
     if (image.fillMethod == Image::FillMethod::Radial360) {
         DrawRadial(glyph, area, colour, amount);
         return;
     }
-    SDL_Rect source{0, 0, glyph ? glyph->width : 0, glyph ? glyph->height : 0};
+    PixelBox source{0, 0, glyph ? glyph->width : 0, glyph ? glyph->height : 0};
     if (image.fillMethod == Image::FillMethod::Horizontal) {
         area.w *= amount;
         source.w = static_cast<int>(static_cast<float>(source.w) * amount);
@@ -330,25 +318,25 @@ void SceneRenderer::DrawFilled(const Image& image, SDL_FRect area, SDL_Color col
         m_list.Fill(area, colour);
         return;
     }
-    m_list.Copy(glyph->texture.get(), &source, area, colour);
+    m_list.Copy(glyph->id, &source, area, colour);
 }
 
-void SceneRenderer::DrawRadial(const TextureCache::Entry* texture, const SDL_FRect& area,
-                               SDL_Color colour, float amount) {
+void SceneRenderer::DrawRadial(const TextureRef* texture, const PixelRect& area, Rgba colour,
+                               float amount) {
     // A fan from the centre, clockwise from the top, over `amount` of a turn.
     constexpr int kSegments = 48;
     const int segments = std::max(1, static_cast<int>(std::ceil(kSegments * amount)));
-    const SDL_FPoint centre{area.x + area.w / 2, area.y + area.h / 2};
-    std::vector<SDL_Vertex> vertices;
+    const PixelPoint centre{area.x + area.w / 2, area.y + area.h / 2};
+    std::vector<DrawVertex> vertices;
     vertices.reserve(static_cast<std::size_t>(segments) * 3);
     auto point = [&](float fraction) {
         const float angle = 2.0f * std::numbers::pi_v<float> * fraction;
         const float dx = std::sin(angle) / 2.0f;
         const float dy = -std::cos(angle) / 2.0f;
-        return SDL_Vertex{
+        return DrawVertex{
             {centre.x + dx * area.w, centre.y + dy * area.h}, colour, {0.5f + dx, 0.5f + dy}};
     };
-    const SDL_Vertex middle{centre, colour, {0.5f, 0.5f}};
+    const DrawVertex middle{centre, colour, {0.5f, 0.5f}};
     for (int i = 0; i < segments; ++i) {
         const float from = amount * static_cast<float>(i) / static_cast<float>(segments);
         const float to = amount * static_cast<float>(i + 1) / static_cast<float>(segments);
@@ -356,11 +344,11 @@ void SceneRenderer::DrawRadial(const TextureCache::Entry* texture, const SDL_FRe
         vertices.push_back(point(from));
         vertices.push_back(point(to));
     }
-    m_list.Geometry(texture ? texture->texture.get() : nullptr, vertices);
+    m_list.Geometry(texture ? texture->id : 0, vertices, area);
 }
 
-void SceneRenderer::DrawRawImage(const RawImage& raw, const SDL_FRect& area, float alpha) {
-    const SDL_Color colour = ToSdl(raw.color, alpha);
+void SceneRenderer::DrawRawImage(const RawImage& raw, const PixelRect& area, float alpha) {
+    const Rgba colour = ToRgba(raw.color, alpha);
     if (colour.a == 0 || raw.uvRect.width <= 0 || raw.uvRect.height <= 0) {
         return;
     }
@@ -368,24 +356,23 @@ void SceneRenderer::DrawRawImage(const RawImage& raw, const SDL_FRect& area, flo
     // Tiles are made at their drawn size, so each is an unscaled copy.
     const float tileW = std::max(2.0f, std::round(area.w / raw.uvRect.width));
     const float tileH = std::max(2.0f, std::round(area.h / raw.uvRect.height));
-    const TextureCache::Entry* pattern =
+    const TextureRef* pattern =
         m_cache.Pattern(raw.texture, static_cast<int>(tileW), static_cast<int>(tileH));
     if (pattern == nullptr) {
         return;
     }
     const float startX = std::round(area.x - (raw.uvRect.x - std::floor(raw.uvRect.x)) * tileW);
     const float startY = std::round(area.y - (raw.uvRect.y - std::floor(raw.uvRect.y)) * tileH);
-    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
+    const PixelBox clip{static_cast<int>(area.x), static_cast<int>(area.y),
                         static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
     for (float y = startY; y < area.y + area.h; y += tileH) {
         for (float x = startX; x < area.x + area.w; x += tileW) {
-            m_list.Copy(pattern->texture.get(), nullptr, SDL_FRect{x, y, tileW, tileH}, colour,
-                        &clip);
+            m_list.Copy(pattern->id, nullptr, PixelRect{x, y, tileW, tileH}, colour, &clip);
         }
     }
 }
 
-int SceneRenderer::BestFitSize(const Text& text, const SDL_FRect& area) {
+int SceneRenderer::BestFitSize(const Text& text, const PixelRect& area) {
     const float scale = m_view->scale();
     std::string key = std::to_string(static_cast<int>(area.w)) + "x" +
                       std::to_string(static_cast<int>(area.h)) + "|" +
@@ -398,10 +385,10 @@ int SceneRenderer::BestFitSize(const Text& text, const SDL_FRect& area) {
     int high = std::max(low, static_cast<int>(static_cast<float>(text.resizeTextMaxSize) * scale));
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        TextRasterizer::Request request{
+        TextRequest request{
             text.text, middle, text.bold, static_cast<int>(area.w), {255, 255, 255, 255}};
-        const SDL_Point size = m_cache.MeasureText(request);
-        if (static_cast<float>(size.x) <= area.w + 1 && static_cast<float>(size.y) <= area.h + 1) {
+        const PixelPoint size = m_cache.MeasureText(request);
+        if (size.x <= area.w + 1 && size.y <= area.h + 1) {
             low = middle;
         } else {
             high = middle - 1;
@@ -411,9 +398,9 @@ int SceneRenderer::BestFitSize(const Text& text, const SDL_FRect& area) {
     return low;
 }
 
-void SceneRenderer::DrawText(const Text& text, const SDL_FRect& area, float alpha, bool focused,
+void SceneRenderer::DrawText(const Text& text, const PixelRect& area, float alpha, bool focused,
                              const Outline* outline) {
-    const SDL_Color colour = ToSdl(text.color, alpha);
+    const Rgba colour = ToRgba(text.color, alpha);
     if (colour.a == 0 || (text.text.empty() && !focused)) {
         return;
     }
@@ -425,52 +412,52 @@ void SceneRenderer::DrawText(const Text& text, const SDL_FRect& area, float alph
     if (focused && (m_frames / 30) % 2 == 0) {
         shown += "|";
     }
-    TextRasterizer::Request request{shown,
-                                    pixelSize,
-                                    text.bold,
-                                    std::max(1, static_cast<int>(area.w)),
-                                    {colour.r, colour.g, colour.b, 255},
-                                    HorizontalAlign(text.alignment)};
+    TextRequest request{shown,
+                        pixelSize,
+                        text.bold,
+                        std::max(1, static_cast<int>(area.w)),
+                        {colour.r, colour.g, colour.b, 255},
+                        HorizontalAlign(text.alignment)};
     if (outline != nullptr && outline->enabled) {
         // The contour: the text in the effect colour, once to each corner.
-        const SDL_Color effect = ToSdl(outline->effectColor, alpha);
-        TextRasterizer::Request contour = request;
+        const Rgba effect = ToRgba(outline->effectColor, alpha);
+        TextRequest contour = request;
         contour.color = {effect.r, effect.g, effect.b, 255};
         const float dx =
             std::max(1.0f, std::round(std::abs(outline->effectDistance.x) * m_view->scale()));
         const float dy =
             std::max(1.0f, std::round(std::abs(outline->effectDistance.y) * m_view->scale()));
-        for (const SDL_FPoint offset :
-             {SDL_FPoint{dx, dy}, SDL_FPoint{dx, -dy}, SDL_FPoint{-dx, dy}, SDL_FPoint{-dx, -dy}}) {
+        for (const PixelPoint offset :
+             {PixelPoint{dx, dy}, PixelPoint{dx, -dy}, PixelPoint{-dx, dy}, PixelPoint{-dx, -dy}}) {
             PlaceText(contour, text.alignment,
-                      SDL_FRect{area.x + offset.x, area.y + offset.y, area.w, area.h}, effect.a);
+                      PixelRect{area.x + offset.x, area.y + offset.y, area.w, area.h}, effect.a);
         }
     }
     PlaceText(request, text.alignment, area, colour.a);
 }
 
-void SceneRenderer::PlaceText(const TextRasterizer::Request& request, TextAnchor anchor,
-                              const SDL_FRect& area, std::uint8_t alpha) {
-    const TextureCache::Entry* rendered = m_cache.Text(request);
+void SceneRenderer::PlaceText(const TextRequest& request, TextAnchor anchor, const PixelRect& area,
+                              std::uint8_t alpha) {
+    const TextureRef* rendered = m_cache.Text(request);
     if (rendered == nullptr) {
         return;
     }
     const auto w = static_cast<float>(rendered->width);
     const auto h = static_cast<float>(rendered->height);
     float x = area.x + (area.w - w) / 2;
-    if (request.align == TextRasterizer::Align::Left) {
+    if (request.align == TextAlign::Left) {
         x = area.x;
-    } else if (request.align == TextRasterizer::Align::Right) {
+    } else if (request.align == TextAlign::Right) {
         x = area.x + area.w - w;
     }
     const int vertical = VerticalAlign(anchor);
     const float y =
         vertical == 0 ? area.y : (vertical == 2 ? area.y + area.h - h : area.y + (area.h - h) / 2);
-    const SDL_FRect dst{std::round(x), std::round(y), w, h};
-    m_list.Copy(rendered->texture.get(), nullptr, dst, SDL_Color{255, 255, 255, alpha});
+    const PixelRect dst{std::round(x), std::round(y), w, h};
+    m_list.Copy(rendered->id, nullptr, dst, Rgba{255, 255, 255, alpha});
 }
 
-void SceneRenderer::DrawInputField(const InputField& field, const SDL_FRect& area, float alpha,
+void SceneRenderer::DrawInputField(const InputField& field, const PixelRect& area, float alpha,
                                    bool focused) {
     // A field shows its text, or its placeholder in grey, inside a margin.
     Text shown;
@@ -480,7 +467,7 @@ void SceneRenderer::DrawInputField(const InputField& field, const SDL_FRect& are
     shown.fontSize = 44;
     shown.alignment = TextAnchor::MiddleLeft;
     const float margin = 24.0f * m_view->scale();
-    const SDL_FRect inner{area.x + margin, area.y, std::max(1.0f, area.w - 2 * margin), area.h};
+    const PixelRect inner{area.x + margin, area.y, std::max(1.0f, area.w - 2 * margin), area.h};
     if (empty && focused) {
         DrawText(shown, inner, alpha, false);
         shown.text.clear();
@@ -493,7 +480,7 @@ void SceneRenderer::DrawParticles(const ParticleSystem& particles, float alpha) 
     if (camera == nullptr || particles.particles().empty()) {
         return;
     }
-    const TextureCache::Entry* picture =
+    const TextureRef* picture =
         particles.sprite.glyph.empty() ? m_cache.Disc() : m_cache.Glyph(particles.sprite.glyph);
     if (picture == nullptr) {
         return;
@@ -501,12 +488,12 @@ void SceneRenderer::DrawParticles(const ParticleSystem& particles, float alpha) 
     const float unit = camera->canvasUnitsPerWorldUnit();
     for (const Particle& particle : particles.particles()) {
         const float fade = particle.lifetime > 0 ? 1.0f - particle.age / particle.lifetime : 0.0f;
-        const SDL_Color colour = ToSdl(particle.color, alpha * std::clamp(fade, 0.0f, 1.0f));
+        const Rgba colour = ToRgba(particle.color, alpha * std::clamp(fade, 0.0f, 1.0f));
         const Vector2 centre = camera->WorldToCanvas(particle.position);
         const float size = particle.size * unit;
-        const SDL_FRect dst =
+        const PixelRect dst =
             m_view->CanvasToPixel(Rect{centre.x - size / 2, centre.y - size / 2, size, size});
-        m_list.Copy(picture->texture.get(), nullptr, dst, colour);
+        m_list.Copy(picture->id, nullptr, dst, colour);
     }
 }
 

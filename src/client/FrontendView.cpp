@@ -1,15 +1,16 @@
-#include "frontend/FrontendView.hpp"
+#include "client/FrontendView.hpp"
 
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/InputField.hpp"
+#include "engine/KeyCode.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Screen.hpp"
 
 namespace tessivane {
 
-FrontendView::FrontendView(SDL_Renderer& renderer, FontLibrary& fonts)
-    : m_renderer(renderer), m_sceneRenderer(renderer, fonts) {}
+FrontendView::FrontendView(DrawTarget& target, TextureSource& textures)
+    : m_target(target), m_sceneRenderer(target, textures) {}
 
 void FrontendView::Resize(int outputWidth, int outputHeight) {
     m_view = CanvasView(outputWidth, outputHeight);
@@ -29,28 +30,13 @@ void FrontendView::UpdateTargets(const Scene& scene) {
 }
 
 std::optional<Texture2D> FrontendView::Capture() const {
-    const SDL_FRect& area = m_view.area();
-    const SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), m_view.screenWidth(),
-                        m_view.screenHeight()};
-    if (rect.w <= 0 || rect.h <= 0) {
+    const PixelRect& area = m_view.area();
+    const PixelBox box{static_cast<int>(area.x), static_cast<int>(area.y), m_view.screenWidth(),
+                       m_view.screenHeight()};
+    if (box.empty()) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(rect.w) *
-                                    static_cast<std::size_t>(rect.h) * 4);
-    if (SDL_RenderReadPixels(&m_renderer, &rect, SDL_PIXELFORMAT_ABGR8888, bytes.data(),
-                             rect.w * 4) != 0) {
-        return std::nullopt;
-    }
-    Texture2D picture(rect.w, rect.h);
-    for (int y = 0; y < rect.h; ++y) {
-        for (int x = 0; x < rect.w; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.w) +
-                                   static_cast<std::size_t>(x)) *
-                                  4;
-            picture.SetPixel(x, y, {bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]});
-        }
-    }
-    return picture;
+    return m_target.Capture(box);
 }
 
 void FrontendView::PointerDown(float x, float y) {
@@ -83,9 +69,33 @@ void FrontendView::PointerUp(float x, float y) {
 }
 
 void FrontendView::Tap(const GameObject& object) {
-    const SDL_FPoint pixel = m_view.CanvasToPixel(object.CanvasRect().center());
+    const PixelPoint pixel = m_view.CanvasToPixel(object.CanvasRect().center());
     PointerDown(pixel.x, pixel.y);
     PointerUp(pixel.x, pixel.y);
+}
+
+void FrontendView::PressKey(Key key, bool repeat, const Scene& scene, const FrontendHooks& hooks) {
+    switch (key) {
+    case Key::Backspace:
+        m_router.Backspace();
+        break;
+    case Key::Enter:
+        m_router.Submit();
+        break;
+    case Key::Escape:
+        Input::PressKey(KeyCode::Escape);
+        if (!m_router.Submit() && hooks.closeMenu) {
+            hooks.closeMenu();
+        }
+        break;
+    case Key::Space:
+        if (m_router.focused() == nullptr && !repeat) {
+            if (const GameObject* area = scene.Find(hooks.tapAreaName)) {
+                Tap(*area);
+            }
+        }
+        break;
+    }
 }
 
 } // namespace tessivane

@@ -8,11 +8,12 @@
 // While drawing it records where the pressable things are (HitTargets),
 // so that input can find the topmost one under the finger.
 
+#include "client/CanvasView.hpp"
+#include "client/DisplayList.hpp"
+#include "client/DrawTarget.hpp"
+#include "client/TextureSource.hpp"
 #include "engine/Rect.hpp"
 #include "engine/TextAnchor.hpp"
-#include "frontend/CanvasView.hpp"
-#include "frontend/DisplayList.hpp"
-#include "frontend/TextureCache.hpp"
 
 #include <unordered_map>
 #include <vector>
@@ -35,7 +36,7 @@ public:
         Rect canvasRect;
     };
 
-    SceneRenderer(SDL_Renderer& renderer, FontLibrary& fonts);
+    SceneRenderer(DrawTarget& target, TextureSource& textures);
 
     void Draw(const Scene& scene, const CanvasView& view);
     // With incremental drawing the target keeps the last frame, and only
@@ -57,30 +58,28 @@ public:
 
 private:
     void DrawObject(GameObject& object, float parentAlpha);
-    void DrawImage(const Image& image, const SDL_FRect& area, float alpha);
-    void DrawSolid(const Image& image, const SDL_FRect& area, SDL_Color colour);
-    void DrawGlyph(const Image& image, const SDL_FRect& area, SDL_Color colour, float rotation);
-    void DrawFilled(const Image& image, SDL_FRect area, SDL_Color colour);
-    void DrawRadial(const TextureCache::Entry* texture, const SDL_FRect& area, SDL_Color colour,
-                    float amount);
-    void DrawBox(const SDL_FRect& area, SDL_Color colour, float radius);
-    void DrawRawImage(const RawImage& raw, const SDL_FRect& area, float alpha);
-    void DrawText(const Text& text, const SDL_FRect& area, float alpha, bool focused,
+    void DrawImage(const Image& image, const PixelRect& area, float alpha);
+    void DrawSolid(const Image& image, const PixelRect& area, Rgba colour);
+    void DrawGlyph(const Image& image, const PixelRect& area, Rgba colour, float rotation);
+    void DrawFilled(const Image& image, PixelRect area, Rgba colour);
+    void DrawRadial(const TextureRef* texture, const PixelRect& area, Rgba colour, float amount);
+    void DrawBox(const PixelRect& area, Rgba colour, float radius);
+    void DrawRawImage(const RawImage& raw, const PixelRect& area, float alpha);
+    void DrawText(const Text& text, const PixelRect& area, float alpha, bool focused,
                   const Outline* outline = nullptr);
     // Draws a rendered text in `area` as its anchor places it.
-    void PlaceText(const TextRasterizer::Request& request, TextAnchor anchor, const SDL_FRect& area,
+    void PlaceText(const TextRequest& request, TextAnchor anchor, const PixelRect& area,
                    std::uint8_t alpha);
-    void DrawInputField(const InputField& field, const SDL_FRect& area, float alpha, bool focused);
+    void DrawInputField(const InputField& field, const PixelRect& area, float alpha, bool focused);
     void DrawParticles(const ParticleSystem& particles, float alpha);
     // It takes a press (a control) or hides what lies below it.
     static bool IsHitTarget(const GameObject& object);
     void RecordHitTarget(GameObject& object, const Rect& canvasRect);
     void CollectHitTargets(GameObject& object);
-    void Repaint(const SDL_Rect& region);
-    int BestFitSize(const Text& text, const SDL_FRect& area);
+    int BestFitSize(const Text& text, const PixelRect& area);
 
-    SDL_Renderer& m_renderer;
-    TextureCache m_cache;
+    DrawTarget& m_target;
+    TextureSource& m_cache;
     const CanvasView* m_view = nullptr;
     std::vector<HitTarget> m_hitTargets;
     const GameObject* m_pressed = nullptr;

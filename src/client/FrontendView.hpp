@@ -1,14 +1,16 @@
 #pragma once
 
-// FrontendView: what a window and a headless run share: a renderer with
-// its canvas placement, the scene renderer and the pointer router, and the
-// screen capture. It owns no window: it draws into whatever renderer it is
-// given (a window's, or a software renderer on a surface).
+// FrontendView: what every way of showing the game shares (a window, a
+// headless run, a browser page): the canvas placement, the scene renderer
+// and the pointer router, and the screen capture. It owns no output: it
+// draws into the target it is given with the textures it is given.
 
+#include "client/CanvasView.hpp"
+#include "client/DrawTarget.hpp"
+#include "client/FrontendHooks.hpp"
+#include "client/PointerRouter.hpp"
+#include "client/SceneRenderer.hpp"
 #include "engine/Texture2D.hpp"
-#include "frontend/CanvasView.hpp"
-#include "frontend/PointerRouter.hpp"
-#include "frontend/SceneRenderer.hpp"
 
 #include <optional>
 
@@ -19,7 +21,7 @@ class Scene;
 
 class FrontendView {
 public:
-    FrontendView(SDL_Renderer& renderer, FontLibrary& fonts);
+    FrontendView(DrawTarget& target, TextureSource& textures);
 
     // The output size in pixels; tells the engine's Screen the canvas area.
     void Resize(int outputWidth, int outputHeight);
@@ -37,12 +39,19 @@ public:
     // A press and release at the centre of an object's rectangle.
     void Tap(const GameObject& object);
 
+    // The keys the game answers: Backspace and Enter edit the focused
+    // field; Escape ends editing, else closes the open menu; Space taps the
+    // tap area when no field has the keyboard (held down, it taps once).
+    enum class Key { Backspace, Enter, Escape, Space };
+    void PressKey(Key key, bool repeat, const Scene& scene, const FrontendHooks& hooks);
+
     const CanvasView& view() const noexcept { return m_view; }
     PointerRouter& router() noexcept { return m_router; }
+    const PointerRouter& router() const noexcept { return m_router; }
     SceneRenderer& sceneRenderer() noexcept { return m_sceneRenderer; }
 
 private:
-    SDL_Renderer& m_renderer;
+    DrawTarget& m_target;
     CanvasView m_view;
     SceneRenderer m_sceneRenderer;
     PointerRouter m_router;

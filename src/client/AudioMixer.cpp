@@ -1,6 +1,10 @@
-#include "frontend/AudioMixer.hpp"
+#include "client/AudioMixer.hpp"
 
-#include <SDL2/SDL.h>
+#include "client/ClipSynthesizer.hpp"
+#include "engine/AudioEvents.hpp"
+#include "engine/AudioSource.hpp"
+#include "engine/Scene.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,36 +13,26 @@ namespace tessivane {
 AudioMixer::AudioMixer(ClipSamples clips, int sampleRate)
     : m_clips(std::move(clips)), m_sampleRate(sampleRate) {}
 
-AudioMixer::~AudioMixer() {
-    if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
+std::unique_ptr<AudioMixer>
+AudioMixer::ForClips(const std::map<std::string, ClipDescription, std::less<>>& clips) {
+    const ClipSynthesizer synthesizer;
+    ClipSamples samples;
+    for (const auto& [name, description] : clips) {
+        samples.emplace(name, synthesizer.Synthesize(description));
     }
+    return std::make_unique<AudioMixer>(std::move(samples), synthesizer.sampleRate());
 }
 
-bool AudioMixer::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return false;
+void AudioMixer::Follow(const Scene& scene) {
+    Apply(AudioEvents::Drain());
+    if (voiceCount() == 0) {
+        return; // nothing plays: no volumes to follow
     }
-    SDL_AudioSpec wanted{};
-    wanted.freq = m_sampleRate;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 2;
-    wanted.samples = 1024;
-    wanted.callback = &AudioMixer::Callback;
-    wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (m_device == 0) {
-        return false;
+    std::unordered_map<std::uint64_t, float> volumes;
+    for (const AudioSource* source : scene.FindObjectsOfType<AudioSource>(true)) {
+        volumes[source->id()] = source->mute ? 0.0f : source->volume;
     }
-    SDL_PauseAudioDevice(m_device, 0);
-    return true;
-}
-
-void AudioMixer::Callback(void* self, std::uint8_t* stream, int bytes) {
-    auto* mixer = static_cast<AudioMixer*>(self);
-    const auto frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
-    mixer->Mix(reinterpret_cast<float*>(stream), frames);
+    SetSourceVolumes(volumes);
 }
 
 const std::vector<float>* AudioMixer::SamplesOf(const std::string& clip) {

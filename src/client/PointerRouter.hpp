@@ -7,8 +7,8 @@
 // held, an input field takes the keyboard until Enter or a press elsewhere.
 // Pictures that catch the pointer (overlays, panels) hide what lies below.
 
+#include "client/SceneRenderer.hpp"
 #include "engine/Vector2.hpp"
-#include "frontend/SceneRenderer.hpp"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "frontend/DisplayList.hpp"
+#include "client/DisplayList.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,30 +14,12 @@ namespace {
 
 // Whole pixels covering a rectangle, with one pixel of margin for
 // filtering and anti-aliasing.
-SDL_Rect Cover(const SDL_FRect& area) {
+PixelBox Cover(const PixelRect& area) {
     const int left = static_cast<int>(std::floor(area.x)) - 1;
     const int top = static_cast<int>(std::floor(area.y)) - 1;
     const int right = static_cast<int>(std::ceil(area.x + area.w)) + 1;
     const int bottom = static_cast<int>(std::ceil(area.y + area.h)) + 1;
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect result{0, 0, 0, 0};
-    if (SDL_IntersectRect(&a, &b, &result) == SDL_FALSE) {
-        return {0, 0, 0, 0};
-    }
-    return result;
-}
-
-bool Touching(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
-}
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect result;
-    SDL_UnionRect(&a, &b, &result);
-    return result;
 }
 
 void MixBits(std::size_t& seed, std::size_t bits) {
@@ -53,41 +35,17 @@ void Mix(std::size_t& seed, const T& value) {
     MixBits(seed, bits);
 }
 
-// Mixes in the address a pointer holds.
-void MixAddress(std::size_t& seed, const void* pointer) {
-    static_assert(sizeof(std::uintptr_t) == sizeof(std::size_t));
-    MixBits(seed, static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(pointer)));
-}
-
-bool SameColour(SDL_Color a, SDL_Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-bool SameRect(const SDL_FRect& a, const SDL_FRect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
-    return a.position.x == b.position.x && a.position.y == b.position.y &&
-           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
-           SameColour(a.color, b.color);
-}
-
 // Fewer, larger regions: touching ones merge, and past a handful the
 // bounding box is cheaper than many small passes.
-std::vector<SDL_Rect> Merge(std::vector<SDL_Rect> regions) {
+std::vector<PixelBox> Merge(std::vector<PixelBox> regions) {
     constexpr std::size_t kMostRegions = 12;
     bool merged = true;
     while (merged) {
         merged = false;
         for (std::size_t i = 0; i < regions.size() && !merged; ++i) {
             for (std::size_t j = i + 1; j < regions.size(); ++j) {
-                if (Touching(regions[i], regions[j])) {
-                    regions[i] = Union(regions[i], regions[j]);
+                if (regions[i].Touches(regions[j])) {
+                    regions[i] = regions[i].Union(regions[j]);
                     regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
                     break;
@@ -96,9 +54,9 @@ std::vector<SDL_Rect> Merge(std::vector<SDL_Rect> regions) {
         }
     }
     if (regions.size() > kMostRegions) {
-        SDL_Rect all = regions.front();
-        for (const SDL_Rect& region : regions) {
-            all = Union(all, region);
+        PixelBox all = regions.front();
+        for (const PixelBox& region : regions) {
+            all = all.Union(region);
         }
         regions.assign(1, all);
     }
@@ -114,7 +72,7 @@ void DisplayList::Clear() {
 
 void DisplayList::Add(Command command) {
     if (command.hasClip) {
-        command.bounds = Intersection(command.bounds, command.clip);
+        command.bounds = command.bounds.Intersection(command.clip);
     }
     if (command.bounds.w <= 0 || command.bounds.h <= 0) {
         return;
@@ -123,34 +81,33 @@ void DisplayList::Add(Command command) {
     m_commands.push_back(command);
 }
 
-void DisplayList::Fill(const SDL_FRect& area, SDL_Color colour, const SDL_Rect* clip) {
+void DisplayList::Fill(const PixelRect& area, Rgba colour, const PixelBox* clip) {
     Command command;
     command.kind = Kind::Fill;
     command.area = area;
     command.colour = colour;
     command.hasClip = clip != nullptr;
-    command.clip = clip ? *clip : SDL_Rect{};
+    command.clip = clip ? *clip : PixelBox{};
     command.bounds = Cover(area);
     Add(command);
 }
 
-void DisplayList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& area,
-                       SDL_Color tint, const SDL_Rect* clip) {
+void DisplayList::Copy(TextureId texture, const PixelBox* source, const PixelRect& area, Rgba tint,
+                       const PixelBox* clip) {
     Command command;
     command.kind = Kind::Copy;
     command.texture = texture;
     command.hasSource = source != nullptr;
-    command.source = source ? *source : SDL_Rect{};
+    command.source = source ? *source : PixelBox{};
     command.area = area;
     command.colour = tint;
     command.hasClip = clip != nullptr;
-    command.clip = clip ? *clip : SDL_Rect{};
+    command.clip = clip ? *clip : PixelBox{};
     command.bounds = Cover(area);
     Add(command);
 }
 
-void DisplayList::CopyRotated(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint,
-                              double degrees) {
+void DisplayList::CopyRotated(TextureId texture, const PixelRect& area, Rgba tint, double degrees) {
     Command command;
     command.kind = Kind::CopyRotated;
     command.texture = texture;
@@ -161,37 +118,40 @@ void DisplayList::CopyRotated(SDL_Texture* texture, const SDL_FRect& area, SDL_C
     const float half = std::hypot(area.w, area.h) / 2.0f;
     const float cx = area.x + area.w / 2.0f;
     const float cy = area.y + area.h / 2.0f;
-    command.bounds = Cover(SDL_FRect{cx - half, cy - half, 2 * half, 2 * half});
+    command.bounds = Cover(PixelRect{cx - half, cy - half, 2 * half, 2 * half});
     Add(command);
 }
 
-void DisplayList::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+void DisplayList::Geometry(TextureId texture, const std::vector<DrawVertex>& vertices,
+                           const PixelRect& textureArea) {
     if (vertices.empty()) {
         return;
     }
     Command command;
     command.kind = Kind::Geometry;
     command.texture = texture;
+    command.area = textureArea;
+    command.colour = vertices.front().colour;
     command.firstVertex = m_vertices.size();
     command.vertexCount = vertices.size();
     float left = vertices.front().position.x;
     float right = left;
     float top = vertices.front().position.y;
     float bottom = top;
-    for (const SDL_Vertex& vertex : vertices) {
+    for (const DrawVertex& vertex : vertices) {
         left = std::min(left, vertex.position.x);
         right = std::max(right, vertex.position.x);
         top = std::min(top, vertex.position.y);
         bottom = std::max(bottom, vertex.position.y);
     }
-    command.bounds = Cover(SDL_FRect{left, top, right - left, bottom - top});
+    command.bounds = Cover(PixelRect{left, top, right - left, bottom - top});
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     Add(command);
 }
 
 std::size_t DisplayList::Hash(const Command& command) const {
     auto seed = static_cast<std::size_t>(command.kind);
-    MixAddress(seed, command.texture);
+    Mix(seed, command.texture);
     Mix(seed, command.area.x);
     Mix(seed, command.area.y);
     Mix(seed, command.area.w);
@@ -200,7 +160,7 @@ std::size_t DisplayList::Hash(const Command& command) const {
     Mix(seed, command.bounds.x);
     Mix(seed, command.bounds.y);
     for (std::size_t i = 0; i < command.vertexCount; ++i) {
-        const SDL_Vertex& vertex = m_vertices[command.firstVertex + i];
+        const DrawVertex& vertex = m_vertices[command.firstVertex + i];
         Mix(seed, vertex.position.x);
         Mix(seed, vertex.position.y);
     }
@@ -211,24 +171,22 @@ bool DisplayList::Same(const Command& mine, const DisplayList& other, const Comm
     if (mine.hash != theirs.hash || mine.kind != theirs.kind || mine.texture != theirs.texture ||
         mine.hasSource != theirs.hasSource || mine.hasClip != theirs.hasClip ||
         mine.degrees != theirs.degrees || mine.vertexCount != theirs.vertexCount ||
-        !SameRect(mine.area, theirs.area) || !SameColour(mine.colour, theirs.colour) ||
-        !SameRect(mine.bounds, theirs.bounds)) {
+        mine.area != theirs.area || mine.colour != theirs.colour || mine.bounds != theirs.bounds) {
         return false;
     }
-    if ((mine.hasSource && !SameRect(mine.source, theirs.source)) ||
-        (mine.hasClip && !SameRect(mine.clip, theirs.clip))) {
+    if ((mine.hasSource && mine.source != theirs.source) ||
+        (mine.hasClip && mine.clip != theirs.clip)) {
         return false;
     }
     for (std::size_t i = 0; i < mine.vertexCount; ++i) {
-        if (!SameVertex(m_vertices[mine.firstVertex + i],
-                        other.m_vertices[theirs.firstVertex + i])) {
+        if (!(m_vertices[mine.firstVertex + i] == other.m_vertices[theirs.firstVertex + i])) {
             return false;
         }
     }
     return true;
 }
 
-std::vector<SDL_Rect> DisplayList::DamageSince(const DisplayList& previous) const {
+std::vector<PixelBox> DisplayList::DamageSince(const DisplayList& previous) const {
     // The commands both lists open with, in the same places, match one to
     // one (each is the first unmatched old command like it): a frame in
     // which nothing changed is done here, without building the tables.
@@ -248,7 +206,7 @@ std::vector<SDL_Rect> DisplayList::DamageSince(const DisplayList& previous) cons
     std::unordered_map<std::size_t, std::size_t> taken;
     std::vector<bool> matched(previous.m_commands.size(), false);
     std::fill_n(matched.begin(), same, true);
-    std::vector<SDL_Rect> damage;
+    std::vector<PixelBox> damage;
     std::size_t lastMatched = same == 0 ? 0 : same - 1;
     bool anyMatched = same > 0;
     for (std::size_t index = same; index < m_commands.size(); ++index) {
@@ -277,55 +235,6 @@ std::vector<SDL_Rect> DisplayList::DamageSince(const DisplayList& previous) cons
         }
     }
     return Merge(std::move(damage));
-}
-
-void DisplayList::Draw(SDL_Renderer& renderer, const Command& command,
-                       const SDL_Rect& region) const {
-    const SDL_Rect clip = command.hasClip ? Intersection(region, command.clip) : region;
-    if (clip.w <= 0 || clip.h <= 0) {
-        return;
-    }
-    SDL_RenderSetClipRect(&renderer, &clip);
-    const SDL_Color& c = command.colour;
-    switch (command.kind) {
-    case Kind::Fill:
-        // Opaque fills need no blending, which is much faster in software.
-        SDL_SetRenderDrawBlendMode(&renderer,
-                                   c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(&renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(&renderer, &command.area);
-        break;
-    case Kind::Copy:
-        SDL_SetTextureColorMod(command.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(command.texture, c.a);
-        SDL_RenderCopyF(&renderer, command.texture, command.hasSource ? &command.source : nullptr,
-                        &command.area);
-        break;
-    case Kind::CopyRotated:
-        SDL_SetTextureColorMod(command.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(command.texture, c.a);
-        SDL_RenderCopyExF(&renderer, command.texture, nullptr, &command.area, command.degrees,
-                          nullptr, SDL_FLIP_NONE);
-        break;
-    case Kind::Geometry:
-        if (command.texture != nullptr) {
-            SDL_SetTextureColorMod(command.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(command.texture, 255);
-        }
-        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(&renderer, command.texture, &m_vertices[command.firstVertex],
-                           static_cast<int>(command.vertexCount), nullptr, 0);
-        break;
-    }
-}
-
-void DisplayList::Replay(SDL_Renderer& renderer, const SDL_Rect& region) const {
-    for (const Command& command : m_commands) {
-        if (Touching(command.bounds, region) && Intersection(command.bounds, region).w > 0) {
-            Draw(renderer, command, region);
-        }
-    }
-    SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
 } // namespace tessivane

@@ -1,0 +1,178 @@
+// The web build end to end in headless chromium: the page loads and draws,
+// its first screen matches the desktop's headless screenshot of the same
+// moment, a company is founded and its first-run tutorial played by taps
+// (the keyboard types the names), the tap area earns money, and a reload
+// finds the saved company.
+//
+//   node page-test.mjs PAGE_DIR DESKTOP_GAME SCRIPTS_DIR OUT_DIR
+//
+// Prints what it measured; exits non-zero at the first check that fails.
+import {execFileSync} from 'node:child_process';
+import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
+import {launchChromium} from './chromium.mjs';
+import {serve} from './serve.mjs';
+
+const [pageDir, desktopGame, scriptsDir, outDir] = process.argv.slice(2).map((p) => resolve(p));
+if (!pageDir || !desktopGame || !scriptsDir || !outDir) {
+  console.error('usage: node page-test.mjs PAGE_DIR DESKTOP_GAME SCRIPTS_DIR OUT_DIR');
+  process.exit(2);
+}
+mkdirSync(outDir, {recursive: true});
+const WIDTH = 540;
+const HEIGHT = 960;
+// The welcome screen some seconds in, when its card has come in whole.
+const SETTLED_SECONDS = 3;
+
+let failures = 0;
+function check(ok, what, detail = '') {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
+  if (!ok) failures += 1;
+  return ok;
+}
+
+// The desktop's picture of a first start at the same moment.
+function desktopScreenshot() {
+  const work = mkdtempSync(join(tmpdir(), 'tessivane-desktop-'));
+  const script = join(work, 'script.txt');
+  const picture = join(outDir, 'desktop-welcome.png');
+  writeFileSync(script, `wait ${SETTLED_SECONDS}\nscreenshot ${picture}\n`);
+  execFileSync(desktopGame, ['--data-dir', join(work, 'data'), 'play', '--headless', '--script',
+    script, '--window', `${WIDTH}x${HEIGHT}`], {stdio: ['ignore', 'ignore', 'inherit']});
+  rmSync(work, {recursive: true, force: true});
+  return readFileSync(picture);
+}
+
+const delay = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function tap(page, name) {
+  const box = await page.waitForFunction((n) => TessivaneCanvas.locate(n), {timeout: 5000}, name)
+    .then((handle) => handle.jsonValue()).catch(() => null);
+  if (!box) throw new Error(`${name} is not on screen`);
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await delay(120);
+}
+
+// Plays desktop end-to-end scripts (tests/e2e/scripts) on the page.
+async function play(page, names) {
+  for (const name of names) {
+    const lines = readFileSync(join(scriptsDir, name + '.txt'), 'utf8').split('\n');
+    for (const line of lines) {
+      const words = line.trim().split(/\s+/);
+      const [command, target] = words;
+      if (!command || command.startsWith('#')) continue;
+      if (command === 'click') await tap(page, target);
+      else if (command === 'wait') await delay(Number(target) * 1000);
+      else if (command === 'type') await tapAndType(page, target, words.slice(2).join(' '));
+      else if (command === 'tap') {
+        for (let i = 0; i < Number(target || 1); ++i) await tap(page, 'TapArea');
+      } else if (command !== 'screenshot' && command !== 'state') {
+        throw new Error(`${name}: cannot play "${line}"`);
+      }
+    }
+  }
+}
+
+async function tapAndType(page, name, text) {
+  await tap(page, name);
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+  await delay(60);
+}
+
+// Compares the canvas with a PNG inside the page: the share of pixels that
+// differ by more than a third of a channel's range, and the mean
+// difference of the channels.
+async function compareWith(page, png) {
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const t = c.getContext('2d');
+    t.drawImage(image, 0, 0);
+    const want = t.getImageData(0, 0, c.width, c.height).data;
+    const screen = document.getElementById('screen');
+    const have = screen.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let far = 0;
+    let sum = 0;
+    for (let i = 0; i < want.length; i += 4) {
+      let most = 0;
+      for (let k = 0; k < 3; ++k) {
+        const d = Math.abs(want[i + k] - have[i + k]);
+        sum += d;
+        most = Math.max(most, d);
+      }
+      if (most > 85) far += 1;
+    }
+    const pixels = want.length / 4;
+    return {size: [image.width, image.height, screen.width, screen.height],
+      farShare: far / pixels, meanDifference: sum / (pixels * 3)};
+  }, png.toString('base64'));
+}
+
+const reference = desktopScreenshot();
+const server = await serve(pageDir);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launchChromium({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true});
+try {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+
+  await page.goto(url, {waitUntil: 'load'});
+  await page.waitForFunction(() => TessivaneCanvas.frames > 0, {timeout: 20000});
+  const firstFrame = await page.evaluate(() => TessivaneCanvas.firstFrameAt);
+  console.log(`first frame ${firstFrame.toFixed(0)} ms after the page was opened`);
+  check(errors.length === 0, 'the page loads without errors', errors.join('; '));
+
+  await page.waitForFunction((s) => TessivaneCanvas.frames > 0 &&
+    performance.now() - TessivaneCanvas.firstFrameAt > s * 1000, {timeout: 20000}, SETTLED_SECONDS);
+  await page.screenshot({path: join(outDir, 'web-welcome.png')});
+  const match = await compareWith(page, reference);
+  check(match.size.join() === [WIDTH, HEIGHT, WIDTH, HEIGHT].join(), 'the canvas has the desktop picture\'s size', match.size.join(' '));
+  check(match.farShare < 0.02 && match.meanDifference < 4,
+    'the first screen matches the desktop\'s headless screenshot',
+    `${(match.farShare * 100).toFixed(2)}% of the pixels differ much, mean difference ${match.meanDifference.toFixed(2)}`);
+
+  // Founding and the first-run tutorial by taps, following the desktop's
+  // end-to-end scripts: each `click` is a tap on the control where it is
+  // drawn, each `type` a tap on the field and typing on the keyboard.
+  await play(page, ['tutorial-to-seven', 'tutorial-end']);
+  const founded = await page.evaluate(() => TessivaneCanvas.state());
+  check(founded.floorInfo.CompanyName === 'Widget Works' && founded.gameInfo.PlayerName === 'Ada' &&
+    founded.floorInfo.ProductName === 'Gizmo' && founded.gameInfo.tutorialFinised === true,
+    'a company is founded by taps and its tutorial played through',
+    `${founded.gameInfo.PlayerName} / ${founded.floorInfo.CompanyName} / ${founded.floorInfo.ProductName}`);
+
+  const before = BigInt(founded.gameInfo.totalCash ?? 0);
+  for (let i = 0; i < 10; ++i) await tap(page, 'TapArea');
+  const tapped = await page.evaluate(() => TessivaneCanvas.state());
+  const after = BigInt(tapped.gameInfo.totalCash ?? 0);
+  check(after > before && Number(tapped.gameInfo.ClickCounter) >= Number(founded.gameInfo.ClickCounter) + 10,
+    'the tap area earns money', `${before} -> ${after}, ${tapped.gameInfo.ClickCounter} taps in all`);
+  await page.screenshot({path: join(outDir, 'web-tapped.png')});
+
+  // Leaving (pagehide) saves; the page after a reload has the company.
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => TessivaneCanvas.frames > 2, {timeout: 20000});
+  const reloaded = await page.evaluate(() => TessivaneCanvas.state());
+  check(reloaded.floorInfo.CompanyName === 'Widget Works' &&
+    BigInt(reloaded.gameInfo.totalCash ?? 0) >= after, 'a reload finds the saved state',
+    `${reloaded.floorInfo.CompanyName}, ${reloaded.gameInfo.totalCash}`);
+  await delay(500);
+  await page.screenshot({path: join(outDir, 'web-reloaded.png')});
+  check(errors.length === 0, 'no errors on the way', errors.join('; '));
+} catch (error) {
+  check(false, 'the run', error.message);
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failures === 0 ? 0 : 1);
