@@ -7,6 +7,7 @@
 #include "base/InvalidCastException.hpp"
 #include "base/OverflowException.hpp"
 #include "numbers/BigIntWords.hpp"
+#include "numbers/Scratch.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -51,6 +52,57 @@ struct View {
 
 std::size_t Size(int32_t count) {
     return static_cast<std::size_t>(count);
+}
+
+// Two words as one 64-bit limb (low word first) and back.
+uint64_t LoadPair(const uint32_t* words) {
+    return static_cast<uint64_t>(words[0]) | (static_cast<uint64_t>(words[1]) << 32);
+}
+void StorePair(uint32_t* words, uint64_t pair) {
+    words[0] = static_cast<uint32_t>(pair);
+    words[1] = static_cast<uint32_t>(pair >> 32);
+}
+
+// out[0 .. count) = a + b, sign-extended: two words at a time while both
+// operands have them, then word by word.
+void AddWords(const View& a, const View& b, uint32_t* out, int32_t count) {
+    const int32_t both = std::min(a.used, b.used) & ~1;
+    bool carry = false;
+    for (int32_t i = 0; i < both; i += 2) {
+        uint64_t sum = 0;
+        const bool c1 = __builtin_add_overflow(LoadPair(a.data + i), LoadPair(b.data + i), &sum);
+        const bool c2 = __builtin_add_overflow(sum, static_cast<uint64_t>(carry), &sum);
+        StorePair(out + i, sum);
+        carry = c1 || c2;
+    }
+    uint64_t wide = carry ? 1 : 0;
+    for (int32_t i = both; i < count; ++i) {
+        wide += static_cast<uint64_t>(a[i]) + b[i];
+        out[i] = static_cast<uint32_t>(wide);
+        wide >>= DigitsArray::DataSizeBits;
+    }
+}
+
+// out[0 .. count) = a - b, sign-extended, as AddWords.
+void SubtractWords(const View& a, const View& b, uint32_t* out, int32_t count) {
+    const int32_t both = std::min(a.used, b.used) & ~1;
+    bool borrow = false;
+    for (int32_t i = 0; i < both; i += 2) {
+        uint64_t difference = 0;
+        const bool b1 =
+            __builtin_sub_overflow(LoadPair(a.data + i), LoadPair(b.data + i), &difference);
+        const bool b2 =
+            __builtin_sub_overflow(difference, static_cast<uint64_t>(borrow), &difference);
+        StorePair(out + i, difference);
+        borrow = b1 || b2;
+    }
+    uint64_t owed = borrow ? 1 : 0;
+    for (int32_t i = both; i < count; ++i) {
+        const uint64_t x = a[i];
+        const uint64_t y = static_cast<uint64_t>(b[i]) + owed;
+        out[i] = static_cast<uint32_t>(x - y);
+        owed = x < y ? 1 : 0;
+    }
 }
 
 // The magnitude of a value as Abs gives it: the value itself when it is
@@ -223,7 +275,7 @@ DigitsArray ParsedStorage(const std::vector<uint32_t>& values, int32_t radix, bo
         result = DigitsArray(3);
     } else {
         result = StorageOf(total, totalUsed + 2);
-        words::NegateInPlace(result.m_data);
+        words::NegateInPlace(result.m_data.data(), result.m_data.size());
     }
     result.ResetDataUsed();
     return result;
@@ -289,23 +341,23 @@ void DivideSingleWord(const Magnitude& dividend, uint32_t divisor, BigInt* quoti
     uint64_t rest = 0;
     if (quotient != nullptr) {
         const int32_t quotientWords = used - 1 + (u[used - 1] >= divisor ? 1 : 0);
-        DigitsArray q = ZeroStorage(quotientWords + 2);
-        uint32_t* out = q.m_data.data();
+        BigInt::Builder q(quotientWords + 2);
+        uint32_t* out = q.Words();
         for (int32_t i = used; i-- > 0;) {
             const uint64_t n = (rest << 32) | u[i];
             out[i] = static_cast<uint32_t>(n / divisor);
             rest = n % divisor;
         }
-        *quotient = BigInt(std::move(q));
+        *quotient = q.Finish();
     } else {
         for (int32_t i = used; i-- > 0;) {
             rest = ((rest << 32) | u[i]) % divisor;
         }
     }
     if (remainder != nullptr) {
-        DigitsArray r = ZeroStorage(dividend.digits->Count() + 1);
-        r.m_data[0] = static_cast<uint32_t>(rest);
-        *remainder = BigInt(std::move(r));
+        BigInt::Builder r(dividend.digits->Count() + 1);
+        r.Words()[0] = static_cast<uint32_t>(rest);
+        *remainder = r.Finish();
     }
 }
 
@@ -313,9 +365,12 @@ void DivideLong(const Magnitude& dividend, const Magnitude& divisor, BigInt* quo
                 BigInt* remainder) {
     const int32_t nu = dividend.Significant();
     const int32_t nv = divisor.Significant();
-    DigitsArray q = quotient != nullptr ? ZeroStorage(dividend.digits->Count() + 2) : DigitsArray();
-    std::vector<uint32_t> r(remainder != nullptr ? Size(nv) : 0u, 0u);
-    uint32_t* qWords = quotient != nullptr ? q.m_data.data() : nullptr;
+    std::optional<BigInt::Builder> q;
+    if (quotient != nullptr) {
+        q.emplace(dividend.digits->Count() + 2);
+    }
+    Scratch<uint32_t, 64> r(remainder != nullptr ? Size(nv) : 0u, true);
+    uint32_t* qWords = q ? q->Words() : nullptr;
     uint32_t* rWords = remainder != nullptr ? r.data() : nullptr;
     if (nu < nv) {
         if (rWords != nullptr) {
@@ -333,11 +388,14 @@ void DivideLong(const Magnitude& dividend, const Magnitude& divisor, BigInt* quo
     } else {
         words::DivideLong(dividend.Words(), nu, divisor.Words(), nv, qWords, rWords);
     }
-    if (quotient != nullptr) {
-        *quotient = BigInt(std::move(q));
+    if (q) {
+        *quotient = q->Finish();
     }
     if (remainder != nullptr) {
-        *remainder = BigInt(StorageOf(r, words::SignificantLength(r.data(), nv) + 1));
+        const int32_t used = words::SignificantLength(rWords, nv);
+        BigInt::Builder rest(used + 1);
+        std::copy_n(rWords, used, rest.Words());
+        *remainder = rest.Finish();
     }
 }
 
@@ -373,7 +431,7 @@ void DivideMagnitudes(const Magnitude& dividend, const Magnitude& divisor, BigIn
 
 std::shared_ptr<const BigInt::Value> BigInt::MakeValue(DigitsArray digits,
                                                        std::optional<std::string> stringWrapper) {
-    return std::make_shared<const Value>(Value{std::move(digits), std::move(stringWrapper)});
+    return std::make_shared<const Value>(std::move(digits), std::move(stringWrapper));
 }
 
 std::shared_ptr<const BigInt::Value> BigInt::MakeSigned(int64_t number) {
@@ -423,6 +481,16 @@ BigInt::BigInt(DigitsArray digits) {
     value->m_digits = std::move(digits);
     value->m_StringWrapper.emplace(StorageTypeName.data(), StorageTypeName.size());
     m_value = std::move(value);
+}
+
+BigInt::Builder::Builder(int32_t words) : m_value(std::make_shared<Value>()) {
+    m_value->m_digits.m_data.resize(Size(words), 0u);
+}
+
+BigInt BigInt::Builder::Finish() {
+    m_value->m_digits.ResetDataUsed();
+    m_value->m_StringWrapper.emplace(StorageTypeName.data(), StorageTypeName.size());
+    return BigInt(std::shared_ptr<const Value>(std::move(m_value)));
 }
 
 BigInt BigInt::FromText(const std::optional<std::string_view>& digits, int32_t radix) {
@@ -508,23 +576,11 @@ BigInt BigInt::Add(const BigInt& leftSide, const BigInt& rightSide) {
     RequirePresent(rightSide, "rightSide");
     const View a(leftSide.GetDigitsArray());
     const View b(rightSide.GetDigitsArray());
-    const int32_t size =
-        std::max(leftSide.GetDigitsArray().m_dataUsed, rightSide.GetDigitsArray().m_dataUsed) + 1;
-    DigitsArray result(size);
-    uint32_t* out = result.m_data.data();
-    const int32_t both = std::min(a.used, b.used);
-    uint64_t carry = 0;
-    for (int32_t i = 0; i < both; ++i) {
-        const uint64_t sum = static_cast<uint64_t>(a.data[i]) + b.data[i] + carry;
-        out[i] = static_cast<uint32_t>(sum);
-        carry = sum >> DigitsArray::DataSizeBits;
-    }
-    for (int32_t i = both; i < result.Count(); ++i) {
-        const uint64_t sum = static_cast<uint64_t>(a[i]) + b[i] + carry;
-        out[i] = static_cast<uint32_t>(sum);
-        carry = sum >> DigitsArray::DataSizeBits;
-    }
-    return BigInt(std::move(result));
+    const int32_t count =
+        std::max(leftSide.GetDigitsArray().m_dataUsed, rightSide.GetDigitsArray().m_dataUsed) + 2;
+    Builder result(count);
+    AddWords(a, b, result.Words(), count);
+    return result.Finish();
 }
 
 BigInt BigInt::Subtract(const BigInt& leftSide, const BigInt& rightSide) {
@@ -532,24 +588,11 @@ BigInt BigInt::Subtract(const BigInt& leftSide, const BigInt& rightSide) {
     RequirePresent(rightSide, "rightSide");
     const View a(leftSide.GetDigitsArray());
     const View b(rightSide.GetDigitsArray());
-    const int32_t size =
-        std::max(leftSide.GetDigitsArray().m_dataUsed, rightSide.GetDigitsArray().m_dataUsed) + 1;
-    DigitsArray result(size);
-    uint32_t* out = result.m_data.data();
-    const int32_t both = std::min(a.used, b.used);
-    int64_t borrow = 0;
-    for (int32_t i = 0; i < both; ++i) {
-        const int64_t diff =
-            static_cast<int64_t>(a.data[i]) - static_cast<int64_t>(b.data[i]) - borrow;
-        out[i] = static_cast<uint32_t>(diff);
-        borrow = diff < 0 ? 1 : 0;
-    }
-    for (int32_t i = both; i < result.Count(); ++i) {
-        const int64_t diff = static_cast<int64_t>(a[i]) - static_cast<int64_t>(b[i]) - borrow;
-        out[i] = static_cast<uint32_t>(diff);
-        borrow = diff < 0 ? 1 : 0;
-    }
-    return BigInt(std::move(result));
+    const int32_t count =
+        std::max(leftSide.GetDigitsArray().m_dataUsed, rightSide.GetDigitsArray().m_dataUsed) + 2;
+    Builder result(count);
+    SubtractWords(a, b, result.Words(), count);
+    return result.Finish();
 }
 
 BigInt BigInt::Increment(const BigInt& leftSide) {
@@ -573,7 +616,7 @@ BigInt BigInt::Negate(const BigInt& leftSide) {
     for (int32_t i = 0; i < result.Count(); ++i) {
         result.m_data[Size(i)] = ~view[i];
     }
-    words::IncrementInPlace(result.m_data);
+    words::IncrementInPlace(result.m_data.data(), result.m_data.size());
     return BigInt(std::move(result));
 }
 
@@ -588,10 +631,9 @@ BigInt BigInt::Multiply(const BigInt& leftSide, const BigInt& rightSide) {
     const bool negative = leftSide.IsNegative() != rightSide.IsNegative();
     const Magnitude a(leftSide);
     const Magnitude b(rightSide);
-    const int32_t size = a.digits->m_dataUsed + b.digits->m_dataUsed;
-    DigitsArray result(size, size);
-    words::Multiply(a.Words(), a.Used(), b.Words(), b.Used(), result.m_data.data());
-    BigInt product(std::move(result));
+    Builder result(a.digits->m_dataUsed + b.digits->m_dataUsed + 1);
+    words::Multiply(a.Words(), a.Used(), b.Words(), b.Used(), result.Words());
+    BigInt product = result.Finish();
     if (negative) {
         return Negate(product);
     }

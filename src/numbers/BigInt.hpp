@@ -34,6 +34,11 @@ public:
     struct Value {
         DigitsArray m_digits;
         std::optional<std::string> m_StringWrapper;
+
+        // User-provided, so that making a value does not zero its inline words.
+        Value() noexcept {} // NOLINT(modernize-use-equals-default)
+        Value(DigitsArray digits, std::optional<std::string> stringWrapper)
+            : m_digits(std::move(digits)), m_StringWrapper(std::move(stringWrapper)) {}
     };
 
     // --- construction ---
@@ -66,6 +71,19 @@ public:
     // Throws ArgumentOutOfRangeException naming "m_data" for no words or
     // "m_dataUsed" for a used count outside 0..Count.
     static BigInt FromStorage(DigitsArray digits, std::optional<std::string> stringWrapper);
+
+    // A value built in place by an operation: `words` zero words of storage
+    // to fill, then Finish() sets the canonical m_dataUsed and the side text
+    // "DigitsArray", as the storage constructor does, and shares the value.
+    class Builder {
+    public:
+        explicit Builder(int32_t words);
+        uint32_t* Words() { return m_value->m_digits.m_data.data(); }
+        BigInt Finish();
+
+    private:
+        std::shared_ptr<Value> m_value;
+    };
 
     // The absent value.
     static BigInt Null() { return BigInt(std::shared_ptr<const Value>()); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace tessivane::bigint_limbs {
 
@@ -90,20 +91,36 @@ bool AbsoluteDifference(const Limb* x, int32_t nx, const Limb* y, int32_t ny, Li
 
 // --- multiplication ---
 
+// out[0 .. ny] += x * y for one limb x; out[ny] must be zero.
+void AddRow(Limb x, const Limb* y, int32_t ny, Limb* out) {
+    Limb carry = 0;
+    for (int32_t j = 0; j < ny; ++j) {
+        const Wide t = static_cast<Wide>(x) * y[j] + out[j] + carry;
+        out[j] = static_cast<Limb>(t);
+        carry = static_cast<Limb>(t >> 64);
+    }
+    out[ny] = carry;
+}
+
 // out[0 .. nx + ny) = x * y, row by row over the limbs of x.
 void MultiplySchoolbook(const Limb* x, int32_t nx, const Limb* y, int32_t ny, Limb* out) {
-    std::fill(out, out + nx + ny, Limb{0});
-    for (int32_t i = 0; i < nx; ++i) {
-        if (x[i] == 0) {
-            continue;
+    if (nx == 0) {
+        std::fill(out, out + ny, Limb{0});
+        return;
+    }
+    // The first row is written, not added.
+    Limb first = 0;
+    for (int32_t j = 0; j < ny; ++j) {
+        const Wide t = static_cast<Wide>(x[0]) * y[j] + first;
+        out[j] = static_cast<Limb>(t);
+        first = static_cast<Limb>(t >> 64);
+    }
+    out[ny] = first;
+    std::fill(out + ny + 1, out + nx + ny, Limb{0});
+    for (int32_t i = 1; i < nx; ++i) {
+        if (x[i] != 0) {
+            AddRow(x[i], y, ny, out + i);
         }
-        Limb carry = 0;
-        for (int32_t j = 0; j < ny; ++j) {
-            const Wide t = static_cast<Wide>(x[i]) * y[j] + out[i + j] + carry;
-            out[i + j] = static_cast<Limb>(t);
-            carry = static_cast<Limb>(t >> 64);
-        }
-        out[i + ny] = carry;
     }
 }
 
@@ -439,6 +456,12 @@ Limbs FromWords(const uint32_t* words, std::size_t count) {
 }
 
 void ToWords(const Limb* limbs, std::size_t count, uint32_t* words, std::size_t wordCount) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::size_t copied = std::min(wordCount, 2 * count);
+        std::memcpy(words, limbs, sizeof(uint32_t) * copied);
+        std::fill(words + copied, words + wordCount, 0u);
+        return;
+    }
     for (std::size_t k = 0; k < wordCount; ++k) {
         words[k] = k / 2 < count ? static_cast<uint32_t>(limbs[k / 2] >> (32 * (k & 1))) : 0u;
     }
@@ -518,20 +541,18 @@ void DivideSchoolbook(const Limb* u, int32_t lu, const Limb* v, int32_t lv, Limb
             rhat += top;
             rhatFits = rhat >= before;
         }
-        // Multiply and subtract.
+        // Multiply and subtract; the borrow rides in the product's carry.
         Limb carry = 0;
-        Limb borrow = 0;
         for (int32_t i = 0; i < lv; ++i) {
             const Wide p = static_cast<Wide>(qhat) * vn[i] + carry;
-            carry = static_cast<Limb>(p >> 64);
             const auto low = static_cast<Limb>(p);
             const Limb x = un[i + j];
-            un[i + j] = x - low - borrow;
-            borrow = (x < low || x - low < borrow) ? 1 : 0;
+            un[i + j] = x - low;
+            carry = static_cast<Limb>(p >> 64) + (x < low ? 1 : 0);
         }
         const Limb x = un[j + lv];
-        const bool negative = x < carry + borrow;
-        un[j + lv] = x - carry - borrow;
+        const bool negative = x < carry;
+        un[j + lv] = x - carry;
         if (negative) {
             // The estimate was one too large: add the divisor back.
             --qhat;

@@ -4,14 +4,24 @@
 #include "numbers/Scratch.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace tessivane::bigint_words {
 
 namespace {
 
-// Pack 32-bit words into 64-bit limbs (the last limb zero-padded).
+// Pack 32-bit words into 64-bit limbs (the last limb zero-padded). On a
+// little-endian machine a limb is two words as they lie in memory.
 void Pack(const uint32_t* words, int32_t count, uint64_t* limbs) {
     const int32_t pairs = count / 2;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(limbs, words, sizeof(uint64_t) * static_cast<std::size_t>(pairs));
+        if ((count & 1) != 0) {
+            limbs[pairs] = words[count - 1];
+        }
+        return;
+    }
     for (int32_t i = 0; i < pairs; ++i) {
         const std::size_t low = 2 * static_cast<std::size_t>(i);
         limbs[i] =
@@ -85,17 +95,17 @@ int32_t TwosComplementLength(const std::vector<uint32_t>& words, uint32_t sign) 
     return std::max(length, 1);
 }
 
-void NegateInPlace(std::vector<uint32_t>& words) {
-    for (uint32_t& word : words) {
-        word = ~word;
+void NegateInPlace(uint32_t* words, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        words[i] = ~words[i];
     }
-    IncrementInPlace(words);
+    IncrementInPlace(words, count);
 }
 
-void IncrementInPlace(std::vector<uint32_t>& words) {
-    for (uint32_t& word : words) {
-        const bool carry = word == 0xFFFFFFFFu;
-        ++word;
+void IncrementInPlace(uint32_t* words, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool carry = words[i] == 0xFFFFFFFFu;
+        ++words[i];
         if (!carry) {
             break;
         }

@@ -26,10 +26,10 @@ inline bool IsZero(const std::vector<uint32_t>& words) {
 // the sign word and the top bit of the word below agrees with the sign.
 int32_t TwosComplementLength(const std::vector<uint32_t>& words, uint32_t sign);
 
-// words = -words over the whole array (two's complement).
-void NegateInPlace(std::vector<uint32_t>& words);
+// words = -words over all `count` words (two's complement).
+void NegateInPlace(uint32_t* words, std::size_t count);
 // words + 1 from the bottom, stopping after the first word that was not all ones.
-void IncrementInPlace(std::vector<uint32_t>& words);
+void IncrementInPlace(uint32_t* words, std::size_t count);
 // words *= factor, growing as needed.
 void MultiplySmall(std::vector<uint32_t>& words, uint32_t factor);
 // words += addend, growing as needed.

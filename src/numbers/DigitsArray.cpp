@@ -19,11 +19,54 @@ std::size_t AllocationFor(int32_t size) {
 }
 
 // Significant length of a buffer: zero words trimmed from the top, at least one.
-int32_t TrimmedLength(const std::vector<uint32_t>& buffer, int32_t length) {
+template <typename Buffer>
+int32_t TrimmedLength(const Buffer& buffer, int32_t length) {
     while (length > 1 && buffer[static_cast<std::size_t>(length - 1)] == 0) {
         --length;
     }
     return length;
+}
+
+template <typename Buffer>
+int32_t ShiftBufferLeft(Buffer& buffer, int32_t shiftCount) {
+    int32_t shiftAmount = DigitsArray::DataSizeBits;
+    int32_t bufLen = TrimmedLength(buffer, static_cast<int32_t>(buffer.size()));
+    for (int32_t count = shiftCount; count > 0; count -= shiftAmount) {
+        shiftAmount = std::min(count, shiftAmount);
+        uint64_t carry = 0;
+        for (int32_t i = 0; i < bufLen; ++i) {
+            const uint64_t val =
+                (static_cast<uint64_t>(buffer[static_cast<std::size_t>(i)]) << shiftAmount) | carry;
+            buffer[static_cast<std::size_t>(i)] = static_cast<uint32_t>(val);
+            carry = val >> DigitsArray::DataSizeBits;
+        }
+        if (carry != 0) {
+            if (bufLen >= static_cast<int32_t>(buffer.size())) {
+                throw OverflowException();
+            }
+            buffer[static_cast<std::size_t>(bufLen)] = static_cast<uint32_t>(carry);
+            ++bufLen;
+        }
+    }
+    return bufLen;
+}
+
+template <typename Buffer>
+int32_t ShiftBufferRight(Buffer& buffer, int32_t shiftCount) {
+    int32_t shiftAmount = DigitsArray::DataSizeBits;
+    int32_t bufLen = TrimmedLength(buffer, static_cast<int32_t>(buffer.size()));
+    for (int32_t count = shiftCount; count > 0; count -= shiftAmount) {
+        shiftAmount = std::min(count, shiftAmount);
+        const int32_t invShift = DigitsArray::DataSizeBits - shiftAmount;
+        uint64_t carry = 0;
+        for (int32_t i = bufLen - 1; i >= 0; --i) {
+            const uint64_t word = buffer[static_cast<std::size_t>(i)];
+            buffer[static_cast<std::size_t>(i)] =
+                static_cast<uint32_t>((word >> shiftAmount) | carry);
+            carry = (word << invShift) & DigitsArray::AllBits;
+        }
+    }
+    return TrimmedLength(buffer, bufLen);
 }
 
 } // namespace
@@ -82,43 +125,16 @@ void DigitsArray::ResetDataUsed() {
 }
 
 int32_t DigitsArray::ShiftLeft(std::vector<uint32_t>& buffer, int32_t shiftCount) {
-    int32_t shiftAmount = DataSizeBits;
-    int32_t bufLen = TrimmedLength(buffer, static_cast<int32_t>(buffer.size()));
-    for (int32_t count = shiftCount; count > 0; count -= shiftAmount) {
-        shiftAmount = std::min(count, shiftAmount);
-        uint64_t carry = 0;
-        for (int32_t i = 0; i < bufLen; ++i) {
-            const uint64_t val =
-                (static_cast<uint64_t>(buffer[static_cast<std::size_t>(i)]) << shiftAmount) | carry;
-            buffer[static_cast<std::size_t>(i)] = static_cast<uint32_t>(val);
-            carry = val >> DataSizeBits;
-        }
-        if (carry != 0) {
-            if (bufLen >= static_cast<int32_t>(buffer.size())) {
-                throw OverflowException();
-            }
-            buffer[static_cast<std::size_t>(bufLen)] = static_cast<uint32_t>(carry);
-            ++bufLen;
-        }
-    }
-    return bufLen;
+    return ShiftBufferLeft(buffer, shiftCount);
 }
-
+int32_t DigitsArray::ShiftLeft(WordVector& buffer, int32_t shiftCount) {
+    return ShiftBufferLeft(buffer, shiftCount);
+}
 int32_t DigitsArray::ShiftRight(std::vector<uint32_t>& buffer, int32_t shiftCount) {
-    int32_t shiftAmount = DataSizeBits;
-    int32_t bufLen = TrimmedLength(buffer, static_cast<int32_t>(buffer.size()));
-    for (int32_t count = shiftCount; count > 0; count -= shiftAmount) {
-        shiftAmount = std::min(count, shiftAmount);
-        const int32_t invShift = DataSizeBits - shiftAmount;
-        uint64_t carry = 0;
-        for (int32_t i = bufLen - 1; i >= 0; --i) {
-            const uint64_t word = buffer[static_cast<std::size_t>(i)];
-            buffer[static_cast<std::size_t>(i)] =
-                static_cast<uint32_t>((word >> shiftAmount) | carry);
-            carry = (word << invShift) & AllBits;
-        }
-    }
-    return TrimmedLength(buffer, bufLen);
+    return ShiftBufferRight(buffer, shiftCount);
+}
+int32_t DigitsArray::ShiftRight(WordVector& buffer, int32_t shiftCount) {
+    return ShiftBufferRight(buffer, shiftCount);
 }
 
 void DigitsArray::CopyFrom(const std::vector<uint32_t>& source, int32_t sourceOffset,

@@ -10,6 +10,9 @@
 //
 // The fields are public because the save record writes them as they stand:
 // the length of m_data and the value of m_dataUsed are part of the format.
+// m_data keeps short storages inside the object (see WordVector).
+
+#include "numbers/WordVector.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -23,12 +26,14 @@ public:
     static constexpr int32_t DataSizeOf = 4;          // bytes per word
     static constexpr int32_t DataSizeBits = 32;       // bits per word
 
-    std::vector<uint32_t> m_data; // the words, least significant first
-    int32_t m_dataUsed = 0;       // how many low words are significant
+    WordVector m_data;      // the words, least significant first
+    int32_t m_dataUsed = 0; // how many low words are significant
 
     // --- construction ---
     // An empty storage, for readers that fill the fields themselves.
-    DigitsArray() = default;
+    // User-provided, so that value-initialising one does not zero the
+    // inline words of m_data.
+    DigitsArray() noexcept {} // NOLINT(modernize-use-equals-default)
     // size + 1 zero words, none used.
     explicit DigitsArray(int32_t size);
     // size + 1 zero words, `used` of them counted as used.
@@ -67,9 +72,11 @@ public:
     // OverflowException is raised when there is none. Returns the new
     // significant length.
     static int32_t ShiftLeft(std::vector<uint32_t>& buffer, int32_t shiftCount);
+    static int32_t ShiftLeft(WordVector& buffer, int32_t shiftCount);
     // Shift a buffer right by `shiftCount` bits over its significant words,
     // filling zeros from the top. Returns the new significant length.
     static int32_t ShiftRight(std::vector<uint32_t>& buffer, int32_t shiftCount);
+    static int32_t ShiftRight(WordVector& buffer, int32_t shiftCount);
     int32_t ShiftLeft(int32_t shiftCount) { return ShiftLeft(m_data, shiftCount); }
     int32_t ShiftRight(int32_t shiftCount) { return ShiftRight(m_data, shiftCount); }
 

@@ -87,7 +87,7 @@ Storage FreshZero() {
 }
 
 Storage Actual(const BigInt& value) {
-    return {value.GetDigitsArray().m_data, value.GetDigitsArray().m_dataUsed,
+    return {value.GetDigitsArray().m_data.ToVector(), value.GetDigitsArray().m_dataUsed,
             value.GetStringWrapper()};
 }
 
@@ -343,6 +343,54 @@ TEST(BigIntDifferentialTest, DivideAndModulus) {
     }
 }
 
+// A magnitude of exactly `words` words (its top word is not zero).
+mpz_class ExactMagnitude(Operands& operands, int32_t words) {
+    const mpz_class low = operands.Magnitude(static_cast<std::size_t>(words - 1));
+    const mpz_class top = 1 + operands.Below(0x7FFFFFFF);
+    return (top << (32 * (words - 1))) + low;
+}
+
+// Results whose storage lies on either side of the words a value holds
+// inside its own object (WordVector::InlineCapacity): sums, differences,
+// products and quotients of operands sized so that the result's storage
+// ends just below, at and just above it. Values kept after their operands
+// are gone must keep their words.
+TEST(BigIntDifferentialTest, StorageAroundTheInlineCapacity) {
+    const auto inlineWords = static_cast<int32_t>(WordVector::InlineCapacity);
+    Operands operands(11);
+    std::vector<std::pair<BigInt, mpz_class>> kept;
+    for (int32_t target = inlineWords - 3; target <= inlineWords + 3; ++target) {
+        for (int round = 0; round < 20; ++round) {
+            // Sums and differences get two words above the wider operand.
+            const auto [a, va] = operands.Made(ExactMagnitude(operands, target - 2), true);
+            const auto [b, vb] =
+                operands.Made(ExactMagnitude(operands, 1 + operands.Below(target - 2)), true);
+            const int32_t sumWords = std::max(UsedOf(a), UsedOf(b)) + 2;
+            EXPECT_STORAGE(a + b, Model(va + vb, sumWords), Context("+", va, vb));
+            EXPECT_STORAGE(a - b, Model(va - vb, sumWords), Context("-", va, vb));
+
+            // Products of magnitudes get their used words plus one.
+            const int32_t half = (target - 1) / 2;
+            const auto [c, vc] = operands.Made(ExactMagnitude(operands, half), false);
+            const auto [d, vd] = operands.Made(ExactMagnitude(operands, target - 1 - half), false);
+            const BigInt product = c * d;
+            EXPECT_STORAGE(product, Model(vc * vd, UsedOf(c) + UsedOf(d) + 1),
+                           Context("*", vc, vd));
+
+            // Long quotients get the dividend's storage plus two.
+            const DivisionModel model = ModelDivision(product, vc * vd, vd);
+            EXPECT_STORAGE(product / d, model.quotient, Context("/", vc * vd, vd));
+            EXPECT_STORAGE(product % c, ModelDivision(product, vc * vd, vc).remainder,
+                           Context("%", vc * vd, vc));
+            kept.emplace_back(a + b, va + vb);
+            kept.emplace_back(product, vc * vd);
+        }
+    }
+    for (const auto& [value, expected] : kept) {
+        ASSERT_EQ(ValueOf(value), expected);
+    }
+}
+
 // Long divisions whose first quotient estimate is one too large even after
 // its correction, so the divisor must be added back (words low first).
 TEST(BigIntDifferentialTest, DivisionsThatAddTheDivisorBack) {
@@ -419,7 +467,7 @@ TEST(BigIntDifferentialTest, BitwiseOperators) {
 // word is appended for the bits a step carries out of the top; a top word
 // whose high bit ends up set gets a zero word above it.
 std::size_t StepwiseLeftShiftWords(const BigInt& value, int n) {
-    Words words = value.GetDigitsArray().m_data;
+    Words words = value.GetDigitsArray().m_data.ToVector();
     words.push_back(0);
     for (int count = n, amount = 32; count > 0; count -= amount) {
         amount = std::min(count, 32);

@@ -147,7 +147,7 @@ private:
         const DigitsArray& digits = number.GetDigitsArray();
         Json json = Json::object();
         json["value"] = number.ToString();
-        json["words"] = digits.m_data;
+        json["words"] = digits.m_data.ToVector();
         json["used"] = digits.m_dataUsed;
         json["text"] = Of(number.GetStringWrapper());
         if (m_counts[number.Identity()] > 1) {

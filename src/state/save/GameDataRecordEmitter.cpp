@@ -314,7 +314,7 @@ private:
             break;
         }
         case Kind::Words: {
-            const auto& words = *static_cast<const std::vector<std::uint32_t>*>(queued.object);
+            const auto& words = *static_cast<const WordVector*>(queued.object);
             PrimitiveArrayHeader(id, words.size(), PrimitiveType::UInt32);
             for (const std::uint32_t word : words) {
                 Raw(word);
