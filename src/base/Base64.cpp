@@ -3,6 +3,8 @@
 #include "base/FormatException.hpp"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace tessivane {
 namespace {
@@ -22,6 +24,52 @@ constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
 }
 
 constexpr std::array<std::uint8_t, 256> DecodeTable = MakeDecodeTable();
+
+// The three bytes of a group of four characters, each table giving one
+// character's bits already in place in the little-endian word whose low
+// three bytes are the group's bytes in order. A character outside the
+// alphabet sets a bit of the top byte, so one test checks all four.
+constexpr std::uint32_t OutsideAlphabet = 0x01000000u;
+
+constexpr std::array<std::uint32_t, 256> MakePlacedTable(int position) {
+    std::array<std::uint32_t, 256> table{};
+    for (std::size_t c = 0; c < 256; ++c) {
+        const std::uint32_t v = DecodeTable[c];
+        if (v == Invalid) {
+            table[c] = OutsideAlphabet;
+            continue;
+        }
+        switch (position) {
+        case 0:
+            table[c] = v << 2;
+            break;
+        case 1:
+            table[c] = (v >> 4) | ((v & 0xFu) << 12);
+            break;
+        case 2:
+            table[c] = ((v >> 2) << 8) | ((v & 0x3u) << 22);
+            break;
+        default:
+            table[c] = v << 16;
+            break;
+        }
+    }
+    return table;
+}
+
+constexpr std::array<std::uint32_t, 256> Placed0 = MakePlacedTable(0);
+constexpr std::array<std::uint32_t, 256> Placed1 = MakePlacedTable(1);
+constexpr std::array<std::uint32_t, 256> Placed2 = MakePlacedTable(2);
+constexpr std::array<std::uint32_t, 256> Placed3 = MakePlacedTable(3);
+
+// The group of four characters at `chars` as its three bytes in the low
+// bytes of a little-endian word; OutsideAlphabet set if any is not Base64.
+std::uint32_t PlacedGroup(const char* chars) {
+    return Placed0[static_cast<unsigned char>(chars[0])] |
+           Placed1[static_cast<unsigned char>(chars[1])] |
+           Placed2[static_cast<unsigned char>(chars[2])] |
+           Placed3[static_cast<unsigned char>(chars[3])];
+}
 
 std::string Describe(char c) {
     const auto code = static_cast<unsigned char>(c);
@@ -65,12 +113,19 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> Base64::Decode(std::string_view text) {
+    std::vector<std::uint8_t> out;
+    DecodeInto(text, out);
+    return out;
+}
+
+void Base64::DecodeInto(std::string_view text, std::vector<std::uint8_t>& out) {
     if (text.size() % 4 != 0) {
         throw FormatException("The input is not a valid Base-64 string: bad length " +
                               std::to_string(text.size()) + ", not a multiple of 4.");
     }
     if (text.empty()) {
-        return {};
+        out.clear();
+        return;
     }
     // Padding: at most two "=" and only at the very end.
     std::size_t padding = 0;
@@ -84,10 +139,24 @@ std::vector<std::uint8_t> Base64::Decode(std::string_view text) {
                               std::to_string(text.find_last_not_of('=') + 1) + ".");
     }
 
-    std::vector<std::uint8_t> out(text.size() / 4 * 3 - padding);
+    out.resize(text.size() / 4 * 3 - padding);
     std::uint8_t* dst = out.data();
     const std::size_t wholeEnd = padding == 0 ? text.size() : text.size() - 4;
-    for (std::size_t i = 0; i < wholeEnd; i += 4) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Whole groups but the last: each stores a word of four bytes whose
+        // fourth is overwritten by the next group. A group with a character
+        // outside the alphabet is left to the checked loop below.
+        for (; i + 4 < wholeEnd; i += 4) {
+            const std::uint32_t word = PlacedGroup(text.data() + i);
+            if ((word & OutsideAlphabet) != 0) {
+                break;
+            }
+            std::memcpy(dst, &word, sizeof word);
+            dst += 3;
+        }
+    }
+    for (; i < wholeEnd; i += 4) {
         const std::uint8_t a = DecodeTable[static_cast<unsigned char>(text[i])];
         const std::uint8_t b = DecodeTable[static_cast<unsigned char>(text[i + 1])];
         const std::uint8_t c = DecodeTable[static_cast<unsigned char>(text[i + 2])];
@@ -112,13 +181,13 @@ std::vector<std::uint8_t> Base64::Decode(std::string_view text) {
         *dst++ = static_cast<std::uint8_t>(group);
     }
     if (padding != 0) {
-        const std::size_t i = wholeEnd;
+        const std::size_t at = wholeEnd;
         const std::size_t used = 4 - padding; // 2 or 3 characters carry data
         std::uint32_t group = 0;
         for (std::size_t j = 0; j < used; ++j) {
-            const std::uint8_t value = DecodeTable[static_cast<unsigned char>(text[i + j])];
+            const std::uint8_t value = DecodeTable[static_cast<unsigned char>(text[at + j])];
             if (value == Invalid) {
-                BadCharacter(text, i + j);
+                BadCharacter(text, at + j);
             }
             group |= std::uint32_t{value} << (18 - 6 * j);
         }
@@ -126,15 +195,14 @@ std::vector<std::uint8_t> Base64::Decode(std::string_view text) {
         if ((group & leftoverMask) != 0) {
             throw FormatException("The input is not a valid Base-64 string: non-zero padding "
                                   "bits in character " +
-                                  Describe(text[i + used - 1]) + " at position " +
-                                  std::to_string(i + used - 1) + ".");
+                                  Describe(text[at + used - 1]) + " at position " +
+                                  std::to_string(at + used - 1) + ".");
         }
         *dst++ = static_cast<std::uint8_t>(group >> 16);
         if (padding == 1) {
             *dst = static_cast<std::uint8_t>(group >> 8);
         }
     }
-    return out;
 }
 
 } // namespace tessivane

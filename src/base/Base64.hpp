@@ -23,6 +23,9 @@ public:
 
     static std::string Encode(std::span<const std::uint8_t> bytes);
     static std::vector<std::uint8_t> Decode(std::string_view text);
+    // The same into `out`, whose storage is reused (a caller that decodes
+    // often keeps one buffer). On a FormatException `out` is unspecified.
+    static void DecodeInto(std::string_view text, std::vector<std::uint8_t>& out);
 };
 
 } // namespace tessivane

@@ -209,19 +209,18 @@ std::string UpperTrimmed(std::string_view digits) {
 // Digit values of the text after the optional sign; refuses bad characters
 // and digits not below the radix.
 std::vector<uint32_t> DigitValues(std::string_view text, int32_t radix) {
-    std::vector<uint32_t> values;
-    values.reserve(text.size());
-    for (const char c : text) {
-        int32_t value = -1;
-        if (c >= '0' && c <= '9') {
-            value = c - '0';
-        } else if (c >= 'A' && c <= 'Z') {
-            value = c - 'A' + 10;
-        }
-        if (value < 0 || value >= radix) {
+    std::vector<uint32_t> values(text.size());
+    const auto limit = static_cast<uint32_t>(radix);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // Letters first become values from 10 up; anything else wraps to a
+        // value no radix reaches.
+        const uint32_t digit =
+            c <= '9' ? static_cast<uint32_t>(c - '0') : static_cast<uint32_t>(c - 'A') + 10u;
+        if (digit >= limit || (c > '9' && c < 'A')) {
             throw ArgumentOutOfRangeException("digits");
         }
-        values.push_back(static_cast<uint32_t>(value));
+        values[i] = digit;
     }
     return values;
 }

@@ -373,6 +373,36 @@ Limbs Product(const Limbs& a, const Limbs& b) {
     return out;
 }
 
+// The powers 10^(19 * 2^k) that decimal conversions split at, kept per
+// thread between conversions: squaring up to them again costs about a
+// tenth of a long conversion. Only the short ones are kept; a conversion
+// of an unusually long value computes the long ones itself.
+class DecimalPowers {
+public:
+    static DecimalPowers& ForThisThread() {
+        thread_local DecimalPowers powers;
+        return powers;
+    }
+    // powers[k] for every k a conversion asks for, grown on demand.
+    std::vector<Limbs>& Table() { return m_powers; }
+    const Limbs& Level(std::size_t k) {
+        while (m_powers.size() <= k) {
+            m_powers.push_back(Product(m_powers.back(), m_powers.back()));
+        }
+        return m_powers[k];
+    }
+    // Drops the powers too long to keep.
+    void Trim() {
+        while (m_powers.size() > 1 && m_powers.back().size() > KeptLimbs) {
+            m_powers.pop_back();
+        }
+    }
+
+private:
+    static constexpr std::size_t KeptLimbs = 2048;
+    std::vector<Limbs> m_powers{Limbs{DecimalChunk}};
+};
+
 // Digits per 64-bit chunk of a radix, and radix ^ that.
 struct Chunking {
     Limb base;
@@ -433,12 +463,19 @@ Limbs FromDigitsSplit(const uint32_t* values, std::size_t count, uint32_t radix,
     }
     const std::size_t lowCount = chunkDigits << level;
     const Limbs high = FromDigitsSplit(values, count - lowCount, radix, chunkDigits, powers);
-    Limbs low = FromDigitsSplit(values + (count - lowCount), lowCount, radix, chunkDigits, powers);
-    Limbs result = Product(high, powers[level]);
-    if (result.size() < low.size()) {
-        result.resize(low.size(), 0);
+    const Limbs low =
+        FromDigitsSplit(values + (count - lowCount), lowCount, radix, chunkDigits, powers);
+    // A power of ten ends in as many zero bits as its exponent: the product
+    // skips those limbs and starts that far up.
+    const Limbs& power = powers[level];
+    const auto np = static_cast<int32_t>(power.size());
+    int32_t zeros = 0;
+    while (zeros < np - 1 && power[Size(zeros)] == 0) {
+        ++zeros;
     }
-    result.push_back(0);
+    const auto nh = static_cast<int32_t>(high.size());
+    Limbs result(std::max(Size(nh + np), low.size()) + 1, 0);
+    Multiply(high.data(), nh, power.data() + zeros, np - zeros, result.data() + zeros);
     AddInto(result.data(), static_cast<int32_t>(result.size()), low.data(),
             static_cast<int32_t>(low.size()));
     result.resize(Size(std::max(Trimmed(result.data(), static_cast<int32_t>(result.size())), 1)));
@@ -596,15 +633,24 @@ void AppendDecimalReversed(Limb* limbs, int32_t count, std::string& reversed) {
         return;
     }
     // 10^(19 * 2^k) up to the first whose square exceeds the value.
-    std::vector<Limbs> powers{Limbs{DecimalChunk}};
-    while (2 * static_cast<int32_t>(powers.back().size()) - 2 < count) {
-        powers.push_back(Product(powers.back(), powers.back()));
+    DecimalPowers& cache = DecimalPowers::ForThisThread();
+    std::vector<Limbs>& powers = cache.Table();
+    std::size_t top = 0;
+    while (2 * static_cast<int32_t>(cache.Level(top).size()) - 2 < count) {
+        ++top;
     }
-    AppendDecimalSplit(limbs, count, powers, static_cast<int>(powers.size()) - 1, 0, reversed);
+    AppendDecimalSplit(limbs, count, powers, static_cast<int>(top), 0, reversed);
+    cache.Trim();
 }
 
 Limbs FromDigits(const uint32_t* values, std::size_t count, uint32_t radix) {
     const Chunking chunking = ChunkingOf(radix);
+    if (radix == 10) {
+        DecimalPowers& powers = DecimalPowers::ForThisThread();
+        Limbs result = FromDigitsSplit(values, count, radix, chunking.digits, powers.Table());
+        powers.Trim();
+        return result;
+    }
     std::vector<Limbs> powers{Limbs{chunking.base}};
     return FromDigitsSplit(values, count, radix, chunking.digits, powers);
 }

@@ -51,6 +51,18 @@ TEST(Base64Test, RandomBytesRoundTrip) {
     }
 }
 
+TEST(Base64Test, DecodingIntoABufferReplacesItsContents) {
+    std::vector<std::uint8_t> buffer;
+    for (const std::size_t length : {300u, 5u, 0u, 64u, 1u}) {
+        std::vector<std::uint8_t> bytes(length);
+        for (std::size_t i = 0; i < length; ++i) {
+            bytes[i] = static_cast<std::uint8_t>(i * 37 + length);
+        }
+        Base64::DecodeInto(Base64::Encode(bytes), buffer);
+        EXPECT_EQ(buffer, bytes) << length;
+    }
+}
+
 TEST(Base64Test, MalformedTextIsRefusedWithTheProblem) {
     struct Case {
         const char* text;
@@ -65,6 +77,8 @@ TEST(Base64Test, MalformedTextIsRefusedWithTheProblem) {
         {"Zm-v", "bad character '-' at position 2"},
         {"Zm_v", "bad character '_' at position 2"},
         {"Zm9vYm*=", "bad character '*' at position 6"},
+        {"Zm9vYmFyZm9vYm-yZm9v", "bad character '-' at position 14"},
+        {"Zm9vYmFyZ=9vYmFyZm9v", "bad padding, '=' at position 9 before the end"},
         {"Zg===", "bad length 5"},
         {"Z===", "bad padding, more than two '=' at position 1"},
         {"====", "bad padding, more than two '=' at position 0"},
@@ -91,10 +105,14 @@ TEST(Base64Test, EveryNonAlphabetByteIsRefused) {
         if (alphabet.find(c) != std::string::npos || c == '=') {
             continue;
         }
-        for (std::size_t pos = 0; pos < 4; ++pos) {
-            std::string text = "QUJD";
-            text[pos] = c;
-            EXPECT_THROW((void)Base64::Decode(text), FormatException) << code << " at " << pos;
+        // In a last group, and in each group of a longer text (whose groups
+        // before the last are decoded four characters at once).
+        for (const std::string valid : {"QUJD", "QUJDQUJDQUJD"}) {
+            for (std::size_t pos = 0; pos < valid.size(); ++pos) {
+                std::string text = valid;
+                text[pos] = c;
+                EXPECT_THROW((void)Base64::Decode(text), FormatException) << code << " at " << pos;
+            }
         }
     }
 }

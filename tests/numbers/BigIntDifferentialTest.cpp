@@ -703,5 +703,23 @@ TEST(BigIntDifferentialTest, LongTextInSeveralRadixes) {
     }
 }
 
+// Decimal conversions keep the powers of ten they split at between calls
+// (the longest are dropped again): long and short conversions in turn,
+// past the longest kept power and back, must all stay exact.
+TEST(BigIntDifferentialTest, DecimalConversionsOfLengthsInTurn) {
+    Operands operands(13);
+    for (const std::size_t length : {90000u, 401u, 20000u, 9999u, 90000u, 450u, 39000u}) {
+        std::string digits(length, '0');
+        for (char& digit : digits) {
+            digit = static_cast<char>('0' + operands.Below(10));
+        }
+        digits[0] = '9';
+        const BigInt parsed(digits);
+        const mpz_class v(digits, 10);
+        ASSERT_EQ(ValueOf(parsed), v) << "parse of length " << length;
+        ASSERT_EQ(parsed.ToString(), digits) << "text of length " << length;
+    }
+}
+
 } // namespace
 } // namespace tessivane

@@ -44,9 +44,8 @@ public:
     }
 
     void Need(std::size_t count, const char* what) const {
-        if (count > Remaining()) {
-            Fail(std::string("stream ends inside ") + what + " (" + std::to_string(count) +
-                 " bytes needed, " + std::to_string(Remaining()) + " left)");
+        if (count > Remaining()) [[unlikely]] {
+            FailShort(count, what);
         }
     }
 
@@ -66,6 +65,14 @@ public:
     }
 
     std::int32_t I32(const char* what) { return Raw<std::int32_t>(what); }
+
+    // The next `count` bytes as they lie in the input.
+    std::span<const std::uint8_t> Bytes(std::size_t count, const char* what) {
+        Need(count, what);
+        const std::span<const std::uint8_t> bytes(m_data + m_pos, count);
+        m_pos += count;
+        return bytes;
+    }
 
     // A count that must not be negative.
     std::int32_t Count(const char* what) {
@@ -138,6 +145,13 @@ public:
     }
 
 private:
+    // Out of line, so that the check in Need stays small enough to inline.
+    [[noreturn, gnu::cold, gnu::noinline]] void FailShort(std::size_t count,
+                                                          const char* what) const {
+        Fail(std::string("stream ends inside ") + what + " (" + std::to_string(count) +
+             " bytes needed, " + std::to_string(Remaining()) + " left)");
+    }
+
     const std::uint8_t* m_data;
     std::size_t m_size;
     std::size_t m_pos = 0;

@@ -9,6 +9,8 @@
 #include "state/save/SaveRecordSchema.hpp"
 
 #include <array>
+#include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +57,7 @@ public:
         return id;
     }
     std::string_view String() { return m_in.StringView("string"); }
+    std::span<const std::uint8_t> Bytes(std::size_t count) { return m_in.Bytes(count, "array"); }
     void Expect(std::uint8_t byte) {
         if (U8() != byte) {
             throw NotExpected{};
@@ -372,12 +375,10 @@ private:
             if (count > m_in.Remaining() / 4) {
                 throw NotExpected{};
             }
-            std::vector<std::uint32_t> words(count);
-            for (auto& word : words) {
-                word = m_in.Raw<std::uint32_t>();
-            }
+            // The words stay in the input until a BigInt takes a copy.
+            const std::span<const std::uint8_t> words = m_in.Bytes(4 * count);
             Define(id, Kind::Words, static_cast<std::uint32_t>(m_words.size()));
-            m_words.push_back(std::move(words));
+            m_words.push_back(words);
         } else if (type == PrimitiveType::Boolean) {
             if (count > m_in.Remaining()) {
                 throw NotExpected{};
@@ -458,7 +459,9 @@ private:
         const Entry& digits = Linked(entry.link, Kind::Digits);
         const Entry& words = Linked(digits.link, Kind::Words);
         DigitsArray storage;
-        storage.m_data = m_words[words.slot]; // a chain may be shared; copy, never move
+        const std::span<const std::uint8_t> stored = m_words[words.slot];
+        storage.m_data.resize(stored.size() / 4);
+        std::memcpy(storage.m_data.data(), stored.data(), stored.size()); // little-endian words
         storage.m_dataUsed = digits.dataUsed;
         std::optional<std::string> wrapper;
         if (const auto& text = m_wrappers[entry.slot]) {
@@ -489,7 +492,7 @@ private:
     std::vector<std::string_view> m_texts;
     std::vector<std::optional<std::string_view>> m_wrappers;
     std::vector<BigInt> m_numbers;
-    std::vector<std::vector<std::uint32_t>> m_words;
+    std::vector<std::span<const std::uint8_t>> m_words; // in the input
     std::vector<BoolArray> m_flags;
     std::vector<MissionArray> m_missions;
     struct Fixup {

@@ -30,9 +30,20 @@ std::string SaveRecordText::Encode(const GameData& data, std::string_view module
 GameData SaveRecordText::Decode(std::string_view text) {
     // The stored text has no white space, so the strict decoder comes first;
     // only a text that fails it and holds white space is compacted.
-    std::vector<std::uint8_t> bytes;
+    // One buffer per thread for the decoded bytes; one that an unusually
+    // large record grew is given back afterwards.
+    thread_local std::vector<std::uint8_t> bytes;
+    struct ReleaseIfLarge {
+        std::vector<std::uint8_t>& buffer;
+        ~ReleaseIfLarge() {
+            constexpr std::size_t Kept = 256 * 1024;
+            if (buffer.capacity() > Kept) {
+                std::vector<std::uint8_t>().swap(buffer);
+            }
+        }
+    } const release{bytes};
     try {
-        bytes = Base64::Decode(text);
+        Base64::DecodeInto(text, bytes);
     } catch (const FormatException&) {
         if (std::none_of(text.begin(), text.end(), IsSpace)) {
             throw;
@@ -41,7 +52,7 @@ GameData SaveRecordText::Decode(std::string_view text) {
         compact.reserve(text.size());
         std::copy_if(text.begin(), text.end(), std::back_inserter(compact),
                      [](char c) { return !IsSpace(c); });
-        bytes = Base64::Decode(compact);
+        Base64::DecodeInto(compact, bytes);
     }
     return GameDataRecordReader::Read(bytes);
 }
