@@ -254,11 +254,16 @@ std::optional<Command> Bot::PopUps() {
         }
         return Click("ResetCloseButton");
     }
-    if (Shown("DroneRetrieveButton")) {
+    // The drone's present: diamonds offer the doubling ad, coins the
+    // retrieve button; closing pays either.
+    if (Shown("DroneCloseButton")) {
         if (m_settings.watchAds && Usable("DroneAdButton") && Rested("DroneAdButton", kPressRest)) {
             return Click("DroneAdButton");
         }
-        return Usable("DroneRetrieveButton") ? Click("DroneRetrieveButton") : Wait();
+        if (Usable("DroneRetrieveButton")) {
+            return Click("DroneRetrieveButton");
+        }
+        return Usable("DroneCloseButton") ? Click("DroneCloseButton") : Wait();
     }
     if (Shown("ConstructionCloseButton")) {
         if (Usable("ClaimFloorButton")) {
@@ -331,13 +336,18 @@ std::optional<Command> Bot::Menu() {
 }
 
 std::optional<Command> Bot::Openers() {
-    if (!Rested("Drone", kDroneLookEvery)) {
-        // not yet: drones are looked for a few times a second
-    } else {
+    // A drone is looked for a few times a second and caught once: it stays
+    // on screen until its flight ends, and a player taps it only once.
+    if (Rested("Drone", kDroneLookEvery)) {
         m_pressed["Drone"] = m_now;
-        for (const char* drone : {"GoldenDrone", "Drone"}) {
-            if (m_main.scene().Find(drone) != nullptr) {
-                return Click(drone);
+        for (const char* kind : {"GoldenDrone", "Drone"}) {
+            const GameObject* drone = m_main.scene().Find(kind);
+            std::optional<const GameObject*>& caught = m_caughtDrones[kind];
+            if (drone == nullptr) {
+                caught.reset(); // gone: the next one is new
+            } else if (caught != drone) {
+                caught = drone;
+                return Click(kind);
             }
         }
     }

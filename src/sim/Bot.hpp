@@ -87,6 +87,8 @@ private:
     const MainScene& m_main;
     Settings m_settings;
     mutable std::map<std::string, const GameObject*, std::less<>> m_objects;
+    // The drone of each kind on screen that was caught, while it flies.
+    std::map<std::string, std::optional<const GameObject*>, std::less<>> m_caughtDrones;
     double m_now = 0;
     double m_frame = 0;
     double m_tapCredit = 0;

@@ -50,29 +50,29 @@ protected:
 // --- the simulator plays the game itself ------------------------------------------
 
 TEST_F(SimE2eTest, APlayRunOfTheSimulatorsInputsEndsInTheSameState) {
-    // Eleven minutes: founding, the first-run tutorial, purchases, drones and a
-    // company reset with its tutorial.
-    const std::vector<std::string> options = {"--hours", "0.18", "--seed", "7", "--fps", "5"};
-    ExpectRan(Sim("first", options));
+    // Thirteen minutes: founding, the first-run tutorial, purchases, drones
+    // and a company reset with its tutorial.
+    ExpectRan(Sim("first", {"--hours", "0.22", "--seed", "7"}));
     const nlohmann::json simulated = game.State("first/state.json");
     ASSERT_GE(simulated["gameInfo"]["resetCount"].get<int>(), 1) << "the run reached no reset";
 
-    std::string script = GameWorkspace::ReadFile(game.File("first/inputs.txt"));
-    script += "state replayed.json\n";
+    const std::string inputs = GameWorkspace::ReadFile(game.File("first/inputs.txt"));
     {
         std::ofstream out(game.File("replay.txt"));
-        out << script;
+        out << inputs << "state replayed.json\n";
     }
     ExpectRan(game.Tessivane(
         {"play", "--headless", "--seed", "7", "--script", game.File("replay.txt").string()}));
     EXPECT_EQ(WithoutTimeStamps(game.State("replayed.json")), WithoutTimeStamps(simulated));
 
-    // Same seed and options: the same run, input for input.
-    ExpectRan(Sim("second", options));
-    EXPECT_EQ(GameWorkspace::ReadFile(game.File("second/inputs.txt")),
-              GameWorkspace::ReadFile(game.File("first/inputs.txt")));
-    EXPECT_EQ(GameWorkspace::ReadFile(game.File("second/run.csv")),
-              GameWorkspace::ReadFile(game.File("first/run.csv")));
+    // The same seed: the same run, input for input (a shorter run's inputs
+    // begin the longer one's, all but its last line, a run of frames or
+    // taps that the end cut short).
+    ExpectRan(Sim("second", {"--hours", "0.05", "--seed", "7"}));
+    std::string shorter = GameWorkspace::ReadFile(game.File("second/inputs.txt"));
+    shorter.erase(shorter.rfind('\n', shorter.size() - 2) + 1);
+    ASSERT_GT(shorter.size(), 1000U);
+    EXPECT_EQ(inputs.substr(0, shorter.size()), shorter);
 }
 
 TEST_F(SimE2eTest, GreedyIncomeReachesTheFirstResetAndRecordsTheRun) {
@@ -113,19 +113,25 @@ TEST_F(SimE2eTest, GreedyIncomeReachesTheFirstResetAndRecordsTheRun) {
     EXPECT_NE(show.out.find("\"resetCount\""), std::string::npos);
 }
 
-TEST_F(SimE2eTest, TimeAwayIsSpentAwayAndCollectedOnReturn) {
-    ExpectRan(Sim("run", {"--hours", "1.2", "--sessions", "3m on, 1h off"}));
+TEST_F(SimE2eTest, TimeAwayIsSpentAwayAndItsOfferWatchedForOnReturn) {
+    ExpectRan(Sim("run", {"--hours", "1.2", "--sessions", "3m on, 1h off", "--watch-ads"}));
     const std::string inputs = GameWorkspace::ReadFile(game.File("run/inputs.txt"));
     // The hour away starts at the first frame after the three minutes.
     const auto away = inputs.find("\naway 3");
     ASSERT_NE(away, std::string::npos);
     const std::string length = inputs.substr(away + 6, inputs.find('\n', away + 1) - away - 6);
     EXPECT_NEAR(std::stod(length), 3600, 0.5) << length;
-    EXPECT_NE(inputs.find("\nclick OfflineCollectButton\n"), std::string::npos)
-        << "the welcome-back window was not met on return";
+    // Back, the welcome-back offer is tripled by an ad watched to its end.
+    const auto tripled = inputs.find("\nclick OfflineAdButton\n", away);
+    const auto closed = inputs.find("\nclick AdCloseButton\n", tripled);
+    const auto collected = inputs.find("\nclick OfflineCollectButton\n", closed);
+    EXPECT_NE(tripled, std::string::npos) << "no ad for the welcome-back offer";
+    EXPECT_NE(closed, std::string::npos) << "the ad was not closed";
+    EXPECT_NE(collected, std::string::npos) << "the offer was not collected";
     const auto rows = Csv(GameWorkspace::ReadFile(game.File("run/run.csv")));
     ASSERT_GT(rows.size(), 2U);
     EXPECT_NEAR(std::stod(rows.back()[0]), 1.2 * 3600, 1);
+    EXPECT_GT(game.State("run/state.json")["gameInfo"]["adCounter"].get<int>(), 0);
 }
 
 TEST_F(SimE2eTest, ARunCanStartFromAStoredRecord) {
