@@ -352,9 +352,18 @@ void AppendDecimalSplit(Limb* x, int32_t count, const std::vector<Limbs>& powers
     } else {
         const Limbs& power = powers[Size(level)];
         const auto np = static_cast<int32_t>(power.size());
+        // The power ends in `zeros` zero limbs: the limbs of x above them are
+        // divided by the rest of the power, and x's low limbs stay below
+        // that remainder.
+        int32_t zeros = 0;
+        while (zeros < np - 1 && power[Size(zeros)] == 0) {
+            ++zeros;
+        }
         Limbs quotient(Size(count - np + 1));
         Limbs rest(Size(np));
-        Divide(x, count, power.data(), np, quotient.data(), rest.data());
+        std::copy_n(x, zeros, rest.data());
+        Divide(x + zeros, count - zeros, power.data() + zeros, np - zeros, quotient.data(),
+               rest.data() + zeros);
         const std::size_t lowWidth = static_cast<std::size_t>(DecimalChunkDigits) << level;
         AppendDecimalSplit(rest.data(), np, powers, level - 1, lowWidth, reversed);
         AppendDecimalSplit(quotient.data(), static_cast<int32_t>(quotient.size()), powers,
@@ -558,6 +567,10 @@ void DivideSchoolbook(const Limb* u, int32_t lu, const Limb* v, int32_t lv, Limb
 
     const Limb top = vn[lv - 1];
     const Limb second = vn[lv - 2];
+    // The reciprocal of the normalised top limb, floor((B^2 - 1) / top) - B,
+    // turns each quotient estimate into multiplications.
+    Limb ignored = 0;
+    const Limb reciprocal = Divide128(~top, ~Limb{0}, top, &ignored);
     for (int32_t j = lu - lv; j >= 0; --j) {
         Limb qhat = 0;
         Limb rhat = 0;
@@ -569,7 +582,7 @@ void DivideSchoolbook(const Limb* u, int32_t lu, const Limb* v, int32_t lv, Limb
             rhat = static_cast<Limb>(sum);
             rhatFits = (sum >> 64) == 0;
         } else {
-            qhat = Divide128(un[j + lv], un[j + lv - 1], top, &rhat);
+            qhat = DivideByReciprocal(un[j + lv], un[j + lv - 1], top, reciprocal, &rhat);
         }
         while (rhatFits && static_cast<Wide>(qhat) * second >
                                ((static_cast<Wide>(rhat) << 64) | un[j + lv - 2])) {
