@@ -618,7 +618,17 @@ void DivideSchoolbook(const Limb* u, int32_t lu, const Limb* v, int32_t lv, Limb
 void Divide(const Limb* u, int32_t lu, const Limb* v, int32_t lv, Limb* q, Limb* r) {
     if (lv == 1) {
         Limb rest = 0;
-        for (int32_t i = lu; i-- > 0;) {
+        int32_t i = lu;
+        if (u[lu - 1] < v[0]) {
+            // The top limb is below the divisor: its quotient limb is zero
+            // and it is the first remainder, with no division.
+            --i;
+            rest = u[i];
+            if (q != nullptr) {
+                q[i] = 0;
+            }
+        }
+        while (i-- > 0) {
             const Limb digit = Divide128(rest, u[i], v[0], &rest);
             if (q != nullptr) {
                 q[i] = digit;
