@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <sstream>
 
 namespace tessivane {
 
@@ -39,6 +40,7 @@ game's data folder (game/). A summary goes to standard output.
   --sessions PLAN when the player plays and is away, repeated: "10m on, 8h off"
   --watch-ads     watch rewarded ads to the end (default: skip them)
   --fps N         frames a second the game is stepped at (1 to 60; default 5)
+  --no-progress   no progress bar (it shows only on a terminal anyway)
 )";
 }
 
@@ -126,8 +128,10 @@ SimOptions SimOptions::Parse(const std::vector<std::string>& args, std::string& 
         }
     }
     if (options.tapRate > options.fps) {
-        error = "--tap-rate " + std::to_string(static_cast<int>(options.tapRate)) +
-                " is more than one tap a frame at --fps " + std::to_string(options.fps);
+        std::ostringstream rate;
+        rate << options.tapRate;
+        error = "--tap-rate " + rate.str() + " is more than one tap a frame at --fps " +
+                std::to_string(options.fps);
     }
     return options;
 }

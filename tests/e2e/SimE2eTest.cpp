@@ -157,7 +157,7 @@ TEST_F(SimE2eTest, BadOptionsAreRefusedWithAClearErrorAndWriteNothing) {
         {{"--hours", "soon"}, "--hours takes a number of hours above 0"},
         {{"--policy", "rich"}, "--policy takes cheapest, greedy-income or taps-only, not rich"},
         {{"--tap-rate", "-1"}, "--tap-rate takes taps a second from 0 to 60"},
-        {{"--tap-rate", "8"}, "more than one tap a frame at --fps 5"},
+        {{"--tap-rate", "5.5"}, "--tap-rate 5.5 is more than one tap a frame at --fps 5"},
         {{"--fps", "0"}, "--fps takes a whole number of frames a second from 1 to 60"},
         {{"--seed", "x"}, "--seed takes a whole number"},
         {{"--sessions", "8h off"}, "--sessions needs at least one stretch \"on\""},
