@@ -2,6 +2,7 @@
 
 #include "engine/Button.hpp"
 #include "engine/CanvasGroup.hpp"
+#include "engine/Clipboard.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/InputField.hpp"
 #include "engine/Scrollbar.hpp"
@@ -137,6 +138,9 @@ bool PointerRouter::Type(std::string_view text) {
     if (m_focused == nullptr) {
         return false;
     }
+    if (m_focused->readOnly) {
+        return true; // taken, and ignored
+    }
     m_focused->SetText(m_focused->text() + std::string(text));
     return true;
 }
@@ -145,10 +149,25 @@ bool PointerRouter::Backspace() {
     if (m_focused == nullptr) {
         return false;
     }
+    if (m_focused->readOnly) {
+        return true;
+    }
     std::string text = m_focused->text();
     PopCodePoint(text);
     m_focused->SetText(text);
     return true;
+}
+
+bool PointerRouter::Copy() const {
+    if (m_focused == nullptr) {
+        return false;
+    }
+    Clipboard::SetText(m_focused->text());
+    return true;
+}
+
+bool PointerRouter::Paste() {
+    return Type(Clipboard::GetText());
 }
 
 bool PointerRouter::Submit() {

@@ -30,6 +30,10 @@ public:
     // Typed text (UTF-8) for the focused field; false when none has focus.
     bool Type(std::string_view text);
     bool Backspace();
+    // The clipboard: Copy puts the focused field's whole text there, Paste
+    // types the clipboard's text into it; false when no field has focus.
+    bool Copy() const;
+    bool Paste();
     bool Submit();
 
     const GameObject* pressed() const noexcept { return m_pressed; }

@@ -68,6 +68,44 @@ int VerticalAlign(TextAnchor anchor) {
     }
 }
 
+// Where a cut of `text` near `at` falls without splitting a character.
+std::size_t CharacterBoundary(const std::string& text, std::size_t at) {
+    at = std::min(at, text.size());
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U) {
+        --at;
+    }
+    return at;
+}
+
+// A field's text as shown. A long one (a save text runs to thousands of
+// characters with no space) is cut: a read-only field shows its start,
+// broken into pieces its box can wrap; an edited field its end, where the
+// typing goes on, as much as fits on its line.
+std::string Elided(const std::string& text, bool readOnly, std::size_t lineCharacters,
+                   std::size_t lines) {
+    // Pieces of half a line wrap into at least two a line; the last one may
+    // be cut short for the ellipsis.
+    const std::size_t kShown = std::max<std::size_t>(1, lines) * lineCharacters * 3 / 4;
+    if (!readOnly) {
+        if (text.size() <= lineCharacters) {
+            return text;
+        }
+        const std::size_t keep = lineCharacters > 1 ? lineCharacters - 1 : 1;
+        return "…" + text.substr(CharacterBoundary(text, text.size() - keep));
+    }
+    const bool cut = text.size() > kShown;
+    const std::string part = text.substr(0, CharacterBoundary(text, kShown));
+    std::string broken;
+    const std::size_t piece = std::max<std::size_t>(8, lineCharacters / 2);
+    for (std::size_t i = 0; i < part.size();) {
+        const std::size_t next = std::max(i + 1, CharacterBoundary(part, i + piece));
+        broken += part.substr(i, next - i);
+        broken += ' ';
+        i = next;
+    }
+    return cut ? broken + "…" : broken;
+}
+
 // The rectangle on whole pixels, at least one each way.
 PixelRect Snapped(const PixelRect& area) {
     const float x = std::round(area.x);
@@ -462,12 +500,27 @@ void SceneRenderer::DrawInputField(const InputField& field, const PixelRect& are
     // A field shows its text, or its placeholder in grey, inside a margin.
     Text shown;
     const bool empty = field.text().empty();
-    shown.text = empty ? field.placeholder : field.text();
-    shown.color = empty ? Color(0.55f, 0.55f, 0.6f, 1.0f) : Color(0.1f, 0.1f, 0.15f, 1.0f);
-    shown.fontSize = 44;
-    shown.alignment = TextAnchor::MiddleLeft;
     const float margin = 24.0f * m_view->scale();
     const PixelRect inner{area.x + margin, area.y, std::max(1.0f, area.w - 2 * margin), area.h};
+    shown.fontSize = field.readOnly ? 30 : 44;
+    // About how many characters of the font fill the line.
+    const auto lineCharacters = static_cast<std::size_t>(
+        std::max(4.0f, inner.w / (static_cast<float>(shown.fontSize) * m_view->scale() * 0.7f)));
+    const auto lines = static_cast<std::size_t>(
+        inner.h / (static_cast<float>(shown.fontSize) * m_view->scale() * 1.25f));
+    shown.text =
+        empty ? field.placeholder : Elided(field.text(), field.readOnly, lineCharacters, lines);
+    shown.color = empty ? Color(0.55f, 0.55f, 0.6f, 1.0f) : Color(0.1f, 0.1f, 0.15f, 1.0f);
+    shown.alignment = TextAnchor::MiddleLeft;
+    if (field.readOnly) {
+        // Its text wraps in the box; focused, it is all selected.
+        shown.alignment = TextAnchor::UpperLeft;
+        if (focused && !empty) {
+            m_list.Fill(inner, Rgba{120, 170, 255, ToByte(0.45f * alpha)});
+        }
+        DrawText(shown, inner, alpha, false);
+        return;
+    }
     if (empty && focused) {
         DrawText(shown, inner, alpha, false);
         shown.text.clear();

@@ -17,6 +17,9 @@ class InputField : public Component {
 public:
     std::size_t characterLimit = 0;
     bool interactable = true;
+    // A read-only field takes the focus (its whole text is then selected, to
+    // be copied) but no typing.
+    bool readOnly = false;
     std::string placeholder;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;

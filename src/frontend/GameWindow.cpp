@@ -3,6 +3,7 @@
 #include "engine/Application.hpp"
 #include "engine/AudioEvents.hpp"
 #include "engine/AudioSource.hpp"
+#include "engine/Clipboard.hpp"
 #include "engine/Input.hpp"
 #include "engine/KeyCode.hpp"
 #include "engine/Scene.hpp"
@@ -10,6 +11,7 @@
 #include "frontend/QuitSignal.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -44,6 +46,19 @@ GameWindow::GameWindow(Scene& scene, FrontendHooks hooks, std::unique_ptr<AudioM
     m_view = &m_sdlView->view();
     Resize();
     Screen::SetCaptureHook([this] { return m_view->Capture(); });
+    Clipboard::SetHooks([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                        []() -> std::optional<std::string> {
+                            if (SDL_HasClipboardText() != SDL_TRUE) {
+                                return std::nullopt;
+                            }
+                            char* text = SDL_GetClipboardText();
+                            if (text == nullptr) {
+                                return std::nullopt;
+                            }
+                            std::string copied(text);
+                            SDL_free(text);
+                            return copied;
+                        });
     if (m_mixer && options.sound) {
         m_device = std::make_unique<AudioDevice>(*m_mixer);
         m_device->Open();
@@ -53,6 +68,7 @@ GameWindow::GameWindow(Scene& scene, FrontendHooks hooks, std::unique_ptr<AudioM
 
 GameWindow::~GameWindow() {
     SDL_StopTextInput();
+    Clipboard::SetHooks(nullptr, nullptr);
     Screen::SetCaptureHook(nullptr);
     m_device.reset();
     m_view = nullptr;
@@ -116,6 +132,16 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
     case SDLK_BACKSPACE:
         m_view->PressKey(Key::Backspace, event.repeat != 0, m_scene, m_hooks);
+        break;
+    case SDLK_c:
+        if ((event.keysym.mod & KMOD_CTRL) != 0) {
+            m_view->router().Copy();
+        }
+        break;
+    case SDLK_v:
+        if ((event.keysym.mod & KMOD_CTRL) != 0) {
+            m_view->router().Paste();
+        }
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:

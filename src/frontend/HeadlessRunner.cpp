@@ -5,6 +5,7 @@
 #include "engine/AudioEvents.hpp"
 #include "engine/Button.hpp"
 #include "engine/Camera.hpp"
+#include "engine/Clipboard.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/InputField.hpp"
@@ -16,7 +17,9 @@
 #include <SDL2/SDL_image.h>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace tessivane {
 
@@ -160,6 +163,9 @@ void HeadlessRunner::Execute(const PlayScript::Command& command) {
         if (field == nullptr) {
             Fail(command.line, "'" + command.name + "' is not an input field");
         }
+        if (field->readOnly) {
+            Fail(command.line, "'" + command.name + "' is read-only");
+        }
         field->SetText(command.text);
         field->EndEdit();
         Frame();
@@ -206,6 +212,23 @@ void HeadlessRunner::Execute(const PlayScript::Command& command) {
         if (!out) {
             Fail(command.line, "cannot write " + command.name);
         }
+        break;
+    }
+    case Kind::Clipboard: {
+        std::ofstream out(command.name, std::ios::binary | std::ios::trunc);
+        out << Clipboard::GetText();
+        if (!out) {
+            Fail(command.line, "cannot write " + command.name);
+        }
+        break;
+    }
+    case Kind::SetClipboard: {
+        std::ifstream in(command.name, std::ios::binary);
+        if (!in) {
+            Fail(command.line, "cannot read " + command.name);
+        }
+        Clipboard::SetText(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
         break;
     }
     case Kind::Quit:

@@ -113,9 +113,13 @@ PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
         if (command.number < 1) {
             Fail(number, "the frame rate must be from 1 to 60, not '" + argument + "'");
         }
-    } else if (verb == "screenshot" || verb == "state") {
+    } else if (verb == "screenshot" || verb == "state" || verb == "clipboard" ||
+               verb == "setclipboard") {
         requireArgument("a file name");
-        command.kind = verb == "screenshot" ? Kind::Screenshot : Kind::State;
+        command.kind = verb == "screenshot"  ? Kind::Screenshot
+                       : verb == "state"     ? Kind::State
+                       : verb == "clipboard" ? Kind::Clipboard
+                                             : Kind::SetClipboard;
         command.name = rest.empty() ? argument : argument + " " + rest;
     } else if (verb == "quit") {
         noMore(false);
@@ -159,6 +163,12 @@ std::string PlayScript::Command::Line() const {
         break;
     case Kind::State:
         out << "state " << name;
+        break;
+    case Kind::Clipboard:
+        out << "clipboard " << name;
+        break;
+    case Kind::SetClipboard:
+        out << "setclipboard " << name;
         break;
     case Kind::Quit:
         out << "quit";

@@ -12,6 +12,8 @@
 //   fps N                 run the later frames at N a second (1 to 60; 60 at start)
 //   screenshot FILE       save what is on screen as PNG
 //   state FILE            save the game state as JSON
+//   clipboard FILE        save the clipboard's text (what the game copied) to FILE
+//   setclipboard FILE     put FILE's text on the clipboard, as another app would
 //   quit                  stop here
 //
 // Blank lines and lines starting with '#' are ignored. A bad line is
@@ -27,7 +29,21 @@ namespace tessivane {
 
 class PlayScript {
 public:
-    enum class Kind { Tap, Click, Type, Scroll, Frames, Wait, Away, Fps, Screenshot, State, Quit };
+    enum class Kind {
+        Tap,
+        Click,
+        Type,
+        Scroll,
+        Frames,
+        Wait,
+        Away,
+        Fps,
+        Screenshot,
+        State,
+        Clipboard,
+        SetClipboard,
+        Quit
+    };
 
     // The largest counts and times a line may give (a larger one is an
     // error naming its line): far beyond a test's needs, small enough that
@@ -41,8 +57,8 @@ public:
     struct Command {
         Kind kind = Kind::Frames;
         int line = 0;
-        std::string name;  // click, type, scroll: the object; screenshot, state: the file
-        std::string text;  // type: the text
+        std::string name; // click, type, scroll: the object; screenshot, state, clipboard: the file
+        std::string text; // type: the text
         double number = 0; // tap, frames: a count; wait, away: seconds; scroll: the value;
                            // fps: frames a second
 

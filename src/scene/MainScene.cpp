@@ -25,6 +25,7 @@
 #include "scene/panels/ResetButtonPanel.hpp"
 #include "scene/panels/ResetTutorialPanel.hpp"
 #include "scene/panels/ResetWindowPanel.hpp"
+#include "scene/panels/SaveTextPanel.hpp"
 #include "scene/panels/ServicesPanel.hpp"
 #include "scene/panels/SettingsPanel.hpp"
 #include "scene/panels/StatisticsPanel.hpp"
@@ -53,10 +54,10 @@ std::vector<std::unique_ptr<ScenePanel>> MakePanels() {
 std::vector<std::unique_ptr<ScenePanel>> CanvasPanels() {
     return MakePanels<BackgroundPanel, MainScreenPanel, OfficeShortcutsPanel, GoalButtonsPanel,
                       ResetButtonPanel, MenuButtonsPanel, BottomMenuPanel, StatisticsPanel,
-                      SettingsPanel, MilestonesPanel, DiamondShopPanel, MissionsPanel,
-                      FranchisePanel, BonusPanel, DronePanel, ConstructionPanel, OfflineWindowPanel,
-                      ResetWindowPanel, ResetTutorialPanel, FoundingPanel, TutorialPanel,
-                      AirplanePanel, ServicesPanel, NoticePanel>();
+                      SettingsPanel, SaveTextPanel, MilestonesPanel, DiamondShopPanel,
+                      MissionsPanel, FranchisePanel, BonusPanel, DronePanel, ConstructionPanel,
+                      OfflineWindowPanel, ResetWindowPanel, ResetTutorialPanel, FoundingPanel,
+                      TutorialPanel, AirplanePanel, ServicesPanel, NoticePanel>();
 }
 
 } // namespace

@@ -40,6 +40,7 @@ class PanelSwipe;
 class PlayService;
 class ResetManager;
 class ResetTutorialScript;
+class SaveTextMenu;
 class Scrollbar;
 class TextManager;
 class Timer;
@@ -76,6 +77,7 @@ struct SceneParts {
     OfflineHandler* offline = nullptr;
     ResetManager* reset = nullptr;
     ResetTutorialScript* resetTutorial = nullptr;
+    SaveTextMenu* saveText = nullptr; // the save as text, opened from the settings
 
     // --- panels opened from elsewhere ---
     GameObject* statisticsPanel = nullptr;

@@ -12,6 +12,7 @@
 #include "state/save/LocalSaveStore.hpp"
 #include "state/save/SaveRecordIntake.hpp"
 #include "state/save/SaveRecordText.hpp"
+#include "state/save/SaveTextCheck.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -153,6 +154,50 @@ void PlayService::LoadFromDisk() {
         Notify(std::string(StartedFreshNotice));
     }
     InstallFresh();
+}
+
+std::string PlayService::StoredText() const {
+    return Local().CurrentText();
+}
+
+std::string PlayService::ImportSaveText(const std::string& text) {
+    const SaveTextCheck::Result checked = SaveTextCheck::Check(text);
+    if (!checked.admitted) {
+        Debug::LogWarning("The imported save text cannot be read (" +
+                          ForeignText::Escaped(checked.detail, kShownMessageBytes) +
+                          "); the game is unchanged.");
+        return checked.problem;
+    }
+    // The game being played becomes the stored record first, so that the
+    // backup below holds it as it is now, not as it was last saved.
+    SaveToDisk(GameData::ToCloudData());
+    if (m_lastSaveFailed) {
+        return std::string(ImportNotStored);
+    }
+    const std::string imported = SaveRecordText::Encode(checked.admitted->data, codeModuleName);
+    LocalSaveStore local = Local();
+    local.MarkReadable(m_loadedText);
+    local.Store(imported, /*backUpPrevious=*/true);
+    if (!local.Flush()) {
+        // Put the game back as the stored record; the next save retries.
+        local.Store(m_loadedText, /*backUpPrevious=*/false);
+        static_cast<void>(local.Flush());
+        Debug::LogWarning("The imported save could not be written to the settings store.");
+        return std::string(ImportNotStored);
+    }
+    for (const auto& repair : checked.admitted->repairs.All()) {
+        Debug::LogWarning("The imported save held a value out of range: " +
+                          SaveRecordRepairs::Describe(repair));
+    }
+    GameData::SetDataToDataInstance(checked.admitted->data);
+    m_loadedText = imported;
+    m_backedUpThisSession = true;
+    Debug::Log("A save text was imported; the game it replaced is backup 1.");
+    Notify(std::string(ImportedNotice));
+    if (onStateReplaced) {
+        onStateReplaced();
+    }
+    return {};
 }
 
 ISettingsStore& PlayService::Store() const {

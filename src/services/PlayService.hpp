@@ -74,6 +74,18 @@ public:
     // without one, a fresh state named "userHasNoNameYet".
     void LoadFromDisk();
 
+    // The stored record's Base64 text; empty when there is none.
+    std::string StoredText() const;
+    // Replaces the game with a save text the player imported: the game
+    // being played is saved and becomes backup 1, then the text's record is
+    // stored and installed. Returns, in a player's words, why not when the
+    // text cannot be read or stored; then the game is unchanged.
+    std::string ImportSaveText(const std::string& text);
+    static constexpr std::string_view ImportedNotice =
+        "Save imported. Your previous game is backup 1.";
+    static constexpr std::string_view ImportNotStored =
+        "The save could not be stored on this device, so your game was not replaced.";
+
     // The settings store to use instead of PlayerPrefs' (tests); not owned.
     void UseStore(ISettingsStore* store) { m_store = store; }
 

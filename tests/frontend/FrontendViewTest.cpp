@@ -2,6 +2,7 @@
 
 #include "engine/Button.hpp"
 #include "engine/CanvasGroup.hpp"
+#include "engine/Clipboard.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Input.hpp"
@@ -181,6 +182,30 @@ TEST_F(FrontendViewTest, SlidersFollowTheFingerAndFieldsTakeTyping) {
     router.Submit();
     EXPECT_EQ(ended, "Zoëÿ");
     EXPECT_EQ(router.focused(), nullptr);
+}
+
+// A read-only field (an exported save text) takes the focus to be copied,
+// not typed into; Ctrl+V types the clipboard into an editable one.
+TEST_F(FrontendViewTest, ReadOnlyFieldsAreCopiedAndEditableOnesTakeWhatIsPasted) {
+    auto* shown = Box("Shown", {0, 300}, {800, 100}, Color::white())->AddComponent<InputField>();
+    shown->readOnly = true;
+    shown->SetTextWithoutNotify("QUJD");
+    auto* pasted = Box("Pasted", {0, -300}, {800, 100}, Color::white())->AddComponent<InputField>();
+    Draw();
+    PointerRouter& router = view->router();
+    TapAtCanvas({0, 300});
+    ASSERT_EQ(router.focused(), shown);
+    router.Type("x");
+    router.Backspace();
+    EXPECT_EQ(shown->text(), "QUJD");
+    EXPECT_TRUE(router.Copy());
+    EXPECT_EQ(Clipboard::GetText(), "QUJD");
+
+    TapAtCanvas({0, -300});
+    ASSERT_EQ(router.focused(), pasted);
+    router.Type("> ");
+    EXPECT_TRUE(router.Paste());
+    EXPECT_EQ(pasted->text(), "> QUJD");
 }
 
 TEST_F(FrontendViewTest, LetsGoOfAFieldWhoseObjectIsGone) {

@@ -24,10 +24,12 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsArguments) {
                                         "screenshot out dir/shot.png\n"
                                         "state s.json\n"
                                         "quit\n"
-                                        "scroll ShopScrollBar 0.25\n");
+                                        "scroll ShopScrollBar 0.25\n"
+                                        "clipboard copied save.txt\n"
+                                        "setclipboard paste.txt\n");
     using Kind = PlayScript::Kind;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 11U);
+    ASSERT_EQ(c.size(), 13U);
     EXPECT_EQ(c[0].kind, Kind::Tap);
     EXPECT_EQ(c[0].number, 1);
     EXPECT_EQ(c[0].line, 2);
@@ -48,6 +50,10 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[10].kind, Kind::Scroll);
     EXPECT_EQ(c[10].name, "ShopScrollBar");
     EXPECT_DOUBLE_EQ(c[10].number, 0.25);
+    EXPECT_EQ(c[11].kind, Kind::Clipboard);
+    EXPECT_EQ(c[11].name, "copied save.txt");
+    EXPECT_EQ(c[12].kind, Kind::SetClipboard);
+    EXPECT_EQ(c[12].name, "paste.txt");
 }
 
 TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
@@ -64,6 +70,7 @@ TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
         {"click", "script line 1: 'click' needs an object name"},
         {"\n\nquit now", "script line 3: too many words"},
         {"screenshot", "script line 1: 'screenshot' needs a file name"},
+        {"setclipboard", "script line 1: 'setclipboard' needs a file name"},
         {"scroll", "script line 1: 'scroll' needs a scroll bar's name"},
         {"scroll Bar", "script line 1: 'scroll' needs a scroll bar's name and one value"},
         {"scroll Bar 1.5", "script line 1: the value must be from 0 to 1"},

@@ -15,6 +15,7 @@
 #include "state/save/SaveRecordLimits.hpp"
 #include "state/save/SaveRecordText.hpp"
 #include "state/save/SaveTestStates.hpp"
+#include "state/save/SaveTextCheck.hpp"
 #include "support/SceneHarness.hpp"
 
 #include <gmock/gmock.h>
@@ -304,6 +305,69 @@ TEST_F(PlayServiceTest, RestoreBringsABackupBackAndKeepsTheCurrentOne) {
     EXPECT_EQ(local.Backups()[0].text, second);
     EXPECT_THROW(local.Restore(4), ArgumentException);
     EXPECT_EQ(store().GetString(kKey), first);
+}
+
+// --- the save as text ----------------------------------------------------------
+
+// An imported text replaces the game as it is at that moment (unsaved
+// progress included), which becomes backup 1; the next start loads the
+// imported game.
+TEST_F(PlayServiceTest, AnImportedTextReplacesTheGameWhichBecomesBackupOne) {
+    GameData other = test::PlayableLateState();
+    other.floorInfo.CompanyName = "Imported & Co";
+    other.gameInfo.resetCurrency = 77;
+    const std::string text = SaveRecordText::Encode(other);
+
+    GameData::SetDataToDataInstance(test::FreshState());
+    Live().floorInfo.CompanyName = "Playing Now";
+    service().SaveToDisk(GameData::ToCloudData());
+    Live().gameInfo.totalCash = BigInt(1234); // progress not saved yet
+    bool replaced = false;
+    service().onStateReplaced = [&replaced] { replaced = true; };
+    std::vector<std::string> notices;
+    service().onNotice = [&](const std::string& notice) { notices.push_back(notice); };
+
+    EXPECT_EQ(service().ImportSaveText(text), "");
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(notices, std::vector<std::string>{std::string(PlayService::ImportedNotice)});
+    EXPECT_EQ(test::Exact(Live()), test::Exact(other));
+    EXPECT_EQ(service().StoredText(), text);
+    const auto backups = Local().Backups();
+    ASSERT_FALSE(backups.empty());
+    const GameData backedUp = SaveRecordText::Decode(backups.front().text);
+    EXPECT_EQ(backedUp.floorInfo.CompanyName, std::optional<std::string>("Playing Now"));
+    EXPECT_EQ(backedUp.gameInfo.totalCash, BigInt(1234));
+
+    GameData::ResetDataInstance();
+    Restart().LoadFromDisk();
+    EXPECT_EQ(test::Exact(Live()), test::Exact(other));
+}
+
+TEST_F(PlayServiceTest, ATextThatCannotBeReadChangesNothing) {
+    GameData::SetDataToDataInstance(test::PlayableLateState());
+    service().SaveToDisk(GameData::ToCloudData());
+    const std::string stored = service().StoredText();
+    const auto live = test::Exact(Live());
+    const std::size_t backups = Local().Backups().size();
+    bool replaced = false;
+    service().onStateReplaced = [&replaced] { replaced = true; };
+
+    EXPECT_EQ(service().ImportSaveText(stored.substr(0, stored.size() / 2)),
+              SaveTextCheck::Damaged);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(test::Exact(Live()), live);
+    EXPECT_EQ(service().StoredText(), stored);
+    EXPECT_EQ(Local().Backups().size(), backups);
+}
+
+TEST_F(PlayServiceTest, AnImportThatCannotBeStoredLeavesTheGameAsItIs) {
+    GameData::SetDataToDataInstance(test::FreshState());
+    const auto live = test::Exact(Live());
+    FailingStore failing;
+    service().UseStore(&failing);
+    EXPECT_EQ(service().ImportSaveText(SaveRecordText::Encode(test::PlayableLateState())),
+              PlayService::ImportNotStored);
+    EXPECT_EQ(test::Exact(Live()), live);
 }
 
 } // namespace

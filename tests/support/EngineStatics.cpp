@@ -4,6 +4,7 @@
 #include "base/WallClock.hpp"
 #include "engine/Application.hpp"
 #include "engine/AudioEvents.hpp"
+#include "engine/Clipboard.hpp"
 #include "engine/Debug.hpp"
 #include "engine/Input.hpp"
 #include "engine/PlayerPrefs.hpp"
@@ -19,6 +20,7 @@ void ResetEngineStatics() {
     Screen::Reset();
     Application::Reset();
     AudioEvents::Reset();
+    Clipboard::Reset();
     PlayerPrefs::Reset();
     Debug::Reset();
     Random::InitState(0x5eed);

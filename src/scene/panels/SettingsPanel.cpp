@@ -10,6 +10,7 @@
 #include "scene/panels/Modal.hpp"
 #include "services/PlayService.hpp"
 #include "ui/MenuHandler.hpp"
+#include "ui/SaveTextMenu.hpp"
 #include "ui/TextManager.hpp"
 
 #include <utility>
@@ -70,16 +71,16 @@ std::vector<SceneNode> SettingsPanel::Nodes(const PanelContext& context) {
     SceneParts& parts = context.parts;
     std::vector<SceneNode> nodes;
     nodes.push_back(
-        Modal("SettingsPanel", "SettingsCard", 960.0f, 1240.0f, colour::kCream,
+        Modal("SettingsPanel", "SettingsCard", 960.0f, 1400.0f, colour::kCream,
               {
-                  Label("SettingsTitle", 0.0f, 530.0f, 800.0f, 100.0f, "Settings", Bold(64)),
-                  SwitchRow("Music", 350.0f, "🎵", m_music, Into(&MenuHandler::musicSlider),
+                  Label("SettingsTitle", 0.0f, 620.0f, 800.0f, 100.0f, "Settings", Bold(64)),
+                  SwitchRow("Music", 450.0f, "🎵", m_music, Into(&MenuHandler::musicSlider),
                             {Into(&FloorManager::_musicBg), Into(&FloorManager::_musicHandler)},
                             [&parts] { parts.menu->MusicToggle(); }),
-                  SwitchRow("Sound", 180.0f, "🔊", m_sound, Into(&MenuHandler::soundSlider),
+                  SwitchRow("Sound", 290.0f, "🔊", m_sound, Into(&MenuHandler::soundSlider),
                             {Into(&FloorManager::_soundBg), Into(&FloorManager::_soundHandler)},
                             [&parts] { parts.menu->SoundToggle(); }),
-                  Card("ServiceRow", 0.0f, 10.0f, 880.0f, 150.0f, colour::kCardBlue)
+                  Card("ServiceRow", 0.0f, 130.0f, 880.0f, 150.0f, colour::kCardBlue)
                       .Children({
                           Label("ServiceLoginText", -200.0f, 0.0f, 420.0f, 70.0f,
                                 "Sign in with:", Bold(38, colour::kInk, kLeft))
@@ -92,19 +93,26 @@ std::vector<SceneNode> SettingsPanel::Nodes(const PanelContext& context) {
                                            "Sign in", Bold(40, colour::kWhite))
                                          .Bind<Text>(Into(&TextManager::_serviceLoginButtonText))),
                       }),
-                  CaptionButton("SaveProgressButton", -215.0f, -140.0f, 410.0f, 110.0f,
+                  CaptionButton("SaveProgressButton", -215.0f, -20.0f, 410.0f, 110.0f,
                                 "Save progress", colour::kGreen, 40)
                       .OnClick([&parts] { parts.gameManager->OnSaveProgress(); }),
-                  CaptionButton("LoadProgressButton", 215.0f, -140.0f, 410.0f, 110.0f,
+                  CaptionButton("LoadProgressButton", 215.0f, -20.0f, 410.0f, 110.0f,
                                 "Load progress", colour::kDeepGreen, 40)
                       .OnClick([&parts] { parts.gameManager->OnLoadProgress(); }),
-                  CaptionButton("AchievementsButton", 0.0f, -290.0f, 640.0f, 100.0f,
+                  // The save as text: the stored record to the clipboard, or a pasted one in.
+                  CaptionButton("ExportSaveButton", -215.0f, -160.0f, 410.0f, 110.0f, "Export",
+                                colour::kPurple, 40)
+                      .OnClick([&parts] { parts.saveText->OpenExport(); }),
+                  CaptionButton("ImportSaveButton", 215.0f, -160.0f, 410.0f, 110.0f, "Import",
+                                colour::kPurple, 40)
+                      .OnClick([&parts] { parts.saveText->OpenImport(); }),
+                  CaptionButton("AchievementsButton", 0.0f, -300.0f, 640.0f, 100.0f,
                                 "🏆 Achievements", colour::kPurple, 40)
                       .OnClick([&parts] { parts.playService->ShowAchievementsUI(); }),
-                  Label("SettingsVersionText", 0.0f, -400.0f, 800.0f, 56.0f, {},
+                  Label("SettingsVersionText", 0.0f, -410.0f, 800.0f, 56.0f, {},
                         Plain(32, colour::kMuted))
                       .Bind<Text>(Into(&TextManager::SettingsVersionText)),
-                  CaptionButton("SettingsCloseButton", 0.0f, -520.0f, 500.0f, 110.0f, "Close",
+                  CaptionButton("SettingsCloseButton", 0.0f, -560.0f, 500.0f, 110.0f, "Close",
                                 colour::kOrange)
                       .OnClick([&parts] { parts.settingsPanel->SetActive(false); }),
               })
