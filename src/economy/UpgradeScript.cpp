@@ -55,10 +55,11 @@ bool UpgradeScript::Affords(const BigInt& price) {
     return !price.IsNull() && State().gameInfo.totalCash >= price;
 }
 
-void UpgradeScript::Refuse() {
+UpgradeScript::Outcome UpgradeScript::Refuse(Outcome why) {
     if (AudioManager* audio = AudioManager::audioInstance) {
         audio->PlayIndex(AudioManager::Refused);
     }
+    return why;
 }
 
 void UpgradeScript::PaidWithMoney(const BigInt& price) {
@@ -89,13 +90,14 @@ void UpgradeScript::RefreshScreen() const {
 
 // --- money purchases ---------------------------------------------------------
 
-void UpgradeScript::ProductLevelUpgrade() {
+UpgradeScript::Outcome UpgradeScript::ProductLevelUpgrade() {
     GameData& data = State();
     FloorInformation& floor = data.floorInfo;
-    if (!Affords(_productLevelFormula) || floor.ManualProductionLevel > kTopManualLevel - 1 ||
-        _fManager == nullptr) {
-        Refuse();
-        return;
+    if (floor.ManualProductionLevel > kTopManualLevel - 1 || _fManager == nullptr) {
+        return Refuse(Outcome::AtLimit);
+    }
+    if (!Affords(_productLevelFormula)) {
+        return Refuse(Outcome::Unaffordable);
     }
     PaidWithMoney(_productLevelFormula);
     data.ProductLevelUpgrade();
@@ -103,19 +105,21 @@ void UpgradeScript::ProductLevelUpgrade() {
     floor.ManualProductionCounter = SaturatingAdd(floor.ManualProductionCounter, 1);
     data.CheckUpgradeMissionProgress();
     RefreshScreen();
+    return Outcome::Bought;
 }
 
-void UpgradeScript::AutoProductionUpgrade() {
+UpgradeScript::Outcome UpgradeScript::AutoProductionUpgrade() {
     GameData& data = State();
     FloorInformation& floor = data.floorInfo;
     if (floor.AutoProductionLevel == 0) {
-        SellFirstProductionLevel();
-        return;
+        return SellFirstProductionLevel();
     }
-    if (!Affords(_autoProductionFormula) || floor.AutoProductionCounter > kPurchasesPerLevel - 1 ||
+    if (floor.AutoProductionCounter > kPurchasesPerLevel - 1 ||
         floor.ManualProductionLevel < floor.AutoProductionLevel || _fManager == nullptr) {
-        Refuse();
-        return;
+        return Refuse(Outcome::AtLimit);
+    }
+    if (!Affords(_autoProductionFormula)) {
+        return Refuse(Outcome::Unaffordable);
     }
     PaidWithMoney(_autoProductionFormula);
     data.UpgradeAutoProduction(BigInt(1));
@@ -123,16 +127,16 @@ void UpgradeScript::AutoProductionUpgrade() {
     floor.AutoProductionCounter = SaturatingAdd(floor.AutoProductionCounter, 1);
     data.CheckUpgradeMissionProgress();
     RefreshScreen();
+    return Outcome::Bought;
 }
 
 // While production is locked the price rule asks the fixed 50 and computes no
 // next base, so this purchase only unlocks: production level 0 -> 1 and the
 // cycle starts, as the first-run tutorial's purchase does.
-void UpgradeScript::SellFirstProductionLevel() {
+UpgradeScript::Outcome UpgradeScript::SellFirstProductionLevel() {
     const BigInt price(FormulaManager::LockedProductionPrice);
     if (!Affords(price)) {
-        Refuse();
-        return;
+        return Refuse(Outcome::Unaffordable);
     }
     PaidWithMoney(price);
     State().floorInfo.AutoProductionLevel = SaturatingAdd(State().floorInfo.AutoProductionLevel, 1);
@@ -140,15 +144,18 @@ void UpgradeScript::SellFirstProductionLevel() {
         _autoProduction->StartRoutineAfterTutorial();
     }
     RefreshScreen();
+    return Outcome::Bought;
 }
 
-void UpgradeScript::MarketingUpgrade() {
+UpgradeScript::Outcome UpgradeScript::MarketingUpgrade() {
     GameData& data = State();
     FloorInformation& floor = data.floorInfo;
-    if (!Affords(_marketingFormula) || floor.MarketingCounter > kPurchasesPerLevel - 1 ||
+    if (floor.MarketingCounter > kPurchasesPerLevel - 1 ||
         floor.ManualProductionLevel < floor.MarketingLevel || _fManager == nullptr) {
-        Refuse();
-        return;
+        return Refuse(Outcome::AtLimit);
+    }
+    if (!Affords(_marketingFormula)) {
+        return Refuse(Outcome::Unaffordable);
     }
     PaidWithMoney(_marketingFormula);
     data.UpgradeMarketing();
@@ -157,15 +164,18 @@ void UpgradeScript::MarketingUpgrade() {
     floor.MarketingCounter = SaturatingAdd(floor.MarketingCounter, 1);
     data.CheckUpgradeMissionProgress();
     RefreshScreen();
+    return Outcome::Bought;
 }
 
-void UpgradeScript::OfflineIncomeUpgrade() {
+UpgradeScript::Outcome UpgradeScript::OfflineIncomeUpgrade() {
     GameData& data = State();
     FloorInformation& floor = data.floorInfo;
-    if (!Affords(_offlineIncomeFormula) || floor.OfflineIncomeCounter > kPurchasesPerLevel - 1 ||
+    if (floor.OfflineIncomeCounter > kPurchasesPerLevel - 1 ||
         floor.ManualProductionLevel < floor.OfflineIncomeLevel || _fManager == nullptr) {
-        Refuse();
-        return;
+        return Refuse(Outcome::AtLimit);
+    }
+    if (!Affords(_offlineIncomeFormula)) {
+        return Refuse(Outcome::Unaffordable);
     }
     PaidWithMoney(_offlineIncomeFormula);
     data.UpgradeOfflineIncome(BigInt(2));
@@ -173,14 +183,17 @@ void UpgradeScript::OfflineIncomeUpgrade() {
     floor.OfflineIncomeCounter = SaturatingAdd(floor.OfflineIncomeCounter, 1);
     data.CheckUpgradeMissionProgress();
     RefreshScreen();
+    return Outcome::Bought;
 }
 
-void UpgradeScript::LevelUpgrade() {
+UpgradeScript::Outcome UpgradeScript::LevelUpgrade() {
     GameData& data = State();
     FloorInformation& floor = data.floorInfo;
-    if (!Affords(_floorLevelFormula) || _fManager == nullptr) {
-        Refuse();
-        return;
+    if (_fManager == nullptr) {
+        return Refuse(Outcome::AtLimit);
+    }
+    if (!Affords(_floorLevelFormula)) {
+        return Refuse(Outcome::Unaffordable);
     }
     PaidWithMoney(_floorLevelFormula);
     data.FloorUpgrade();
@@ -191,52 +204,55 @@ void UpgradeScript::LevelUpgrade() {
         _resetManagerNeedTimer(floor.FloorLevel); // levels 5, 15, 30, 50, 80 start a floor
     }
     VisualUnlock(floor.UnlockedUpgrades);
+    return Outcome::Bought;
 }
 
 // --- diamond purchases -------------------------------------------------------
 
-void UpgradeScript::MarketResearchUpgrade() {
+UpgradeScript::Outcome UpgradeScript::MarketResearchUpgrade() {
     if (State().gameInfo.resetCurrency < _marketResearchFormula) {
-        Refuse();
-        return;
+        return Refuse(Outcome::Unaffordable);
     }
     PaidWithDiamonds(_marketResearchFormula);
     State().floorInfo.MarketResearchBonus = SaturatingAdd(State().floorInfo.MarketResearchBonus, 1);
     RefreshScreen();
+    return Outcome::Bought;
 }
 
-void UpgradeScript::AutoInstanceResetUpgrade() {
+UpgradeScript::Outcome UpgradeScript::AutoInstanceResetUpgrade() {
     if (State().gameInfo.resetCurrency < _autoResetFormula) {
-        Refuse();
-        return;
+        return Refuse(Outcome::Unaffordable);
     }
     PaidWithDiamonds(_autoResetFormula);
     State().floorInfo.AutoProductionInstanceLevel =
         SaturatingAdd(State().floorInfo.AutoProductionInstanceLevel, 1);
     RefreshScreen();
+    return Outcome::Bought;
 }
 
-void UpgradeScript::DiscountResetUpgrade() {
+UpgradeScript::Outcome UpgradeScript::DiscountResetUpgrade() {
     FloorInformation& floor = State().floorInfo;
-    if (State().gameInfo.resetCurrency < _discountResetFormula ||
-        floor.DiscountResetLevel > kTopDiscountLevel - 1) {
-        Refuse();
-        return;
+    if (floor.DiscountResetLevel > kTopDiscountLevel - 1) {
+        return Refuse(Outcome::AtLimit);
+    }
+    if (State().gameInfo.resetCurrency < _discountResetFormula) {
+        return Refuse(Outcome::Unaffordable);
     }
     PaidWithDiamonds(_discountResetFormula);
     floor.DiscountResetLevel = SaturatingAdd(floor.DiscountResetLevel, 1);
     RefreshScreen();
+    return Outcome::Bought;
 }
 
-void UpgradeScript::BoxPriceResetUpgrade() {
+UpgradeScript::Outcome UpgradeScript::BoxPriceResetUpgrade() {
     if (State().gameInfo.resetCurrency < _boxPriceResetFormula) {
-        Refuse();
-        return;
+        return Refuse(Outcome::Unaffordable);
     }
     PaidWithDiamonds(_boxPriceResetFormula);
     State().UpgradeBoxPrice(BigInt(1)); // box price + 1, sales per tap doubled
     State().floorInfo.BoxPriceLevel = SaturatingAdd(State().floorInfo.BoxPriceLevel, 1);
     RefreshScreen();
+    return Outcome::Bought;
 }
 
 // --- the level-up step and the menu texts ------------------------------------

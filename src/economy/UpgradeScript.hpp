@@ -12,7 +12,9 @@
 //
 // Every purchase follows one pattern: check the price and the limits; on
 // failure play the denial sound and change nothing; on success play a
-// purchase sound, take the price, change the state, refresh.
+// purchase sound, take the price, change the state, refresh. Each returns
+// its outcome, so the button pressed can tell the player why nothing was
+// bought.
 
 #include "engine/Component.hpp"
 #include "numbers/BigInt.hpp"
@@ -51,16 +53,22 @@ public:
     void Start() override;
     void Update() override;
 
+    enum class Outcome {
+        Bought,
+        Unaffordable, // the balance is short of the price
+        AtLimit,      // the row cannot be bought now, whatever the balance
+    };
+
     // --- purchases, bound to the menu's buttons ---
-    void ProductLevelUpgrade();
-    void AutoProductionUpgrade();
-    void MarketingUpgrade();
-    void OfflineIncomeUpgrade();
-    void LevelUpgrade();
-    void MarketResearchUpgrade();
-    void AutoInstanceResetUpgrade();
-    void DiscountResetUpgrade();
-    void BoxPriceResetUpgrade();
+    Outcome ProductLevelUpgrade();
+    Outcome AutoProductionUpgrade();
+    Outcome MarketingUpgrade();
+    Outcome OfflineIncomeUpgrade();
+    Outcome LevelUpgrade();
+    Outcome MarketResearchUpgrade();
+    Outcome AutoInstanceResetUpgrade();
+    Outcome DiscountResetUpgrade();
+    Outcome BoxPriceResetUpgrade();
 
     // --- the rest of the menu ---
     void VisualUnlock(std::int32_t whichToUnlock);
@@ -92,12 +100,12 @@ public:
 
 private:
     // The two outcomes of every purchase.
-    static void Refuse();
+    static Outcome Refuse(Outcome why);
     static void PaidWithMoney(const BigInt& price);
     static void PaidWithDiamonds(std::int32_t price);
     void RefreshScreen() const; // bar speed, full refresh, main texts
     static bool Affords(const BigInt& price);
-    void SellFirstProductionLevel();
+    Outcome SellFirstProductionLevel();
 
     BigInt _productLevelFormula = BigInt::Null();
     BigInt _autoProductionFormula = BigInt::Null();

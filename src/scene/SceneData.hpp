@@ -17,7 +17,7 @@
 //   drones.json    when drones come, what they offer (DroneData)
 //   reset-tutorial.json  the reset tutorial's bubbles (ResetTutorialTexts)
 //   tutorial.json  the first-run tutorial's lines and pace (TutorialTexts)
-//   texts.json     the text display's warning fade (TextDisplayData)
+//   texts.json     the warning line: its fade and messages (TextDisplayData)
 
 #include "goals/MilestoneTables.hpp"
 #include "numbers/BigIntParse.hpp"

@@ -8,6 +8,15 @@ namespace {
 
 constexpr float kLongestFade = 60.0f;
 
+// An empty message would show a warning nobody can read.
+std::string Message(const DataFile& file, const std::string& field) {
+    std::string message = file.String(field);
+    if (message.empty()) {
+        file.Fail(field, file.At(field), "a non-empty text");
+    }
+    return message;
+}
+
 } // namespace
 
 TextDisplayData TextDisplayData::From(const DataFile& file) {
@@ -19,6 +28,9 @@ TextDisplayData TextDisplayData::From(const DataFile& file) {
         file.Fail("warningFadeOutTime", file.At("warningFadeOutTime"),
                   "seconds above 0 and at most 60");
     }
+    data.warnings.notEnoughCoins = Message(file, "warnings.notEnoughCoins");
+    data.warnings.notEnoughDiamonds = Message(file, "warnings.notEnoughDiamonds");
+    data.warnings.lockedUpgrade = Message(file, "warnings.lockedUpgrade");
     return data;
 }
 

@@ -1,14 +1,22 @@
 // Texts the text display writes on request, in the real executable: the
-// tracker of what the player did, opened from the statistics.
+// tracker of what the player did, opened from the statistics, and the
+// warning line of refused presses.
 
 #include "e2e/E2eTest.hpp"
 
+#include <fstream>
+#include <string>
 #include <tuple>
 
 namespace tessivane::e2e {
 namespace {
 
 class TextDisplayE2eTest : public E2eTest {};
+
+std::string WarningMessage(const std::string& key) {
+    std::ifstream in(std::string(TESSIVANE_DATA_DIR) + "/texts.json");
+    return nlohmann::json::parse(in)["warnings"][key].get<std::string>();
+}
 
 TEST_F(TextDisplayE2eTest, TheTrackerShowsTheCountersOfTheSave) {
     FoundAndStore([](nlohmann::json& s) {
@@ -30,6 +38,34 @@ TEST_F(TextDisplayE2eTest, TheTrackerShowsTheCountersOfTheSave) {
     EXPECT_GT(Shot("tracker-closed.png").ChangedShare(tracker, layout().PixelRect("TrackerCard")),
               0.3)
         << "the tracker did not close";
+}
+
+// Pressed without the coins, tap income warns on the line above the open
+// menu; 5 s and the fade later the line is gone. A locked diamond row warns
+// too. Nothing is bought.
+TEST_F(TextDisplayE2eTest, RefusedPressesWarnAboveTheOpenMenuThenFade) {
+    const nlohmann::json stored = FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["totalCash"] = "10";
+        s["gameInfo"]["resetCurrency"] = 500;
+    });
+    const std::string coins = WarningMessage("notEnoughCoins");
+    const std::string locked = WarningMessage("lockedUpgrade");
+    ExpectRan(game.Play({"warning"}));
+    layout().OpenMenu("UpgradePageTab");
+    const SDL_Rect line = layout().PixelRect("WarningBacking");
+    const Screenshot before = Shot("menu-before.png");
+    const Screenshot warned = Shot("coins-warning.png");
+    EXPECT_GT(warned.ChangedShare(before, line), 0.5) << "no warning shown";
+    ExpectLabelReads(warned, "WarningText", coins, locked);
+    EXPECT_LT(Shot("coins-faded.png").ChangedShare(before, line), 0.01)
+        << "the warning did not fade out";
+    ExpectLabelReads(Shot("locked-warning.png"), "WarningText", locked, coins);
+    const nlohmann::json after = game.State("after.json");
+    EXPECT_EQ(after["gameInfo"]["totalCash"], stored["gameInfo"]["totalCash"]);
+    EXPECT_EQ(after["floorInfo"]["ManualProductionLevel"],
+              stored["floorInfo"]["ManualProductionLevel"]);
+    EXPECT_EQ(after["floorInfo"]["MarketResearchBonus"],
+              stored["floorInfo"]["MarketResearchBonus"]);
 }
 
 } // namespace

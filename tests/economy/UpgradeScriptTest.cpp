@@ -10,7 +10,7 @@
 namespace tessivane::test {
 namespace {
 
-using Purchase = void (UpgradeScript::*)();
+using Purchase = UpgradeScript::Outcome (UpgradeScript::*)();
 
 class UpgradeScriptTest : public EconomyRig {
 protected:
@@ -24,10 +24,13 @@ protected:
 
 // --- refused purchases ---------------------------------------------------------
 
+using Outcome = UpgradeScript::Outcome;
+
 struct RefusedCase {
     const char* name;
     void (*setup)(GameData&);
     Purchase buy;
+    Outcome why; // the button warns only when the balance is short
 };
 
 class RefusedPurchaseTest : public UpgradeScriptTest,
@@ -39,7 +42,7 @@ TEST_P(RefusedPurchaseTest, PlaysTheDenialSoundAndChangesNothing) {
     SilenceAll();
     const std::string before = Snapshot();
 
-    std::invoke(GetParam().buy, *menu);
+    EXPECT_EQ(std::invoke(GetParam().buy, *menu), GetParam().why);
 
     EXPECT_TRUE(DenialPlayed());
     EXPECT_FALSE(MoneyPurchasePlayed());
@@ -57,72 +60,72 @@ INSTANTIATE_TEST_SUITE_P(
                         d.floorInfo.AutoProductionLevel = 1;
                         d.gameInfo.totalCash = 5999; // the price is 6000
                     },
-                    &UpgradeScript::ProductLevelUpgrade},
+                    &UpgradeScript::ProductLevelUpgrade, Outcome::Unaffordable},
         RefusedCase{"TapIncomeAtLevelSix",
                     [](GameData& d) {
                         d.floorInfo.ManualProductionLevel = 6;
                         d.floorInfo.ManualProductionCounter = 5;
                         d.gameInfo.totalCash = kRich;
                     },
-                    &UpgradeScript::ProductLevelUpgrade},
+                    &UpgradeScript::ProductLevelUpgrade, Outcome::AtLimit},
         RefusedCase{"ProductionOneShort",
                     [](GameData& d) {
                         d.floorInfo.AutoProductionLevel = 1;
                         d.gameInfo.totalCash = 199; // the price is 200
                     },
-                    &UpgradeScript::AutoProductionUpgrade},
+                    &UpgradeScript::AutoProductionUpgrade, Outcome::Unaffordable},
         RefusedCase{"ProductionLevelFull",
                     [](GameData& d) {
                         d.floorInfo.AutoProductionLevel = 1;
                         d.floorInfo.AutoProductionCounter = 5;
                         d.gameInfo.totalCash = kRich;
                     },
-                    &UpgradeScript::AutoProductionUpgrade},
+                    &UpgradeScript::AutoProductionUpgrade, Outcome::AtLimit},
         RefusedCase{"ProductionAboveTapIncome",
                     [](GameData& d) {
                         d.floorInfo.AutoProductionLevel = 2;
                         d.gameInfo.totalCash = kRich;
                     },
-                    &UpgradeScript::AutoProductionUpgrade},
+                    &UpgradeScript::AutoProductionUpgrade, Outcome::AtLimit},
         RefusedCase{"LockedProductionShortOfFifty", [](GameData& d) { d.gameInfo.totalCash = 49; },
-                    &UpgradeScript::AutoProductionUpgrade},
+                    &UpgradeScript::AutoProductionUpgrade, Outcome::Unaffordable},
         RefusedCase{"MarketingOneShort", [](GameData& d) { d.gameInfo.totalCash = 149; },
-                    &UpgradeScript::MarketingUpgrade},
+                    &UpgradeScript::MarketingUpgrade, Outcome::Unaffordable},
         RefusedCase{"SixthMarketingAtTapLevelOne",
                     [](GameData& d) {
                         d.floorInfo.MarketingCounter = 5;
                         d.gameInfo.totalCash = kRich;
                     },
-                    &UpgradeScript::MarketingUpgrade},
+                    &UpgradeScript::MarketingUpgrade, Outcome::AtLimit},
         RefusedCase{"OfflineIncomeOneShort", [](GameData& d) { d.gameInfo.totalCash = 119; },
-                    &UpgradeScript::OfflineIncomeUpgrade},
+                    &UpgradeScript::OfflineIncomeUpgrade, Outcome::Unaffordable},
         RefusedCase{"OfflineIncomeLevelFull",
                     [](GameData& d) {
                         d.floorInfo.OfflineIncomeCounter = 5;
                         d.gameInfo.totalCash = kRich;
                     },
-                    &UpgradeScript::OfflineIncomeUpgrade},
+                    &UpgradeScript::OfflineIncomeUpgrade, Outcome::AtLimit},
         RefusedCase{"OfficeLevelOneShort",
                     [](GameData& d) {
                         d.gameInfo.totalCash =
                             BigInt(FormulaManager::DefaultLevelPrice()[1]) - BigInt(1);
                     },
-                    &UpgradeScript::LevelUpgrade},
+                    &UpgradeScript::LevelUpgrade, Outcome::Unaffordable},
         RefusedCase{"TapDiamondsOneShort", [](GameData& d) { d.gameInfo.resetCurrency = 9; },
-                    &UpgradeScript::MarketResearchUpgrade},
+                    &UpgradeScript::MarketResearchUpgrade, Outcome::Unaffordable},
         RefusedCase{"ProductionDiamondsOneShort",
                     [](GameData& d) { d.gameInfo.resetCurrency = 14; },
-                    &UpgradeScript::AutoInstanceResetUpgrade},
+                    &UpgradeScript::AutoInstanceResetUpgrade, Outcome::Unaffordable},
         RefusedCase{"DiscountDiamondsOneShort", [](GameData& d) { d.gameInfo.resetCurrency = 11; },
-                    &UpgradeScript::DiscountResetUpgrade},
+                    &UpgradeScript::DiscountResetUpgrade, Outcome::Unaffordable},
         RefusedCase{"SeventhDiscount",
                     [](GameData& d) {
                         d.floorInfo.DiscountResetLevel = 6;
                         d.gameInfo.resetCurrency = 100000;
                     },
-                    &UpgradeScript::DiscountResetUpgrade},
+                    &UpgradeScript::DiscountResetUpgrade, Outcome::AtLimit},
         RefusedCase{"BoxPriceDiamondsOneShort", [](GameData& d) { d.gameInfo.resetCurrency = 24; },
-                    &UpgradeScript::BoxPriceResetUpgrade}),
+                    &UpgradeScript::BoxPriceResetUpgrade, Outcome::Unaffordable}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- purchases that go through -------------------------------------------------
@@ -145,7 +148,7 @@ TEST_P(BoughtPurchaseTest, TakesThePriceAndChangesTheState) {
     const BigInt earnedThisRun = info().thisResetCash;
     const BigInt earnedAllTime = info().allTimeCash;
 
-    std::invoke(GetParam().buy, *menu);
+    EXPECT_EQ(std::invoke(GetParam().buy, *menu), UpgradeScript::Outcome::Bought);
 
     EXPECT_FALSE(DenialPlayed());
     EXPECT_EQ(MoneyPurchasePlayed(), !GetParam().withDiamonds);

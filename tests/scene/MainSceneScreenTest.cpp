@@ -176,12 +176,18 @@ TEST_F(MainSceneScreenTest, NoTwoControlsOfAScreenShareCanvas) {
                  "UpgradeTabButton", "OfficeTabButton", "DiamondTabButton", "StatisticsButton",
                  "SettingsButton"});
     // What the tap area holds is drawn under it, inside it.
-    for (const char* inTap : {"OfficeFloor", "WarningText", "TapHint"}) {
+    for (const char* inTap : {"OfficeFloor", "TapHint"}) {
         EXPECT_TRUE(Inside(RectOf(inTap), RectOf("TapArea"))) << inTap;
     }
 
     ASSERT_TRUE(main->Press("UpgradeTabButton"));
     h.RunFor(0.5);
+    // The warning line reads over the open menu whose presses it answers:
+    // between the profile card and the menu's top.
+    const Rect warning = RectOf("WarningBacking");
+    EXPECT_TRUE(Inside(RectOf("WarningText"), warning));
+    EXPECT_GE(warning.y, RectOf("CloudPanel").max().y);
+    EXPECT_LE(warning.max().y, RectOf("ProfileButton").y);
     std::vector<std::string> moneyPage = {"UpgradePageTab", "OfficePageTab", "DiamondPageTab",
                                           "MenuCloseButton", "LevelDescription"};
     for (const char* row : {"Manual", "Auto", "Marketing", "OfflineIncome"}) {

@@ -5,6 +5,7 @@
 // warning line's fade as the data file sets it.
 
 #include "economy/GameManager.hpp"
+#include "economy/UpgradeScript.hpp"
 #include "engine/Text.hpp"
 #include "scene/DataFileError.hpp"
 #include "scene/MainScene.hpp"
@@ -308,6 +309,56 @@ TEST_F(TextDisplaySceneTest, TheWarningLineHoldsThenFadesOverTheDataFilesTime) {
     EXPECT_EQ(line.text, "Still not enough");
 }
 
+// The refusing controls each show their own message from the data file; a
+// purchase that goes through, or a row at its limit (its button reads MAX),
+// shows none.
+TEST_F(TextDisplaySceneTest, RefusedPressesShowTheirWarning) {
+    const nlohmann::json warnings = DataJson("texts.json")["warnings"];
+    struct Case {
+        const char* what;
+        std::function<void(GameData&)> setUp;
+        bool unlockDiamondRows;
+        const char* control;
+        std::string shown;
+    };
+    // In this order: the diamond rows stay uncovered once unlocked.
+    const std::vector<Case> cases = {
+        {"tap income without the coins", [](GameData& d) { d.gameInfo.totalCash = 5; }, false,
+         "ManualBuyButton", warnings["notEnoughCoins"]},
+        {"office level without the coins", [](GameData& d) { d.gameInfo.totalCash = 5; }, false,
+         "LevelBuyButton", warnings["notEnoughCoins"]},
+        {"a locked diamond row", [](GameData& d) { d.gameInfo.resetCurrency = 1000; }, false,
+         "DiscountResetLock", warnings["lockedUpgrade"]},
+        {"a diamond row without the diamonds", [](GameData& d) { d.gameInfo.resetCurrency = 1; },
+         true, "AutoResetBuyButton", warnings["notEnoughDiamonds"]},
+        {"tap income bought", [](GameData& d) { d.gameInfo.totalCash = BigInt("1000000000"); },
+         false, "ManualBuyButton", ""},
+        {"tap income at its top level",
+         [](GameData& d) {
+             d.floorInfo.ManualProductionLevel = 6;
+             d.gameInfo.totalCash = BigInt("1000000000000000000");
+         },
+         false, "ManualBuyButton", ""},
+    };
+    Text& line = *main->index().Get<Text>("WarningText");
+    ASSERT_TRUE(main->Press("DiamondTabButton"));
+    floor().AutoProductionLevel = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setUp(GameData::dataInstance());
+        if (c.unlockDiamondRows) {
+            floor().UnlockedUpgrades = 4;
+            main->parts().upgrades->VisualUnlock(floor().UnlockedUpgrades);
+        }
+        line.text.clear();
+        h.RunFrame(); // the refresh prices the rows
+        ASSERT_TRUE(Shown(c.control));
+        main->Press(c.control);
+        h.RunFrame();
+        EXPECT_EQ(line.text, c.shown);
+    }
+}
+
 TEST_F(TextDisplaySceneTest, TheWarningFadeComesFromItsDataFile) {
     const float authored = DataJson("texts.json")["warningFadeOutTime"].get<float>();
     EXPECT_FLOAT_EQ(main->parts().texts->_fadeOutTime, authored);
@@ -316,6 +367,10 @@ TEST_F(TextDisplaySceneTest, TheWarningFadeComesFromItsDataFile) {
              SpoiledValue{"negative", "/warningFadeOutTime", -1.5, "warningFadeOutTime"},
              SpoiledValue{"too long", "/warningFadeOutTime", 600, "warningFadeOutTime"},
              SpoiledValue{"not a number", "/warningFadeOutTime", "1.5", "warningFadeOutTime"},
+             SpoiledValue{"empty message", "/warnings/notEnoughCoins", "",
+                          "warnings.notEnoughCoins"},
+             SpoiledValue{"message not a text", "/warnings/lockedUpgrade", 7,
+                          "warnings.lockedUpgrade"},
          }) {
         SCOPED_TRACE(spoilt.name);
         ExpectRefused("texts.json", spoilt,

@@ -3,6 +3,7 @@
 
 #include "economy/GameManager.hpp"
 #include "economy/UpgradeScript.hpp"
+#include "engine/Button.hpp"
 #include "engine/CanvasGroup.hpp"
 #include "engine/Text.hpp"
 #include "scene/MainLayout.hpp"
@@ -32,7 +33,7 @@ struct DiamondRowSpec {
     TextField description;
     TextField next;
     CanvasGroup* GameManager::*buyButton; // nullptr: the game does not fade it
-    void (UpgradeScript::*buy)();
+    rows::Purchase buy;
 };
 
 // In unlocking order: the lock covers are bound in this order.
@@ -52,15 +53,16 @@ const auto kDiamondRows = std::to_array<DiamondRowSpec>({
      &UpgradeScript::BoxPriceResetUpgrade},
 });
 
-SceneNode DiamondRow(const DiamondRowSpec& rowSpec, const SceneParts& parts) {
+SceneNode DiamondRow(const DiamondRowSpec& rowSpec, const PanelContext& context) {
+    const SceneParts& parts = context.parts;
+    const WarningMessages& warnings = context.data.texts.warnings;
     const std::string key = rowSpec.key;
     SceneNode buyButton = BuyButton(key + "BuyButton", rows::kButtonX, 0.0f, key + "Formula",
                                     colour::kPurple, Into(rowSpec.price));
     if (rowSpec.buyButton != nullptr) {
         buyButton.Bind<CanvasGroup>(Into(rowSpec.buyButton));
     }
-    const auto buy = rowSpec.buy;
-    buyButton.OnClick([&parts, buy] { (parts.upgrades->*buy)(); });
+    buyButton.OnClick(rows::BuyAction(parts, rowSpec.buy, warnings.notEnoughDiamonds));
     return Card(key + "Row", 0.0f, rowSpec.y, rows::kRowWidth, 250.0f, colour::kCardBlue)
         .Children({
             rows::RowIcon(key, rowSpec.glyph, colour::kCard),
@@ -77,6 +79,11 @@ SceneNode DiamondRow(const DiamondRowSpec& rowSpec, const SceneParts& parts) {
             Card(key + "Lock", 0.0f, 0.0f, rows::kRowWidth, 250.0f,
                  Color(0.12f, 0.14f, 0.26f, 0.82f))
                 .BindObject(Into(&UpgradeScript::_unlockImage))
+                // The cover takes the presses meant for the row under it.
+                .With<Button>()
+                .OnClick([&parts, message = warnings.lockedUpgrade] {
+                    parts.texts->WarningText(message);
+                })
                 .Children({
                     Icon(key + "LockIcon", -120.0f, 0.0f, 90.0f, "🔒"),
                     Label(key + "LockText", 60.0f, 0.0f, 240.0f, 70.0f, "Locked",
@@ -90,7 +97,7 @@ SceneNode DiamondRow(const DiamondRowSpec& rowSpec, const SceneParts& parts) {
 SceneNode DiamondPage(const PanelContext& context) {
     SceneNode page = Box("DiamondMenu", 2.0f * layout::kPageStep, 0.0f, 1080.0f, 1320.0f);
     for (const DiamondRowSpec& row : kDiamondRows) {
-        page.Child(DiamondRow(row, context.parts));
+        page.Child(DiamondRow(row, context));
     }
     return page;
 }

@@ -132,9 +132,6 @@ SceneNode OfficeView(const PictureTable& pictures) {
                     p.startColor = Color(1.0f, 0.85f, 0.3f, 1.0f);
                 })
                 .Bind<ParticleSystem>(Into(&FloorManager::_particles)),
-            Label("WarningText", 0.0f, 520.0f, 960.0f, 70.0f, {},
-                  Bold(38, Color(0.75f, 0.12f, 0.12f, 1.0f)))
-                .Bind<Text>(Into(&TextManager::warningTextBox)),
             Label("TapHint", 0.0f, -470.0f, 900.0f, 70.0f, "Tap anywhere to sell!",
                   Bold(40, colour::kWhite)),
         });

@@ -1,7 +1,8 @@
 #pragma once
 
-// NoticePanel: the banner of short notices to the player, over everything
-// else near the top of the screen; the game's services report through it.
+// NoticePanel: the banner of short notices to the player and the warning
+// line of refused presses, over everything else near the top of the
+// screen; the game's services report through the banner.
 
 #include "scene/ScenePanel.hpp"
 

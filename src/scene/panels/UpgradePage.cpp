@@ -36,7 +36,7 @@ struct MoneyRowSpec {
     TextField next;
     CanvasGroup* GameManager::*buyButton;
     Image* GameManager::*bar; // nullptr: no progress bar
-    void (UpgradeScript::*buy)();
+    rows::Purchase buy;
 };
 
 const auto kMoneyRows = std::to_array<MoneyRowSpec>({
@@ -60,7 +60,7 @@ const auto kMoneyRows = std::to_array<MoneyRowSpec>({
      &UpgradeScript::LevelUpgrade},
 });
 
-SceneNode MoneyRow(const MoneyRowSpec& rowSpec, const SceneParts& parts) {
+SceneNode MoneyRow(const MoneyRowSpec& rowSpec, const PanelContext& context) {
     const std::string key = rowSpec.key;
     SceneNode row = Card(key + "Row", 0.0f, rowSpec.y, rows::kRowWidth, 230.0f, colour::kCard);
     row.Child(rows::RowIcon(key, rowSpec.glyph, colour::kCardBlue));
@@ -79,12 +79,12 @@ SceneNode MoneyRow(const MoneyRowSpec& rowSpec, const SceneParts& parts) {
                         Bold(28, colour::kDeepGreen, rows::kLeft))
                       .Bind<Text>(Into(rowSpec.next)));
     }
-    const auto buy = rowSpec.buy;
     row.Child(BuyButton(key + "BuyButton", rows::kButtonX, 22.0f, rowSpec.priceName, colour::kGreen,
                         Into(rowSpec.price))
                   .Bind<CanvasGroup>(Into(rowSpec.buyButton))
                   .Bind<Image>(Into(&FloorManager::priceMenuButton))
-                  .OnClick([&parts, buy] { (parts.upgrades->*buy)(); }));
+                  .OnClick(rows::BuyAction(context.parts, rowSpec.buy,
+                                           context.data.texts.warnings.notEnoughCoins)));
     if (rowSpec.bar != nullptr) {
         row.Child(Card(key + "BarBack", rows::kButtonX, -76.0f, 250.0f, 24.0f, colour::kTrack)
                       .Bind<Image>(Into(&FloorManager::countBarBackground)));
@@ -100,7 +100,7 @@ SceneNode MoneyRow(const MoneyRowSpec& rowSpec, const SceneParts& parts) {
 SceneNode UpgradePage(const PanelContext& context) {
     SceneNode page = Box("UpgradeMenu", 0.0f, 0.0f, 1080.0f, 1320.0f);
     for (const MoneyRowSpec& row : kMoneyRows) {
-        page.Child(MoneyRow(row, context.parts));
+        page.Child(MoneyRow(row, context));
     }
     return page;
 }
