@@ -68,6 +68,14 @@ void FrontendView::PointerUp(float x, float y) {
     m_router.Release(m_view.PixelToCanvas(x, y));
 }
 
+const GameObject* FrontendView::PressableAtCentreOf(const GameObject& object) const {
+    return m_router.PressableAt(object.CanvasRect().center());
+}
+
+const GameObject* FrontendView::CatcherAtCentreOf(const GameObject& object) const {
+    return m_router.CatcherAt(object.CanvasRect().center());
+}
+
 void FrontendView::Tap(const GameObject& object) {
     const PixelPoint pixel = m_view.CanvasToPixel(object.CanvasRect().center());
     PointerDown(pixel.x, pixel.y);

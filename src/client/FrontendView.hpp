@@ -38,6 +38,10 @@ public:
     void PointerUp(float x, float y);
     // A press and release at the centre of an object's rectangle.
     void Tap(const GameObject& object);
+    // What a tap at the centre of `object` would press (the object itself
+    // when nothing covers it there), and what catches the finger there.
+    const GameObject* PressableAtCentreOf(const GameObject& object) const;
+    const GameObject* CatcherAtCentreOf(const GameObject& object) const;
 
     // The keys the game answers: Backspace and Enter edit the focused
     // field; Escape ends editing, else closes the open menu; Space taps the

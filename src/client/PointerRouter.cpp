@@ -80,6 +80,16 @@ const SceneRenderer::HitTarget* PointerRouter::TopmostAt(Vector2 canvas) const {
     return hit == m_targets->rend() ? nullptr : &*hit;
 }
 
+const GameObject* PointerRouter::PressableAt(Vector2 canvas) const {
+    const SceneRenderer::HitTarget* hit = TopmostAt(canvas);
+    return hit ? PressableFrom(hit->object) : nullptr;
+}
+
+const GameObject* PointerRouter::CatcherAt(Vector2 canvas) const {
+    const SceneRenderer::HitTarget* hit = TopmostAt(canvas);
+    return hit ? hit->object : nullptr;
+}
+
 void PointerRouter::Press(Vector2 canvas) {
     const SceneRenderer::HitTarget* hit = TopmostAt(canvas);
     m_pressed = hit ? PressableFrom(hit->object) : nullptr;

@@ -36,6 +36,12 @@ public:
     bool Paste();
     bool Submit();
 
+    // What a press at `canvas` would go to (nothing when none is there),
+    // and the topmost thing there that catches the pointer (a pressable
+    // thing's part, a panel, an overlay).
+    const GameObject* PressableAt(Vector2 canvas) const;
+    const GameObject* CatcherAt(Vector2 canvas) const;
+
     const GameObject* pressed() const noexcept { return m_pressed; }
     InputField* focused() const noexcept { return m_focused; }
     // The focused field's object, for comparison only: it may be gone until

@@ -125,6 +125,26 @@ void HeadlessRunner::Tap() {
     Frame();
 }
 
+// A tap where the control is drawn, refused (before anything is pressed)
+// when something else would take it there: the control is off the canvas,
+// or covered by a panel, an overlay or another control.
+void HeadlessRunner::PressLikeAFinger(const GameObject& control, int line) {
+    if (!m_view) {
+        Fail(line, "'press' needs the drawing (it taps where the control is drawn)");
+    }
+    if (!m_pictureCurrent) {
+        m_view->UpdateTargets(m_scene);
+    }
+    if (m_view->PressableAtCentreOf(control) != &control) {
+        const GameObject* catcher = m_view->CatcherAtCentreOf(control);
+        Fail(line, "'" + control.name + "' cannot be pressed where it is drawn: " +
+                       (catcher != nullptr ? "'" + catcher->name + "' is on top of it"
+                                           : "nothing is there"));
+    }
+    m_view->Tap(control);
+    Frame();
+}
+
 void HeadlessRunner::SaveScreenshot(const std::filesystem::path& file) {
     if (!m_surface) {
         throw std::runtime_error("screenshots need drawing");
@@ -157,6 +177,9 @@ void HeadlessRunner::Execute(const PlayScript::Command& command) {
         Frame();
         break;
     }
+    case Kind::Press:
+        PressLikeAFinger(ControlNamed(command.name, command.line), command.line);
+        break;
     case Kind::Type: {
         GameObject& control = ControlNamed(command.name, command.line);
         auto* field = control.GetComponent<InputField>();

@@ -68,6 +68,7 @@ public:
     // Brings the offscreen picture up to the scene's state.
     void Draw();
     void Tap();
+    void PressLikeAFinger(const GameObject& control, int line);
     void SaveScreenshot(const std::filesystem::path& file);
 
 private:

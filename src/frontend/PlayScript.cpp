@@ -75,10 +75,10 @@ PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
         command.kind = Kind::Tap;
         command.number =
             argument.empty() ? 1 : ParseNumber(argument, number, true, "the count", MaxTaps);
-    } else if (verb == "click") {
+    } else if (verb == "click" || verb == "press") {
         requireArgument("an object name");
         noMore(true);
-        command.kind = Kind::Click;
+        command.kind = verb == "click" ? Kind::Click : Kind::Press;
         command.name = argument;
     } else if (verb == "type") {
         requireArgument("an object name and a text");

@@ -32,6 +32,7 @@ public:
     enum class Kind {
         Tap,
         Click,
+        Press,
         Type,
         Scroll,
         Frames,
@@ -57,8 +58,9 @@ public:
     struct Command {
         Kind kind = Kind::Frames;
         int line = 0;
-        std::string name; // click, type, scroll: the object; screenshot, state, clipboard: the file
-        std::string text; // type: the text
+        std::string
+            name; // click, press, type, scroll: the object; screenshot, state, clipboard: the file
+        std::string text;  // type: the text
         double number = 0; // tap, frames: a count; wait, away: seconds; scroll: the value;
                            // fps: frames a second
 

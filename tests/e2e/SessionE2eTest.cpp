@@ -145,6 +145,24 @@ TEST_F(SessionE2eTest, AMissingControlStopsTheRunAndKeepsTheSave) {
     EXPECT_EQ(game.StoredRecord(), record);
 }
 
+// `press` taps where a control is drawn: a control under an open panel's
+// shade is active but out of a finger's reach, and is refused untouched.
+TEST_F(SessionE2eTest, PressReachesOnlyWhatAFingerCanTouch) {
+    FoundPastTutorial();
+    ExpectRan(game.PlayText("press SettingsButton\nstate open.json\nscreenshot open.png\n"
+                            "press SettingsCloseButton\nscreenshot closed.png\n"));
+    const SDL_Rect panel = layout().PixelRect("SettingsPanel", 4);
+    EXPECT_GT(Shot("closed.png").ChangedShare(Shot("open.png"), panel), 0.3) << "it closed";
+    const GameWorkspace::Result covered =
+        game.PlayText("press SettingsButton\npress UpgradeTabButton\nstate never.json\n");
+    EXPECT_NE(covered.exitCode, 0);
+    EXPECT_NE(covered.err.find("script line 2: 'UpgradeTabButton' cannot be pressed where it is "
+                               "drawn: '"),
+              std::string::npos)
+        << covered.err;
+    EXPECT_FALSE(std::filesystem::exists(game.File("never.json")));
+}
+
 TEST_F(SessionE2eTest, AMissingScriptIsAnError) {
     const GameWorkspace::Result run =
         game.Tessivane({"play", "--headless", "--script", "no-such-script.txt"});

@@ -26,10 +26,11 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsArguments) {
                                         "quit\n"
                                         "scroll ShopScrollBar 0.25\n"
                                         "clipboard copied save.txt\n"
-                                        "setclipboard paste.txt\n");
+                                        "setclipboard paste.txt\n"
+                                        "press ResetButton\n");
     using Kind = PlayScript::Kind;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 13U);
+    ASSERT_EQ(c.size(), 14U);
     EXPECT_EQ(c[0].kind, Kind::Tap);
     EXPECT_EQ(c[0].number, 1);
     EXPECT_EQ(c[0].line, 2);
@@ -54,6 +55,8 @@ TEST(PlayScriptTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[11].name, "copied save.txt");
     EXPECT_EQ(c[12].kind, Kind::SetClipboard);
     EXPECT_EQ(c[12].name, "paste.txt");
+    EXPECT_EQ(c[13].kind, Kind::Press);
+    EXPECT_EQ(c[13].name, "ResetButton");
 }
 
 TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
@@ -68,6 +71,7 @@ TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
         {"wait soon", "script line 1: the time must be a number"},
         {"tap 3 4", "script line 1: too many words"},
         {"click", "script line 1: 'click' needs an object name"},
+        {"press", "script line 1: 'press' needs an object name"},
         {"\n\nquit now", "script line 3: too many words"},
         {"screenshot", "script line 1: 'screenshot' needs a file name"},
         {"setclipboard", "script line 1: 'setclipboard' needs a file name"},
