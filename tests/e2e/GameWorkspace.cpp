@@ -156,14 +156,18 @@ GameWorkspace::Result GameWorkspace::Play(std::initializer_list<std::string> scr
     return Run(args);
 }
 
-GameWorkspace::Result GameWorkspace::PlayText(const std::string& script) const {
-    return Finish(StartText(script));
+GameWorkspace::Result GameWorkspace::PlayText(const std::string& script,
+                                              const std::vector<std::string>& extraArgs) const {
+    return Finish(StartText(script, extraArgs));
 }
 
-pid_t GameWorkspace::StartText(const std::string& script) const {
+pid_t GameWorkspace::StartText(const std::string& script,
+                               const std::vector<std::string>& extraArgs) const {
     const std::string scriptName = "script-" + std::to_string(++m_scripts) + ".txt";
     WriteFile(File(scriptName), script);
-    return Start({"play", "--headless", "--script", scriptName});
+    std::vector<std::string> args = {"play", "--headless", "--script", scriptName};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    return Start(args);
 }
 
 nlohmann::json GameWorkspace::State(const std::string& file) const {

@@ -45,10 +45,12 @@ public:
     Result Play(std::initializer_list<std::string> scripts, const Substitutions& substitutions = {},
                 const std::vector<std::string>& extraArgs = {}) const;
     // A headless run of a script given as text.
-    Result PlayText(const std::string& script) const;
+    Result PlayText(const std::string& script,
+                    const std::vector<std::string>& extraArgs = {}) const;
     // The same run started and left running: its process id, for signals,
     // and Finish to wait for it and read what it wrote.
-    pid_t StartText(const std::string& script) const;
+    pid_t StartText(const std::string& script,
+                    const std::vector<std::string>& extraArgs = {}) const;
     Result Finish(pid_t child) const;
 
     // A `state` file the run wrote.

@@ -179,6 +179,17 @@ TEST_F(MainSceneScreenTest, NoTwoControlsOfAScreenShareCanvas) {
     for (const char* inTap : {"OfficeFloor", "TapHint"}) {
         EXPECT_TRUE(Inside(RectOf(inTap), RectOf("TapArea"))) << inTap;
     }
+    // Over the office: its shortcuts, the reset, the goal buttons and the
+    // construction's opener, all as they show later in the game.
+    for (const char* later : {"BuildingButton", "MissionsButton"}) {
+        Object(later)->SetActive(true);
+    }
+    ExpectApart("office view",
+                {"MilestonesButton", "BonusButton", "DiamondShopButton", "ResetMenuButton",
+                 "MissionsButton", "FranchiseButton", "BuildingButton"});
+    for (const char* later : {"BuildingButton", "MissionsButton"}) {
+        Object(later)->SetActive(false);
+    }
 
     ASSERT_TRUE(main->Press("UpgradeTabButton"));
     h.RunFor(0.5);

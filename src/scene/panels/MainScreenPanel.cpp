@@ -200,8 +200,10 @@ std::vector<SceneNode> MainScreenPanel::Nodes(const PanelContext& context) {
                     AimTapEffects(*parts.tapEffects);
                     parts.gameManager->AddClick();
                 }),
-                // Over the tap area: opens the construction pop-up while a floor is being built.
-                Card("BuildingButton", 425.0f, 440.0f, 170.0f, 120.0f, colour::kGold)
+                // Over the tap area, on the office's left edge under the milestones (the
+                // right edge holds the shop and the goal buttons): opens the construction
+                // pop-up while a floor is being built.
+                Card("BuildingButton", -440.0f, 330.0f, 170.0f, 120.0f, colour::kGold)
                     .With<Button>()
                     .BindObject(Into(&ImageHandler::buildingButton))
                     .Inactive()
