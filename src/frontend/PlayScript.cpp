@@ -140,6 +140,9 @@ std::string PlayScript::Command::Line() const {
     case Kind::Click:
         out << "click " << name;
         break;
+    case Kind::Press:
+        out << "press " << name;
+        break;
     case Kind::Type:
         out << "type " << name << ' ' << text;
         break;

@@ -110,6 +110,7 @@ TEST(PlayScriptTest, RefusesBadLinesNamingTheLine) {
 TEST(PlayScriptTest, ACommandsLineReadsBackAsTheSameCommand) {
     const PlayScript script = ParseText("tap 12\n"
                                         "click LevelBuyButton\n"
+                                        "press MenuCloseButton\n"
                                         "type ResetProductNameInput Widget  2\n"
                                         "scroll FranchiseScrollBar 0.125\n"
                                         "frames 9999\n"
@@ -119,7 +120,7 @@ TEST(PlayScriptTest, ACommandsLineReadsBackAsTheSameCommand) {
                                         "screenshot out dir/shot.png\n"
                                         "state s.json\n"
                                         "quit\n");
-    ASSERT_EQ(script.commands().size(), 11U);
+    ASSERT_EQ(script.commands().size(), 12U);
     for (const PlayScript::Command& command : script.commands()) {
         const PlayScript again = ParseText(command.Line());
         ASSERT_EQ(again.commands().size(), 1U) << command.Line();
