@@ -11,6 +11,7 @@
 #include "state/save/GameDataRecordWriter.hpp"
 #include "state/save/LocalSaveStore.hpp"
 #include "state/save/SaveRecordIntake.hpp"
+#include "state/save/SaveRecordLimits.hpp"
 #include "state/save/SaveRecordText.hpp"
 #include "state/save/SaveTextCheck.hpp"
 
@@ -69,12 +70,20 @@ LocalSaveStore PlayService::Local() const {
                                                 : data / LocalSaveStore::ShelfFolderName);
 }
 
+GameData PlayService::Savable(const GameData& gd) {
+    GameData savable = gd;
+    for (const std::string& note : SaveRecordLimits::Saturate(savable)) {
+        Debug::LogWarning("Saving the game: " + note + ".");
+    }
+    return savable;
+}
+
 void PlayService::SaveToDisk(const GameData& gd) {
     LocalSaveStore local = Local();
     if (!m_loadedText.empty()) {
         local.MarkReadable(m_loadedText);
     }
-    const std::string text = SaveRecordText::Encode(gd, codeModuleName);
+    const std::string text = SaveRecordText::Encode(Savable(gd), codeModuleName);
     // Only the first save of a session that replaces the record keeps it:
     // the backups then reach back over the last few sessions, not minutes,
     // and the record the session started from is always among them.
@@ -367,7 +376,7 @@ void PlayService::WriteOpenedSlot(const SavedGameMetadata& game) {
     const std::vector<std::uint8_t>& png = CoverPng();
     Debug::Log("Saving to " + game.ToString());
     std::vector<std::uint8_t> data =
-        GameDataRecordWriter(codeModuleName).Write(GameData::dataInstance());
+        GameDataRecordWriter(codeModuleName).Write(Savable(GameData::dataInstance()));
     SavedGameMetadataUpdate::Builder builder;
     builder.WithUpdatedPlayedTime(TimeSpan())
         .WithUpdatedDescription("Saved Game at " + DateTime::Now().ToString());

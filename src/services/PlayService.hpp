@@ -129,6 +129,9 @@ public:
     const std::optional<Texture2D>& coverImage() const { return m_cover; }
 
 private:
+    // `gd` as a record may hold it (amounts that outgrew the limit
+    // saturated, each with a warning), for writing.
+    static GameData Savable(const GameData& gd);
     ISettingsStore& Store() const;
     // The record's keys in the store, with the backups on the data folder's shelf.
     LocalSaveStore Local() const;

@@ -1,6 +1,7 @@
 #include "e2e/GameWorkspace.hpp"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +101,8 @@ pid_t GameWorkspace::Start(const std::vector<std::string>& args) const {
     const std::string folder = m_folder.string();
     const std::string outPath = outFile.string();
     const std::string errPath = errFile.string();
+    const rlimit fileSize{m_fileSizeLimit, m_fileSizeLimit};
+    const bool limitFileSize = m_fileSizeLimit != 0;
 
     const pid_t child = fork();
     if (child < 0) {
@@ -112,6 +116,11 @@ pid_t GameWorkspace::Start(const std::vector<std::string>& args) const {
             dup2(in, 0) < 0 || chdir(folder.c_str()) != 0) {
             _exit(126);
         }
+        // Past the limit a write fails with EFBIG rather than a signal.
+        if (limitFileSize &&
+            (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &fileSize) != 0)) {
+            _exit(126);
+        }
         execv(pointers[0], pointers.data());
         _exit(127);
     }
@@ -123,13 +132,19 @@ GameWorkspace::Result GameWorkspace::Finish(pid_t child) const {
     const auto [outFile, errFile] = m_outputs.at(child);
     m_outputs.erase(child);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0) {
         if (errno != EINTR) {
-            throw std::runtime_error("waitpid failed");
+            throw std::runtime_error("wait4 failed");
         }
     }
     Result result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    result.peakKilobytes = usage.ru_maxrss;
     result.out = ReadFile(outFile);
     result.err = ReadFile(errFile);
     return result;
@@ -195,6 +210,22 @@ void GameWorkspace::Store(const nlohmann::json& state) const {
     WriteFile(File("stored.txt"), encoded.out);
     const Result imported = Run({"save", "import", "stored.txt"});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
+}
+
+void GameWorkspace::StoreText(const std::string& text) const {
+    const std::filesystem::path file = dataFolder() / "settings.json";
+    nlohmann::json settings = nlohmann::json::parse(ReadFile(file));
+    // The text goes in between the rest of the document, so that a large
+    // one is not copied about; Base64 needs no escaping in JSON.
+    const std::string marker = "@record@";
+    settings["values"]["TessivaneProgress"] = marker;
+    const std::string document = settings.dump(1);
+    const auto at = document.find(marker);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << document.substr(0, at) << text << document.substr(at + marker.size());
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
 } // namespace tessivane::e2e

@@ -6,6 +6,7 @@
 // writes (state JSON, screenshots). The folder is removed afterwards unless
 // the test failed, so that a failure can be looked at.
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -23,6 +24,12 @@ public:
         int exitCode = -1;
         std::string out;
         std::string err;
+        // What the kernel counted for the run: processor time (user and
+        // system, all its threads) and the peak resident memory. A child
+        // starts with its parent's resident size counted, so the peak is
+        // only the run's own while the test process is the smaller.
+        double cpuSeconds = 0;
+        long peakKilobytes = 0;
     };
     // Text put into a script for each @KEY@ it holds.
     using Substitutions = std::map<std::string, std::string>;
@@ -62,9 +69,17 @@ public:
     std::string StoredRecord() const;
     // Puts `state` into the store through the save tool (encode, import).
     void Store(const nlohmann::json& state) const;
+    // Puts `text` into the store as the current record as it is, past the
+    // save tool's checks, as a damaged disk or another program leaves it.
+    void StoreText(const std::string& text) const;
 
     // Every later run keeps its cloud save slots in `folder` (--cloud-dir).
     void UseCloudFolder(std::filesystem::path folder) { m_cloudFolder = std::move(folder); }
+
+    // Every later run may write files of at most `bytes` bytes (0: any
+    // size), as a full disk would refuse more: a write past it fails
+    // instead of stopping the run, whatever rights the tests run with.
+    void LimitFileSize(std::uintmax_t bytes) noexcept { m_fileSizeLimit = bytes; }
 
     // Keeps the folder after the test.
     void Keep() noexcept { m_keep = true; }
@@ -78,6 +93,7 @@ private:
 
     std::filesystem::path m_folder;
     std::filesystem::path m_cloudFolder;
+    std::uintmax_t m_fileSizeLimit = 0;
     bool m_keep = false;
     mutable int m_runs = 0;    // names each run's output files
     mutable int m_scripts = 0; // names each script written

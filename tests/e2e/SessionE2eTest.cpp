@@ -1,6 +1,7 @@
 // A session of the real executable around the play itself: a menu panel
 // opened and closed, time away from the app, a restart on the same data
-// folder, and scripts that fail.
+// folder, a save the disk refuses, a settings store that is a folder, and
+// scripts that fail.
 
 #include "e2e/E2eTest.hpp"
 
@@ -119,6 +120,36 @@ TEST_F(SessionE2eTest, SavingByTheButtonShowsANoticeForAFewSeconds) {
     EXPECT_GT(shown.InkIn(layout().PixelRect("NoticeText")).pixels, 200)
         << "the notice has no text";
     EXPECT_LT(gone.ShareOf(banner, navy), 0.2) << "the notice stays";
+}
+
+TEST_F(SessionE2eTest, ASaveThatCannotBeWrittenEndsTheRunWithAnErrorAndLosesNothing) {
+    FoundPastTutorial();
+    const std::string record = game.StoredRecord();
+    ASSERT_FALSE(record.empty());
+    // The settings file with its record is larger than the disk now takes.
+    game.LimitFileSize(4096);
+    const GameWorkspace::Result run =
+        game.PlayText("tap 20\nclick SettingsButton\nclick SaveProgressButton\nframes 2\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("the last save failed"), std::string::npos) << run.err;
+
+    game.LimitFileSize(0);
+    EXPECT_EQ(game.StoredRecord(), record) << "the stored record was damaged";
+    ExpectRan(game.Play({"save-progress"}));
+    EXPECT_NE(game.StoredRecord(), record) << "a save that can be written again is not made";
+}
+
+TEST_F(SessionE2eTest, AStoreThatIsAFolderIsSetAsideAndTheGameStartsFresh) {
+    std::filesystem::create_directories(game.dataFolder() / "settings.json" / "inside");
+    ExpectRan(game.Play({"found"}));
+    EXPECT_EQ(game.StoredState()["floorInfo"]["CompanyName"], "Widget Works");
+    bool setAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataFolder())) {
+        const std::string name = entry.path().filename().string();
+        setAside = setAside || (name.starts_with("settings.json.unreadable-") &&
+                                std::filesystem::exists(entry.path() / "inside"));
+    }
+    EXPECT_TRUE(setAside) << "the folder was not kept aside";
 }
 
 TEST_F(SessionE2eTest, AnUnknownCommandFailsBeforeAnythingRuns) {

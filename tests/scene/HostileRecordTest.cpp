@@ -7,74 +7,21 @@
 #include "engine/PlayerPrefs.hpp"
 #include "scene/MainScene.hpp"
 #include "state/GameData.hpp"
-#include "state/MissionInfo.hpp"
-#include "state/save/SaveRecordLayout.hpp"
-#include "state/save/SaveRecordLimits.hpp"
+#include "state/save/HostileRecords.hpp"
 #include "state/save/SaveRecordText.hpp"
 #include "state/save/SaveTestStates.hpp"
 #include "support/SceneHarness.hpp"
 
-#include <functional>
 #include <gtest/gtest.h>
-#include <limits>
 #include <memory>
-#include <variant>
+#include <vector>
 
 namespace tessivane::test {
 namespace {
 
-template <typename Record, typename Value>
-void SetEvery(Record& record, std::span<const RecordField<Record>> fields, const Value& value) {
-    for (const auto& field : fields) {
-        std::visit(
-            [&](auto Record::*member) {
-                if constexpr (std::is_same_v<std::remove_reference_t<decltype(record.*member)>,
-                                             Value>) {
-                    record.*member = value;
-                }
-            },
-            field.member);
-    }
-}
+const std::vector<HostileEdit> kHostile = AdmittedHostileRecords();
 
-template <typename Value>
-void SetEveryField(GameData& data, const Value& value) {
-    SetEvery(data.gameInfo, SaveRecordLayout::GameInformationFields(), value);
-    SetEvery(data.floorInfo, SaveRecordLayout::FloorInformationFields(), value);
-    for (MissionInfo& mission : *data.gameInfo.missionList) {
-        SetEvery(mission, SaveRecordLayout::MissionInfoFields(), value);
-    }
-}
-
-BigInt AtTheWordLimit() {
-    BigInt value(1);
-    return (value << (32 * (SaveRecordLimits::MaxBigIntWords - 4))) - BigInt(1);
-}
-
-struct Hostile {
-    const char* name;
-    std::function<void(GameData&)> make;
-};
-
-const Hostile kHostile[] = {
-    {"every count at its largest",
-     [](GameData& d) { SetEveryField(d, std::numeric_limits<std::int32_t>::max()); }},
-    {"every count at its smallest",
-     [](GameData& d) { SetEveryField(d, std::numeric_limits<std::int32_t>::min()); }},
-    {"every time NaN",
-     [](GameData& d) { SetEveryField(d, std::numeric_limits<float>::quiet_NaN()); }},
-    {"every time infinite",
-     [](GameData& d) { SetEveryField(d, std::numeric_limits<float>::infinity()); }},
-    {"every amount negative", [](GameData& d) { SetEveryField(d, BigInt(-12345)); }},
-    {"every amount at the word limit", [](GameData& d) { SetEveryField(d, AtTheWordLimit()); }},
-    {"every text at the size limit",
-     [](GameData& d) {
-         SetEveryField(
-             d, std::optional<std::string>(std::string(SaveRecordLimits::MaxTextBytes, 'W')));
-     }},
-};
-
-class HostileRecord : public ::testing::TestWithParam<Hostile> {};
+class HostileRecord : public ::testing::TestWithParam<HostileEdit> {};
 
 TEST_P(HostileRecord, TheSceneLoadsItRunsAndTakesEveryControl) {
     GameData::ResetDataInstance();

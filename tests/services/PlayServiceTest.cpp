@@ -12,6 +12,7 @@
 #include "state/MissionInfo.hpp"
 #include "state/save/GameDataRecordReader.hpp"
 #include "state/save/LocalSaveStore.hpp"
+#include "state/save/SaveRecordIntake.hpp"
 #include "state/save/SaveRecordLimits.hpp"
 #include "state/save/SaveRecordText.hpp"
 #include "state/save/SaveTestStates.hpp"
@@ -168,6 +169,42 @@ TEST_F(PlayServiceTest, ARecordOverALimitIsKeptAsUnreadableAndTheGameStartsFresh
     const auto kept = Local().UnreadableCopies();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].text, text);
+}
+
+TEST_F(PlayServiceTest, AmountsThatOutgrewTheLimitAreSavedAsTheLargestARecordHolds) {
+    // A game started near the limit multiplies its way past it.
+    const BigInt grown = BigInt(3) << (32 * SaveRecordLimits::MaxBigIntWords);
+    Live() = test::PlayableLateState();
+    Live().gameInfo.totalCash = grown;
+    Live().floorInfo.AutoProduction = -grown;
+    Live().gameInfo.bestReset.totalCashEarned = grown;
+    (*Live().gameInfo.missionList)[2].cashReward = grown;
+    const MissionArray liveMissions = Live().gameInfo.missionList;
+
+    service().SaveToDisk(Live());
+    const std::string text = store().GetString(kKey);
+    EXPECT_NO_THROW(static_cast<void>(SaveRecordIntake::FromText(text)));
+    const GameData saved = SaveRecordText::Decode(text);
+    const BigInt& largest = SaveRecordLimits::LargestAmount();
+    EXPECT_EQ(saved.gameInfo.totalCash, largest);
+    EXPECT_EQ(saved.floorInfo.AutoProduction, -largest) << "the sign is kept";
+    EXPECT_EQ(saved.gameInfo.bestReset.totalCashEarned, largest);
+    EXPECT_EQ((*saved.gameInfo.missionList)[2].cashReward, largest);
+    EXPECT_EQ((*saved.gameInfo.missionList)[1].cashReward, (*liveMissions)[1].cashReward);
+    EXPECT_EQ(saved.gameInfo.resetCount, Live().gameInfo.resetCount);
+    for (const char* member : {"GameInformation.totalCash", "FloorInformation.AutoProduction",
+                               "GameInformation.bestReset.totalCashEarned",
+                               "GameInformation.missionList[2].cashReward"}) {
+        EXPECT_TRUE(m_harness.Logged(LogLevel::Warning, member)) << member;
+    }
+    // The game itself goes on with what it had; only the record is bounded.
+    EXPECT_EQ(Live().gameInfo.totalCash, grown);
+    EXPECT_EQ((*liveMissions)[2].cashReward, grown);
+    // The largest amount, negated or added to itself, stays within the limit.
+    GameData atLimit = test::PlayableLateState();
+    atLimit.gameInfo.totalCash = largest + largest;
+    atLimit.floorInfo.AutoProduction = -largest - largest;
+    EXPECT_NO_THROW(SaveRecordLimits::Check(atLimit));
 }
 
 TEST_F(PlayServiceTest, ValuesOutOfRangeAreRepairedWithAWarningEachAndTheRestLoads) {

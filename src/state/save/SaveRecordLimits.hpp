@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tessivane {
 
@@ -30,6 +32,14 @@ public:
 
     // Throws SaveRecordLimitError naming the first member over a limit.
     static void Check(const GameData& data);
+    // The game's own sums and products can outgrow the word limit when a
+    // record starts near it: such amounts are saved as the largest the
+    // record may hold, of their sign, so that the game never writes a
+    // record it would refuse. Returns one note per amount it bounded;
+    // missions `data` shares with another state are copied first.
+    static std::vector<std::string> Saturate(GameData& data);
+    // The largest amount a record may hold.
+    static const BigInt& LargestAmount();
     // Throws SaveRecordLimitError when a record of `bytes` bytes is too large.
     static void CheckRecordSize(std::size_t bytes);
 };

@@ -1,0 +1,197 @@
+// The executable started on hostile records, made here from the founded
+// company's own record: records over a size limit (the game loads the
+// newest backup and says so on screen, the value is kept) and records the
+// intake repairs. Each finishes a short session within a second of
+// processor time and 100 MB of memory beyond what the same session takes
+// on a sound record, as the kernel counts them for the run; the save tool
+// refuses an oversized record as cheaply. The bounds are over the sound
+// session's because the suite runs the sanitizer build, several times
+// slower and larger than the release build, whose runs take about 0.2 s
+// and 60 MB on the worst of these records.
+
+#include "e2e/E2eTest.hpp"
+#include "numbers/BigInt.hpp"
+#include "state/GameData.hpp"
+#include "state/save/HostileRecords.hpp"
+#include "state/save/SaveRecordText.hpp"
+
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tessivane::e2e {
+namespace {
+
+using Edit = std::function<void(GameData&)>;
+
+constexpr double kMostCpuSeconds = 1.0;           // beyond the sound session
+constexpr long kMostExtraKilobytes = 100L * 1024; // likewise
+
+// An amount stored in `words` words.
+BigInt OfWords(int words) {
+    return BigInt(1) << (32 * (words - 1));
+}
+
+class HostileRecordE2eTest : public E2eTest {
+protected:
+    // In the sanitizer build freed memory is held back in a quarantine of
+    // up to 256 MB before it is reused, so a run's peak would measure how
+    // much it allocated in all rather than how much it held: the game runs
+    // here keep a small one.
+    void SetUp() override {
+        E2eTest::SetUp();
+        const char* options = std::getenv("ASAN_OPTIONS");
+        m_asanOptions = options != nullptr ? std::optional<std::string>(options) : std::nullopt;
+        const std::string small = "quarantine_size_mb=8";
+        setenv("ASAN_OPTIONS",
+               (options != nullptr ? std::string(options) + ":" + small : small).c_str(), 1);
+    }
+    void TearDown() override {
+        if (m_asanOptions) {
+            setenv("ASAN_OPTIONS", m_asanOptions->c_str(), 1);
+        } else {
+            unsetenv("ASAN_OPTIONS");
+        }
+    }
+
+    // The stored record with `edit` made, put back as it is. The record is
+    // made in a child process, so that its size never counts in the game's
+    // (a child starts with its parent's resident size).
+    void StoreEdited(const Edit& edit) const {
+        const std::string record = game.StoredRecord();
+        ASSERT_FALSE(record.empty());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int code = 0;
+            try {
+                GameData data = SaveRecordText::Decode(record);
+                edit(data);
+                game.StoreText(SaveRecordText::Encode(data));
+            } catch (const std::exception&) {
+                code = 1;
+            }
+            _exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the record was not made";
+    }
+    // A run within its bounds, next to the same session on a sound record.
+    static void ExpectCheap(const GameWorkspace::Result& run, const GameWorkspace::Result& sound) {
+        EXPECT_LT(run.cpuSeconds, sound.cpuSeconds + kMostCpuSeconds)
+            << "a sound record's run takes " << sound.cpuSeconds << " s";
+        EXPECT_LT(run.peakKilobytes, sound.peakKilobytes + kMostExtraKilobytes)
+            << "a sound record's run peaks at " << sound.peakKilobytes << " kB";
+    }
+    // The founded company past its tutorial, and the session played once
+    // on it: what a hostile run is measured against. Its save makes the
+    // record it started from backup 1.
+    GameWorkspace::Result SoundSession() {
+        FoundPastTutorial();
+        GameWorkspace::Result sound = game.Play({"hostile"});
+        ExpectRan(sound);
+        return sound;
+    }
+
+private:
+    std::optional<std::string> m_asanOptions;
+};
+
+// --- over a limit: refused, kept, the backup loaded ---------------------------------
+
+struct Oversized {
+    const char* name;
+    Edit edit;
+};
+
+const Oversized kOversized[] = {
+    {"totalCash of 100,000 words", [](GameData& d) { d.gameInfo.totalCash = OfWords(100'000); }},
+    {"allTimeCash of 1,000,000 words",
+     [](GameData& d) { d.gameInfo.allTimeCash = OfWords(1'000'000); }},
+    {"a name of 1 MiB", [](GameData& d) { d.gameInfo.PlayerName = std::string(1U << 20U, 'W'); }},
+    {"a name of 100 MiB",
+     [](GameData& d) { d.gameInfo.PlayerName = std::string(100U << 20U, 'W'); }},
+};
+
+class OversizedRecordE2eTest : public HostileRecordE2eTest,
+                               public ::testing::WithParamInterface<Oversized> {};
+
+TEST_P(OversizedRecordE2eTest, TheBackupIsLoadedWithANoticeAndTheValueKept) {
+    const GameWorkspace::Result sound = SoundSession();
+    StoreEdited(GetParam().edit);
+
+    const GameWorkspace::Result run = game.Play({"hostile"});
+    ExpectRan(run);
+    ExpectCheap(run, sound);
+    const nlohmann::json end = game.State("end.json");
+    EXPECT_EQ(end["floorInfo"]["CompanyName"], "Widget Works");
+    EXPECT_TRUE(end["gameInfo"]["tutorialFinised"].get<bool>()) << "not the founded company";
+    EXPECT_LT(StateRules::Balance(end), 1000) << "the hostile amount was installed";
+
+    const Screenshot start = Shot("start.png");
+    const Screenshot::Colour navy{31, 41, 82, 255};
+    EXPECT_GT(start.ShareOf(layout().PixelRect("NoticeBanner", 8), navy), 0.5)
+        << "no notice that the backup was loaded";
+    // The value that could not be read is kept: as a copy on the shelf, or
+    // with the whole settings file when that was too large to open.
+    bool kept = std::filesystem::exists(game.dataFolder() / "saves" / "unreadable-1.txt");
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataFolder())) {
+        kept = kept || entry.path().filename().string().starts_with("settings.json.unreadable-");
+    }
+    EXPECT_TRUE(kept) << "the unreadable value is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, OversizedRecordE2eTest, ::testing::ValuesIn(kOversized),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+// --- in range or repaired: the game plays on it ---------------------------------------
+
+const std::vector<test::HostileEdit> kAdmitted = test::AdmittedHostileRecords();
+
+class AdmittedHostileRecordE2eTest : public HostileRecordE2eTest,
+                                     public ::testing::WithParamInterface<test::HostileEdit> {};
+
+TEST_P(AdmittedHostileRecordE2eTest, TheSessionRunsAndSavesAReadableRecord) {
+    const GameWorkspace::Result sound = SoundSession();
+    StoreEdited(GetParam().make);
+
+    const GameWorkspace::Result run = game.Play({"hostile"});
+    ExpectRan(run);
+    ExpectCheap(run, sound);
+    EXPECT_TRUE(game.State("end.json")["floorInfo"]["CompanyName"].is_string());
+    // What it saved loads again without a repair left to make.
+    ExpectRan(game.Tessivane({"save", "export", "saved.txt"}));
+    const GameWorkspace::Result check = game.Tessivane({"save", "check", "saved.txt"});
+    ExpectRan(check);
+    EXPECT_EQ(check.out.find("repaired when loaded"), std::string::npos) << check.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, AdmittedHostileRecordE2eTest, ::testing::ValuesIn(kAdmitted),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+// --- the save tool ---------------------------------------------------------------------
+
+TEST_F(HostileRecordE2eTest, TheSaveToolRefusesAnOversizedRecordCheaply) {
+    FoundPastTutorial();
+    ExpectRan(game.Tessivane({"save", "export", "sound.txt"}));
+    const GameWorkspace::Result sound = game.Tessivane({"save", "check", "sound.txt"});
+    ExpectRan(sound);
+    StoreEdited([](GameData& d) { d.gameInfo.totalCash = OfWords(100'000); });
+    ExpectRan(game.Tessivane({"save", "export", "hostile.txt"}));
+
+    const GameWorkspace::Result check = game.Tessivane({"save", "check", "hostile.txt"});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.err.find("GameInformation.totalCash"), std::string::npos) << check.err;
+    ExpectCheap(check, sound);
+    const GameWorkspace::Result show = game.Tessivane({"save", "show"});
+    EXPECT_EQ(show.exitCode, 1);
+    EXPECT_NE(show.err.find("GameInformation.totalCash"), std::string::npos) << show.err;
+    ExpectCheap(show, sound);
+}
+
+} // namespace
+} // namespace tessivane::e2e
