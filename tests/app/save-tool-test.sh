@@ -108,6 +108,10 @@ backups)
   cmp -s current.txt <(tr -d '\n' < late.txt) || fail "restore 1 did not bring the first record back"
   expect 0 tool backups
   grep -q '^1 ' out.txt || fail "no backup 1 after restore: $(cat out.txt)"
+  # Backup 1 is now the record the restore replaced, as it said.
+  expect 0 tool restore 1
+  expect 0 tool export current.txt
+  cmp -s current.txt <(tr -d '\n' < other.txt) || fail "backup 1 was not the replaced record"
   [ -f "$data/saves/backup-1.txt" ] || fail "backup 1 is not a file of its own"
   # A damaged store does not take the backups with it.
   printf 'garbage' > "$data/settings.json"

@@ -143,6 +143,11 @@ TEST_P(OversizedRecordE2eTest, TheBackupIsLoadedWithANoticeAndTheValueKept) {
         kept = kept || entry.path().filename().string().starts_with("settings.json.unreadable-");
     }
     EXPECT_TRUE(kept) << "the unreadable value is gone";
+
+    // The next start does not carry the kept value about.
+    const GameWorkspace::Result next = game.Play({"hostile"});
+    ExpectRan(next);
+    ExpectCheap(next, sound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, OversizedRecordE2eTest, ::testing::ValuesIn(kOversized),

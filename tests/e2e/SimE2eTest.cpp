@@ -75,6 +75,28 @@ TEST_F(SimE2eTest, APlayRunOfTheSimulatorsInputsEndsInTheSameState) {
     EXPECT_EQ(inputs.substr(0, shorter.size()), shorter);
 }
 
+TEST_F(SimE2eTest, TheSameSeedGivesTheSameRunFileForFile) {
+    const std::vector<std::string> args = {"--hours", "0.05", "--no-progress", "--seed"};
+    const auto run = [&](const std::string& out, const std::string& seed) {
+        std::vector<std::string> seeded = args;
+        seeded.push_back(seed);
+        const GameWorkspace::Result result = Sim(out, seeded);
+        ExpectRan(result);
+        return result.out.substr(0, result.out.find("written to"));
+    };
+    const std::string first = run("first", "3");
+    EXPECT_EQ(run("again", "3"), first) << "the summary";
+    EXPECT_NE(first.find("seed 3"), std::string::npos) << first;
+    run("other", "4");
+    for (const char* file : {"run.csv", "inputs.txt", "state.json", "money.png", "level.png"}) {
+        const std::string bytes = GameWorkspace::ReadFile(game.File("first/" + std::string(file)));
+        EXPECT_EQ(GameWorkspace::ReadFile(game.File("again/" + std::string(file))), bytes) << file;
+    }
+    EXPECT_NE(GameWorkspace::ReadFile(game.File("other/inputs.txt")),
+              GameWorkspace::ReadFile(game.File("first/inputs.txt")))
+        << "another seed played the same";
+}
+
 TEST_F(SimE2eTest, GreedyIncomeReachesTheFirstResetAndRecordsTheRun) {
     const GameWorkspace::Result run = Sim("run", {"--hours", "0.25", "--policy", "greedy-income"});
     ExpectRan(run);

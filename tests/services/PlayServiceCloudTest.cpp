@@ -9,6 +9,7 @@
 #include "platform/SavedGameFolder.hpp"
 #include "services/SavedGameName.hpp"
 #include "state/save/GameDataRecordWriter.hpp"
+#include "state/save/SaveRecordLimits.hpp"
 
 #include <algorithm>
 
@@ -190,6 +191,13 @@ TEST_F(PlayServiceCloudTest, BadCloudDataLeavesTheStateUnchanged) {
              return bytes;
          }(),
          "could not be read"},
+        {"over a limit",
+         [] {
+             GameData huge;
+             huge.gameInfo.totalCash = BigInt(1) << (32 * SaveRecordLimits::MaxBigIntWords);
+             return GameDataRecordWriter().Write(huge);
+         }(),
+         "more than the 256 a record may hold"},
     };
     for (const Case& c : cases) {
         WriteSlot(c.slot, c.bytes);
@@ -207,6 +215,18 @@ TEST_F(PlayServiceCloudTest, BadCloudDataLeavesTheStateUnchanged) {
     EXPECT_FALSE(service->ProcessCloudData(
         std::vector<std::uint8_t>(PlayService::kMaxCloudRecordBytes + 1)));
     EXPECT_TRUE(h.Logged(LogLevel::Warning, "larger than"));
+}
+
+TEST_F(PlayServiceCloudTest, ACloudRecordWithValuesOutOfRangeLoadsRepaired) {
+    SignIn();
+    GameData damaged;
+    damaged.gameInfo.totalCash = BigInt(4242);
+    damaged.floorInfo.FloorLevel = -3;
+    WriteSlot("damaged", GameDataRecordWriter().Write(damaged));
+    LoadSlot("damaged");
+    EXPECT_EQ(info().totalCash, BigInt(4242));
+    EXPECT_EQ(GameData::dataInstance().floorInfo.FloorLevel, 1);
+    EXPECT_TRUE(h.Logged(LogLevel::Warning, "FloorInformation.FloorLevel: -3 is out of range"));
 }
 
 TEST_F(PlayServiceCloudTest, UnusableCloudFolderWarnsAndKeepsTheLocalSave) {
