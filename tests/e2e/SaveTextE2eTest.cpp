@@ -49,6 +49,7 @@ TEST_F(SaveTextE2eTest, AGameExportedInOneFolderIsImportedInAnother) {
 
     const Screenshot summary = Screenshot::Load(other.File("summary.png"));
     ExpectLabelReads(summary, "SaveTextCompany", "Company: Alpha Works");
+    ExpectLabelReads(summary, "SaveTextMoney", "Money: $123.4M", "Money: $0");
     ExpectLabelReads(summary, "SaveTextLevel", "Office level: 7");
     ExpectLabelReads(summary, "SaveTextDiamonds", "Diamonds: 42");
 
