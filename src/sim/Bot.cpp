@@ -46,7 +46,7 @@ constexpr std::array<const char*, 17> kTutorialControls = {"TutorialNextWelcome"
                                                            "TutorialProductionBuy",
                                                            "TutorialUpgradesHighlight",
                                                            "TutorialUpgradeRowHighlight",
-                                                           "TutorialPricesHighlight",
+                                                           "TutorialMenuCloseHighlight",
                                                            "TutorialMenusHighlight",
                                                            "TutorialProductionRunning"};
 

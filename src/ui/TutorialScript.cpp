@@ -307,6 +307,7 @@ Routine TutorialScript::ScreenFive() {
     co_await WaitForSeconds{0.8f};
     co_await LineLoop(screen, texts.screens[4]);
     co_await WaitForSeconds{0.4f};
+    HideNext(screen); // the highlight alone goes on
     co_await HighlightWait(screen.highlightTwo, screen.arrowTwo);
     Show(screen.highlightTwo, false);
     Show(screen.arrowTwo, false);

@@ -11,6 +11,7 @@
 #include "e2e/TextShape.hpp"
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -49,6 +50,11 @@ protected:
         return state;
     }
     Screenshot Shot(const std::string& file) const { return Screenshot::Load(game.File(file)); }
+    // The warning line's message of `key`, as the data files give it.
+    static std::string WarningMessage(const std::string& key) {
+        std::ifstream in(std::string(TESSIVANE_DATA_DIR) + "/texts.json");
+        return nlohmann::json::parse(in)["warnings"][key].get<std::string>();
+    }
     SceneLayout& layout() {
         if (!m_layout) {
             m_layout = std::make_unique<SceneLayout>();

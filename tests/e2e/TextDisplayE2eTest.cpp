@@ -4,7 +4,6 @@
 
 #include "e2e/E2eTest.hpp"
 
-#include <fstream>
 #include <string>
 #include <tuple>
 
@@ -12,11 +11,6 @@ namespace tessivane::e2e {
 namespace {
 
 class TextDisplayE2eTest : public E2eTest {};
-
-std::string WarningMessage(const std::string& key) {
-    std::ifstream in(std::string(TESSIVANE_DATA_DIR) + "/texts.json");
-    return nlohmann::json::parse(in)["warnings"][key].get<std::string>();
-}
 
 TEST_F(TextDisplayE2eTest, TheTrackerShowsTheCountersOfTheSave) {
     FoundAndStore([](nlohmann::json& s) {

@@ -118,11 +118,11 @@ TEST_F(TutorialE2eTest, ScreenSevenLeadsThroughTheUpgradesTourAndBack) {
           std::tuple{"tutorial-five.png", "tutorial-five-highlight.png",
                      "TutorialUpgradeRowHighlight"},
           std::tuple{"tutorial-six.png", "tutorial-six-highlight.png",
-                     "TutorialPricesHighlight"}}) {
+                     "TutorialMenuCloseHighlight"}}) {
         EXPECT_GT(Shot(lit).ChangedShare(Shot(before), layout().PixelRect(highlight, 1)), 0.3)
             << lit;
     }
-    // The tour changes nothing of the company: the level bought on screen 3
+    // The tour buys nothing on an empty bank: the level bought on screen 3
     // is the only one, and the end is the same as without the tour.
     const nlohmann::json toured = game.State("tour-five-done.json");
     EXPECT_EQ(toured["floorInfo"]["AutoProductionLevel"], 1);
@@ -131,6 +131,20 @@ TEST_F(TutorialE2eTest, ScreenSevenLeadsThroughTheUpgradesTourAndBack) {
     EXPECT_EQ(finished["gameInfo"]["tutorialFinised"], true);
     EXPECT_EQ(MissionsDrawn(finished), 3);
     EXPECT_EQ(finished["floorInfo"]["AutoProductionLevel"], 1);
+
+    // The tour's highlights do what the controls under them do: screen 4's
+    // opens the upgrades menu, screen 5's production price refuses the
+    // purchase on the warning line (the bank is empty), screen 6's closes
+    // the menu before screen 7 points at the menu buttons.
+    layout().OpenMenu("UpgradePageTab");
+    const SDL_Rect productionRow = layout().PixelRect("AutoRow", 2);
+    EXPECT_GT(Shot("tutorial-five.png").ChangedShare(Shot("tutorial-four.png"), productionRow), 0.5)
+        << "screen 4 did not open the upgrades menu";
+    ExpectLabelReads(Shot("tutorial-five-middle.png"), "WarningText",
+                     WarningMessage("notEnoughCoins"));
+    EXPECT_LT(Shot("tutorial-seven.png").ChangedShare(Shot("tutorial-seven-first.png"), productionRow),
+              0.02)
+        << "the menu is still open on screen 7";
 }
 
 TEST_F(TutorialE2eTest, AQuitInTheMiddleStartsAgainAtScreenOne) {

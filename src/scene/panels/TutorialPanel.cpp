@@ -1,13 +1,20 @@
 #include "scene/panels/TutorialPanel.hpp"
 
 #include "economy/GameManager.hpp"
+#include "economy/UpgradeScript.hpp"
 #include "engine/Button.hpp"
 #include "engine/CanvasGroup.hpp"
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
+#include "scene/MainLayout.hpp"
 #include "scene/ScenePieces.hpp"
+#include "scene/panels/MenuRows.hpp"
+#include "services/NotificationHandler.hpp"
+#include "ui/MenuHandler.hpp"
 #include "state/NewGame.hpp"
 #include "ui/TutorialScript.hpp"
+
+#include <functional>
 
 namespace tessivane {
 
@@ -38,59 +45,117 @@ const std::array<TourButton, 3> kTourButtons = {{
     {5, "TutorialTourAgainButton", "See the tour again", &TutorialScript::buttonThree, false},
 }};
 
-// What a screen points at: a rectangle of the main screen and the arrow
-// above or below it. A pressable highlight is the element the screen waits
-// for; the others only point.
+// What pressing a highlight does. A pressable highlight stands on the
+// control it points at and does what that control does, then goes on.
+enum class Press {
+    None,              // it only points
+    GoOn,              // it goes on
+    FirstProduction,   // buys the first production level
+    OpenUpgrades,      // opens the bottom menu at its upgrades page
+    UpgradeProduction, // buys the next production level, as its row's price does
+    CloseMenu,         // closes the bottom menu
+};
+
+// What a screen points at: a rectangle of the main screen (or of the open
+// bottom menu) and the arrow above or below it.
 struct Pointer {
     const char* name = nullptr; // none: the screen points at nothing
     float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
     float arrowY = 0.0f;
     const char* arrow = "👇";
     const char* caption = "";
+    Press press = Press::None;
 };
+
+// Where a screen's card sits: over the office, or low over the bottom menu
+// while the upgrades tour has it open (clear of the rows and the close
+// button it points at).
+constexpr float kCardOverOffice = 330.0f;
+constexpr float kCardOverMenu = -720.0f;
 
 struct ScreenLayout {
     const char* picture; // the screen's picture, empty for none
+    float cardY;
     Pointer first;
     Pointer second;
 };
 
 // Screens 1-8. The rectangles are those of the main screen's cash pill,
-// production card, upgrades tab button and menu buttons row.
+// production card, upgrades tab button and menu buttons row, and of the
+// open menu's production price and close button.
 const std::array<ScreenLayout, TutorialTexts::ScreenCount> kScreens = {{
-    {"", {}, {}},
-    {"💰", {"TutorialCashHighlight", -95.0f, 908.0f, 580.0f, 108.0f, 790.0f, "👆", ""}, {}},
+    {"", kCardOverOffice, {}, {}},
+    {"💰",
+     kCardOverOffice,
+     {"TutorialCashHighlight", -95.0f, 908.0f, 580.0f, 108.0f, 790.0f, "👆"},
+     {}},
     {"🏭",
+     kCardOverOffice,
      {"TutorialProductionBuy", 0.0f, -640.0f, 1040.0f, 170.0f, -490.0f, "👇",
-      "Start production for 50"},
+      "Start production for 50", Press::FirstProduction},
      {}},
     {"🛠️",
-     {"TutorialUpgradesHighlight", -432.0f, -865.0f, 216.0f, 190.0f, -720.0f, "👇", ""},
-     {"TutorialUpgradesHighlightTwo", 0.0f, -640.0f, 1040.0f, 170.0f, -490.0f, "👇", ""}},
+     kCardOverOffice,
+     {"TutorialUpgradesHighlight", -432.0f, -865.0f, 216.0f, 190.0f, -720.0f, "👇", "",
+      Press::OpenUpgrades},
+     {"TutorialUpgradesHighlightTwo", 0.0f, -640.0f, 1040.0f, 170.0f, -490.0f, "👇"}},
     {"🛒",
+     kCardOverMenu,
      {},
-     {"TutorialUpgradeRowHighlight", 0.0f, -640.0f, 1040.0f, 170.0f, -490.0f, "👇", "Got it"}},
-    {"📈", {"TutorialPricesHighlight", -95.0f, 908.0f, 580.0f, 108.0f, 790.0f, "👆", ""}, {}},
-    {"🧭", {"TutorialMenusHighlight", 0.0f, -865.0f, 1080.0f, 190.0f, -720.0f, "👇", ""}, {}},
+     {"TutorialUpgradeRowHighlight", 380.0f, 12.0f, 280.0f, 146.0f, 140.0f, "👇", "",
+      Press::UpgradeProduction}},
+    {"📈",
+     kCardOverMenu,
+     {"TutorialMenuCloseHighlight", 440.0f, 450.0f, 150.0f, 130.0f, 580.0f, "👇", "",
+      Press::CloseMenu},
+     {}},
+    {"🧭",
+     kCardOverOffice,
+     {"TutorialMenusHighlight", 0.0f, -865.0f, 1080.0f, 190.0f, -720.0f, "👇", "", Press::GoOn},
+     {}},
     {"🎯",
-     {"TutorialCashGlow", -95.0f, 908.0f, 580.0f, 108.0f, 790.0f, "👆", ""},
-     {"TutorialProductionRunning", 0.0f, -640.0f, 1040.0f, 170.0f, -490.0f, "👇", "Watch it sell"}},
+     kCardOverOffice,
+     {"TutorialCashGlow", -95.0f, 908.0f, 580.0f, 108.0f, 790.0f, "👆"},
+     {"TutorialProductionRunning", 0.0f, -640.0f, 1040.0f, 170.0f, -490.0f, "👇", "Watch it sell",
+      Press::GoOn}},
 }};
 
-// Whether the screen waits for a press on this highlight.
-bool Pressable(std::size_t index, bool second) {
-    switch (index + 1) {
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-        return !second;
-    case 5:
-    case 8:
-        return second;
-    default:
-        return false;
+// Makes `highlight` do what pressing it does (`script` is read at the press,
+// the scene being bound by then).
+void WirePress(SceneNode& highlight, Press press, TutorialScript* const* script,
+               const PanelContext& context) {
+    if (press == Press::None) {
+        highlight.Configure<Image>([](Image& image) { image.raycastTarget = false; });
+        return;
     }
+    highlight.With<Button>();
+    const SceneParts& parts = context.parts;
+    std::function<void()> action = [] {};
+    switch (press) {
+    case Press::FirstProduction:
+        highlight.Bind<Button>(Into(&TutorialScript::productionPurchase));
+        action = [script] { (*script)->AddAutoLevelTutorial(); };
+        break;
+    case Press::OpenUpgrades:
+        action = [&parts] {
+            parts.menu->OpenUpgradeMenu(layout::kUpgradePage);
+            parts.notifications->MenuNotificationOff();
+        };
+        break;
+    case Press::UpgradeProduction:
+        action = pages::rows::BuyAction(parts, &UpgradeScript::AutoProductionUpgrade,
+                                        context.data.texts.warnings.notEnoughCoins);
+        break;
+    case Press::CloseMenu:
+        action = [&parts] { parts.menu->CloseByOverlay(); };
+        break;
+    default:
+        break;
+    }
+    highlight.OnClick([script, action = std::move(action)] {
+        action();
+        (*script)->PauseOff();
+    });
 }
 
 } // namespace
@@ -112,13 +177,15 @@ SceneNode TutorialPanel::TextCard(const std::string& suffix, TutorialScreen& scr
     return card;
 }
 
-SceneNode TutorialPanel::Screen(std::size_t index, TutorialScreen& screen) {
+SceneNode TutorialPanel::Screen(std::size_t index, TutorialScreen& screen,
+                                const PanelContext& context) {
     const ScreenLayout& layout = kScreens.at(index);
     const std::string number = std::to_string(index + 1);
     SceneNode root =
         SceneNode("TutorialScreen" + number).Stretch().Inactive().BindObject(Into(screen.screen));
     const bool picture = layout.picture[0] != '\0';
     SceneNode card = TextCard(number, screen, picture);
+    card.At(0.0f, layout.cardY);
     if (picture) {
         card.Child(Icon("TutorialPicture" + number, -420.0f, 30.0f, 110.0f, layout.picture)
                        .Inactive()
@@ -133,7 +200,10 @@ SceneNode TutorialPanel::Screen(std::size_t index, TutorialScreen& screen) {
                                  colour::kPurple, 34)
                        .Inactive()
                        .BindObject(Into(tour.slot))
-                       .OnClick([this, replaysThird] {
+                       .OnClick([this, replaysThird, &parts = context.parts] {
+                           if (parts.menu->isOpen) { // the tour starts on the main screen
+                               parts.menu->CloseByOverlay();
+                           }
                            if (replaysThird) {
                                m_script->StartThirdTutorialAgain();
                            } else {
@@ -160,19 +230,7 @@ SceneNode TutorialPanel::Screen(std::size_t index, TutorialScreen& screen) {
                                   pointer.width - 40.0f, pointer.height - 20.0f, pointer.caption,
                                   Bold(48, colour::kNavyDeep)));
         }
-        if (Pressable(index, second)) {
-            highlight.With<Button>();
-            if (index == 2) { // the first production level
-                highlight.Bind<Button>(Into(&TutorialScript::productionPurchase)).OnClick([this] {
-                    m_script->AddAutoLevelTutorial();
-                    m_script->PauseOff();
-                });
-            } else {
-                highlight.OnClick([this] { m_script->PauseOff(); });
-            }
-        } else {
-            highlight.Configure<Image>([](Image& image) { image.raycastTarget = false; });
-        }
+        WirePress(highlight, pointer.press, &m_script, context);
         root.Child(std::move(highlight));
         root.Child(Icon(std::string(pointer.name) + "Arrow", pointer.x, pointer.arrowY, 110.0f,
                         pointer.arrow)
@@ -188,7 +246,7 @@ std::vector<SceneNode> TutorialPanel::Nodes(const PanelContext& context) {
     const TutorialTexts& texts = context.data.tutorial;
     std::vector<SceneNode> screens;
     for (std::size_t i = 0; i < m_screens.size(); ++i) {
-        screens.push_back(Screen(i, m_screens[i]));
+        screens.push_back(Screen(i, m_screens[i], context));
     }
     const auto tapSpace = [this](const std::string& name, GameObject* TutorialScript::*slot) {
         return Card(name, 0.0f, -190.0f, 1040.0f, 700.0f, kGlow)

@@ -21,7 +21,7 @@ public:
     void OnBuilt(const PanelContext& context) override;
 
 private:
-    SceneNode Screen(std::size_t index, TutorialScreen& screen);
+    SceneNode Screen(std::size_t index, TutorialScreen& screen, const PanelContext& context);
     SceneNode TextCard(const std::string& suffix, TutorialScreen& screen, bool picture);
 
     TutorialScript* m_script = nullptr;
