@@ -142,8 +142,9 @@ TEST_F(TutorialE2eTest, ScreenSevenLeadsThroughTheUpgradesTourAndBack) {
         << "screen 4 did not open the upgrades menu";
     ExpectLabelReads(Shot("tutorial-five-middle.png"), "WarningText",
                      WarningMessage("notEnoughCoins"));
-    EXPECT_LT(Shot("tutorial-seven.png").ChangedShare(Shot("tutorial-seven-first.png"), productionRow),
-              0.02)
+    EXPECT_LT(
+        Shot("tutorial-seven.png").ChangedShare(Shot("tutorial-seven-first.png"), productionRow),
+        0.02)
         << "the menu is still open on screen 7";
 }
 

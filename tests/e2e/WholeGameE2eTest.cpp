@@ -2,10 +2,11 @@
 // second run: founding and the first-run tutorial, taps, every menu of the
 // main screen, days of production, upgrades and time away, the first floor
 // built and claimed, the first company reset with both halves of its
-// tutorial, the first mission collected and the first diamond upgrade. Every control is pressed
-// where it is drawn, as a finger would (a covered or hidden one stops the run); nothing edits the
-// state. The screenshots of every menu and panel on the way are kept in the build's e2e output
-// folder for a person to look at.
+// tutorial, the first mission collected, the first diamond upgrade and a
+// roll of the dice board. Every control is pressed where it is drawn, as a
+// finger would (a covered or hidden one stops the run); nothing edits the
+// state. The screenshots of every menu and panel on the way are kept in the
+// build's e2e output folder for a person to look at.
 
 #include "e2e/E2eTest.hpp"
 
@@ -198,10 +199,18 @@ TEST_F(WholeGameE2eTest, AFirstStartPlaysThroughToTheSecondRun) {
     EXPECT_LT(upgraded["gameInfo"]["resetCurrency"].get<int>(),
               toSpend["gameInfo"]["resetCurrency"].get<int>());
 
+    // A roll of the dice board, paid for by the ad watched, spent a roll.
+    EXPECT_EQ(At("rolled")["gameInfo"]["availableRollCount"].get<int>(),
+              At("end")["gameInfo"]["availableRollCount"].get<int>() - 1);
+
     // Each menu and panel showed: its own control or text has ink where
     // the scene puts it.
     const std::map<std::string, std::string> shown = {
         {"whole-statistics.png", "StatisticsCloseButton"},
+        {"whole-tracker.png", "TrackerCloseButton"},
+        {"whole-saved-games.png", "SavedGamePickerCloseButton"},
+        {"whole-roll-ad.png", "AdCloseButton"},
+        {"whole-prize.png", "PrizeCollectButton"},
         {"whole-settings.png", "SettingsCloseButton"},
         {"whole-achievements.png", "AchievementsCloseButton"},
         {"whole-milestones.png", "MilestonesCloseButton"},

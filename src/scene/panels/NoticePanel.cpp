@@ -20,7 +20,7 @@ namespace {
 // pressed. Presses go through it to what it covers.
 SceneNode WarningLine() {
     constexpr float kBackingOpacity = 0.9f;
-    return Card("WarningBacking", 0.0f, 595.0f, 1000.0f, 96.0f, colour::kNavyDeep.WithAlpha(0.0f))
+    return Card("WarningBacking", 0.0f, 595.0f, 1000.0f, 108.0f, colour::kNavyDeep.WithAlpha(0.0f))
         .Configure<Image>([](Image& image) { image.raycastTarget = false; })
         .With<TextBacking>([](TextBacking& backing) { backing.opacity = kBackingOpacity; })
         .Child(Label("WarningText", 0.0f, 0.0f, 960.0f, 80.0f, {},

@@ -10,8 +10,8 @@
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/MenuRows.hpp"
 #include "services/NotificationHandler.hpp"
-#include "ui/MenuHandler.hpp"
 #include "state/NewGame.hpp"
+#include "ui/MenuHandler.hpp"
 #include "ui/TutorialScript.hpp"
 
 #include <functional>
@@ -65,13 +65,14 @@ struct Pointer {
     const char* arrow = "👇";
     const char* caption = "";
     Press press = Press::None;
+    float arrowSize = 110.0f;
 };
 
 // Where a screen's card sits: over the office, or low over the bottom menu
 // while the upgrades tour has it open (clear of the rows and the close
 // button it points at).
 constexpr float kCardOverOffice = 330.0f;
-constexpr float kCardOverMenu = -720.0f;
+constexpr float kCardOverMenu = -800.0f;
 
 struct ScreenLayout {
     const char* picture; // the screen's picture, empty for none
@@ -106,8 +107,10 @@ const std::array<ScreenLayout, TutorialTexts::ScreenCount> kScreens = {{
       Press::UpgradeProduction}},
     {"📈",
      kCardOverMenu,
-     {"TutorialMenuCloseHighlight", 440.0f, 450.0f, 150.0f, 130.0f, 580.0f, "👇", "",
-      Press::CloseMenu},
+     // Under the warning line's place and over the first row: a small arrow
+     // in the gap between the close button and the row's price.
+     {"TutorialMenuCloseHighlight", 440.0f, 450.0f, 150.0f, 130.0f, 360.0f, "👆", "",
+      Press::CloseMenu, 64.0f},
      {}},
     {"🧭",
      kCardOverOffice,
@@ -232,8 +235,8 @@ SceneNode TutorialPanel::Screen(std::size_t index, TutorialScreen& screen,
         }
         WirePress(highlight, pointer.press, &m_script, context);
         root.Child(std::move(highlight));
-        root.Child(Icon(std::string(pointer.name) + "Arrow", pointer.x, pointer.arrowY, 110.0f,
-                        pointer.arrow)
+        root.Child(Icon(std::string(pointer.name) + "Arrow", pointer.x, pointer.arrowY,
+                        pointer.arrowSize, pointer.arrow)
                        .Inactive()
                        .BindObject(Into(arrowSlot)));
     };
