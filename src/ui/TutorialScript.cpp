@@ -228,7 +228,8 @@ Routine TutorialScript::Welcome() {
     HideNext(welcome);
     Write(welcome.textBox, texts.nameMessage);
     Show(welcomeShade, false);
-    // The founding form lies under the dimming panel: taps must reach it.
+    // The founding form lies under the dimming panel: taps must reach it,
+    // and it shows lightly dimmed.
     LetTapsThrough(true);
     co_await WaitForFounding(1);
     LetTapsThrough(false);
@@ -381,6 +382,9 @@ void TutorialScript::ShowPanel(float opacity) {
 void TutorialScript::LetTapsThrough(bool through) {
     if (tutorialPanel != nullptr) {
         tutorialPanel->blocksRaycasts = !through;
+        // What the taps reach shows only lightly dimmed, so it looks as
+        // usable as it is while the card above it still stands out.
+        tutorialPanel->alpha = through ? kDimmed : m_shownOpacity;
     }
 }
 

@@ -88,7 +88,8 @@ private:
     }
     // Runs the sequence from `first` (0: the welcome), screen after screen.
     void StartScreen(std::int32_t first);
-    // Whether presses pass the dimming panel to what lies below it.
+    // Whether presses pass the dimming panel to what lies below it (which
+    // then shows lightly dimmed).
     void LetTapsThrough(bool through);
     void ShowPanel(float opacity);
     static void HideNext(const TutorialScreen& screen);

@@ -64,7 +64,8 @@ protected:
             script += std::string("press ") + upgrade + "\n";
         }
         if (day == kRatingDay) {
-            script += "wait 0.5\nscreenshot whole-rating.png\npress RateNoButton\n";
+            // By the screenshot the milestone's airplane is halfway across.
+            script += "wait 1.75\nscreenshot whole-rating.png\npress RateNoButton\n";
         }
         script += "press LevelBuyButton\n";
         if (day == 0) {

@@ -37,7 +37,7 @@ std::vector<SceneNode> BonusPanel::Nodes(const PanelContext& context) {
     const SceneParts& parts = context.parts;
     std::vector<SceneNode> nodes;
     nodes.push_back(
-        Modal("BonusPanel", "BonusCard", 900.0f, 820.0f, colour::kCream,
+        Modal("BonusPanel", "BonusCard", 900.0f, 900.0f, colour::kCream,
               {
                   Label("BonusTitle", 0.0f, 320.0f, 800.0f, 80.0f, "Double income", Bold(50)),
                   Label("BonusHint", 0.0f, 240.0f, 800.0f, 60.0f,
@@ -66,7 +66,7 @@ std::vector<SceneNode> BonusPanel::Nodes(const PanelContext& context) {
                           parts.gameManager->TemporaryBonusOn(kNextBonusStageAd);
                           parts.gameManager->CallRewardedAd();
                       }),
-                  CaptionButton("BonusCloseButton", 0.0f, -370.0f, 300.0f, 80.0f, "Close",
+                  CaptionButton("BonusCloseButton", 0.0f, -390.0f, 300.0f, 80.0f, "Close",
                                 colour::kMuted, 36)
                       .OnClick([this] { m_panel->SetActive(false); }),
               })

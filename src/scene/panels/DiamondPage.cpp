@@ -77,7 +77,7 @@ SceneNode DiamondRow(const DiamondRowSpec& rowSpec, const PanelContext& context)
                 .Bind<Text>(Into(rowSpec.next)),
             std::move(buyButton),
             Card(key + "Lock", 0.0f, 0.0f, rows::kRowWidth, 250.0f,
-                 Color(0.12f, 0.14f, 0.26f, 0.82f))
+                 Color(0.12f, 0.14f, 0.26f, 0.95f))
                 .BindObject(Into(&UpgradeScript::_unlockImage))
                 // The cover takes the presses meant for the row under it.
                 .With<Button>()

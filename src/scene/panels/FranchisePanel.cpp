@@ -97,7 +97,7 @@ SceneNode FranchisePanel::Row(std::size_t franchise, const PanelContext& context
                 }),
             // Over the row while the franchise is locked: it takes the taps.
             Card("FranchiseLock" + n, 0.0f, 0.0f, 900.0f, kRowHeight,
-                 Color(0.2f, 0.22f, 0.3f, 0.85f))
+                 Color(0.2f, 0.22f, 0.3f, 0.95f))
                 .BindObject(Into(&FranchiseManager::_unlockImage))
                 .Children({
                     Icon("FranchiseLockIcon" + n, 0.0f, 30.0f, 90.0f, "🔒"),
