@@ -108,6 +108,7 @@ commands:
   import FILE|-             store the record in FILE (the previous one is kept as a backup)
   backups                   list the backups and the kept unreadable values
   restore N                 bring backup N back (the current record is kept as a backup)
+  restore unreadable-N      the same with kept unreadable value N, if it reads now
 
 --exact writes each BigInt as {"value", "words", "used", "text"} (and "ref" when
 shared), so that encoding the JSON again gives the same record.
@@ -321,12 +322,17 @@ int SaveTool::Backups() {
     return 0;
 }
 
-int SaveTool::Restore(const std::string& number) {
+int SaveTool::Restore(const std::string& which) {
+    // "N" is backup N, "unreadable-N" the kept unreadable value N.
+    constexpr std::string_view kUnreadable = "unreadable-";
+    const bool unreadable = which.starts_with(kUnreadable);
+    const std::string number = unreadable ? which.substr(kUnreadable.size()) : which;
     int slot = 0;
     const auto* end = number.data() + number.size();
     const auto [ptr, ec] = std::from_chars(number.data(), end, slot);
-    if (ec != std::errc() || ptr != end) {
-        return Fail("restore: \"" + number + "\" is not a backup number");
+    if (number.empty() || ec != std::errc() || ptr != end) {
+        return Fail("restore: \"" + which +
+                    "\" is not a backup number (N, or unreadable-N for a kept unreadable value)");
     }
     if (!DataFolder::Ensure(m_dataFolder)) {
         return Fail("cannot create the data folder " + m_dataFolder.string());
@@ -335,14 +341,14 @@ int SaveTool::Restore(const std::string& number) {
     LocalSaveStore local(store, Shelf());
     LocalSaveStore::Replaced replaced = LocalSaveStore::Replaced::Nothing;
     try {
-        replaced = local.Restore(slot);
+        replaced = unreadable ? local.RestoreUnreadable(slot) : local.Restore(slot);
     } catch (const Exception& error) {
         return Fail(error.what());
     }
     if (!local.Flush()) {
         return Fail("the settings store in " + m_dataFolder.string() + " could not be written");
     }
-    m_out << "restored backup " << slot;
+    m_out << (unreadable ? "restored kept unreadable value " : "restored backup ") << slot;
     switch (replaced) {
     case LocalSaveStore::Replaced::BackedUp:
         m_out << "; the record it replaced is now backup 1\n";

@@ -42,7 +42,7 @@ private:
     int Export(const std::string& target);
     int Import(const std::string& source);
     int Backups();
-    int Restore(const std::string& number);
+    int Restore(const std::string& which);
 
     std::filesystem::path StoreFile() const;
     // The folder of the backups and kept unreadable values.

@@ -121,6 +121,22 @@ backups)
   contains err.txt 'there is no backup 9'
   expect 1 tool restore x
   contains err.txt 'not a backup number'
+  # A kept unreadable value comes back once it reads (a later version of
+  # the game may read what an earlier one kept as unreadable).
+  printf '2027-01-01 00:00:00\n%s' "$(tr -d '\n' < other.txt)" > "$data/saves/unreadable-1.txt"
+  printf '2027-01-01 00:00:00\nnot a record' > "$data/saves/unreadable-2.txt"
+  expect 1 tool restore unreadable-2
+  contains err.txt 'kept unreadable value 2 still cannot be read'
+  contains err.txt 'nothing was changed'
+  expect 1 tool restore unreadable-7
+  contains err.txt 'there is no kept unreadable value 7'
+  expect 1 tool restore unreadable-
+  contains err.txt 'not a backup number'
+  expect 0 tool restore unreadable-1
+  contains out.txt 'restored kept unreadable value 1'
+  expect 0 tool export current.txt
+  cmp -s current.txt <(tr -d '\n' < other.txt) || fail "the kept value did not come back"
+  [ -f "$data/saves/unreadable-1.txt" ] || fail "the restored copy is no longer kept"
   ;;
 damaged-store)
   # Read-only commands change nothing on disk, whatever the store holds.

@@ -111,13 +111,34 @@ LocalSaveStore::Replaced LocalSaveStore::Restore(int number) {
     if (!IsReadable(*text)) {
         throw ArgumentException("backup " + std::to_string(number) + " cannot be read", "number");
     }
+    return Reinstate(*text);
+}
+
+LocalSaveStore::Replaced LocalSaveStore::RestoreUnreadable(int number) {
+    const auto copy = number >= 1 ? ReadSlot("unreadable", number) : std::nullopt;
+    if (!copy) {
+        throw ArgumentException("there is no kept unreadable value " + std::to_string(number),
+                                "number");
+    }
+    try {
+        static_cast<void>(SaveRecordIntake::FromText(copy->text));
+    } catch (const std::exception& error) {
+        throw ArgumentException("kept unreadable value " + std::to_string(number) +
+                                    " still cannot be read (" + error.what() +
+                                    "); nothing was changed",
+                                "number");
+    }
+    return Reinstate(copy->text);
+}
+
+LocalSaveStore::Replaced LocalSaveStore::Reinstate(const std::string& text) {
     const std::string previous = CurrentText();
     const bool previousReadable = SaveRecordText::IsBlank(previous) || IsReadable(previous);
-    Store(*text, /*backUpPrevious=*/true);
+    Store(text, /*backUpPrevious=*/true);
     if (SaveRecordText::IsBlank(previous)) {
         return Replaced::Nothing;
     }
-    if (previous == *text) {
+    if (previous == text) {
         return Replaced::Same;
     }
     return previousReadable ? Replaced::BackedUp : Replaced::KeptUnreadable;

@@ -76,6 +76,12 @@ public:
     // becoming backup 1. Throws ArgumentException when there is no such
     // backup or it cannot be read.
     Replaced Restore(int number);
+    // Makes kept unreadable copy `number` the current record, when it
+    // reads now (a later version of the game may read what an earlier one
+    // could not), the current one becoming backup 1; the copy stays kept.
+    // Throws ArgumentException when there is no such copy or it still
+    // cannot be read, saying why.
+    Replaced RestoreUnreadable(int number);
 
     // Moves copies kept under keys onto the shelf (when there is one).
     void MoveKeysToShelf();
@@ -84,6 +90,7 @@ public:
     [[nodiscard]] bool Flush();
 
 private:
+    Replaced Reinstate(const std::string& text);
     void PushBackup(std::string_view text);
     std::optional<Entry> ReadSlot(std::string_view kind, int number) const;
     void WriteSlot(std::string_view kind, int number, std::string_view text,
