@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tessivane::e2e {
 namespace {
@@ -180,22 +181,27 @@ INSTANTIATE_TEST_SUITE_P(Records, AdmittedHostileRecordE2eTest, ::testing::Value
 
 // --- the save tool ---------------------------------------------------------------------
 
-TEST_F(HostileRecordE2eTest, TheSaveToolRefusesAnOversizedRecordCheaply) {
+TEST_F(HostileRecordE2eTest, TheSaveToolRefusesOversizedRecordsCheaply) {
     FoundPastTutorial();
     ExpectRan(game.Tessivane({"save", "export", "sound.txt"}));
     const GameWorkspace::Result sound = game.Tessivane({"save", "check", "sound.txt"});
     ExpectRan(sound);
-    StoreEdited([](GameData& d) { d.gameInfo.totalCash = OfWords(100'000); });
-    ExpectRan(game.Tessivane({"save", "export", "hostile.txt"}));
+    // The two amounts over the word limit, each named by what refuses it.
+    for (const auto& [row, member] : {std::pair{&kOversized[0], "GameInformation.totalCash"},
+                                      std::pair{&kOversized[1], "GameInformation.allTimeCash"}}) {
+        ExpectRan(game.Tessivane({"save", "import", "sound.txt"}));
+        StoreEdited(row->edit);
+        ExpectRan(game.Tessivane({"save", "export", "hostile.txt"}));
 
-    const GameWorkspace::Result check = game.Tessivane({"save", "check", "hostile.txt"});
-    EXPECT_EQ(check.exitCode, 1);
-    EXPECT_NE(check.err.find("GameInformation.totalCash"), std::string::npos) << check.err;
-    ExpectCheap(check, sound);
-    const GameWorkspace::Result show = game.Tessivane({"save", "show"});
-    EXPECT_EQ(show.exitCode, 1);
-    EXPECT_NE(show.err.find("GameInformation.totalCash"), std::string::npos) << show.err;
-    ExpectCheap(show, sound);
+        const GameWorkspace::Result check = game.Tessivane({"save", "check", "hostile.txt"});
+        EXPECT_EQ(check.exitCode, 1) << row->name;
+        EXPECT_NE(check.err.find(member), std::string::npos) << check.err;
+        ExpectCheap(check, sound);
+        const GameWorkspace::Result show = game.Tessivane({"save", "show"});
+        EXPECT_EQ(show.exitCode, 1) << row->name;
+        EXPECT_NE(show.err.find(member), std::string::npos) << show.err;
+        ExpectCheap(show, sound);
+    }
 }
 
 } // namespace
