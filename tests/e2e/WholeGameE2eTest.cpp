@@ -2,11 +2,12 @@
 // second run: founding and the first-run tutorial, taps, every menu of the
 // main screen, days of production, upgrades and time away, the first floor
 // built and claimed, the first company reset with both halves of its
-// tutorial, the first mission collected, the first diamond upgrade and a
-// roll of the dice board. Every control is pressed where it is drawn, as a
-// finger would (a covered or hidden one stops the run); nothing edits the
-// state. The screenshots of every menu and panel on the way are kept in the
-// build's e2e output folder for a person to look at.
+// tutorial, the first mission collected, the first diamond upgrade, a roll
+// of the dice board, a milestone's letter, a drone's present and the save
+// as text. Every control is pressed where it is drawn, as a finger would
+// (a covered or hidden one stops the run); nothing edits the state. The
+// screenshots of every menu and panel on the way are kept in the build's
+// e2e output folder for a person to look at.
 
 #include "e2e/E2eTest.hpp"
 
@@ -204,6 +205,20 @@ TEST_F(WholeGameE2eTest, AFirstStartPlaysThroughToTheSecondRun) {
     EXPECT_EQ(At("rolled")["gameInfo"]["availableRollCount"].get<int>(),
               At("end")["gameInfo"]["availableRollCount"].get<int>() - 1);
 
+    // The third tap milestone's letter, opened from the milestones menu,
+    // pays its diamonds once collected.
+    const nlohmann::json delivered = At("letter-delivered");
+    const nlohmann::json letterPaid = At("letter-collected");
+    EXPECT_EQ(letterPaid["gameInfo"]["whichLetterReward"].get<int>(),
+              delivered["gameInfo"]["whichLetterReward"].get<int>() + 1);
+    EXPECT_GT(letterPaid["gameInfo"]["resetCurrency"].get<int>(),
+              delivered["gameInfo"]["resetCurrency"].get<int>());
+    // A drone caught by a tap on it counts, and its present pays.
+    const nlohmann::json droneOpen = At("drone-open");
+    EXPECT_EQ(droneOpen["gameInfo"]["droneCounter"].get<int>(),
+              At("drone-coming")["gameInfo"]["droneCounter"].get<int>() + 1);
+    EXPECT_GT(Cash(At("drone-paid"), "totalCash"), Cash(droneOpen, "totalCash"));
+
     // Each menu and panel showed: its own control or text has ink where
     // the scene puts it.
     const std::map<std::string, std::string> shown = {
@@ -212,6 +227,11 @@ TEST_F(WholeGameE2eTest, AFirstStartPlaysThroughToTheSecondRun) {
         {"whole-saved-games.png", "SavedGamePickerCloseButton"},
         {"whole-roll-ad.png", "AdCloseButton"},
         {"whole-prize.png", "PrizeCollectButton"},
+        {"whole-letter-waiting.png", "LetterButton"},
+        {"whole-letter.png", "LetterCollectButton1"},
+        {"whole-drone.png", "DroneRetrieveButton"},
+        {"whole-export.png", "SaveTextCloseButton"},
+        {"whole-import.png", "SaveTextInput"},
         {"whole-settings.png", "SettingsCloseButton"},
         {"whole-achievements.png", "AchievementsCloseButton"},
         {"whole-milestones.png", "MilestonesCloseButton"},

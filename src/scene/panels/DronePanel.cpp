@@ -24,11 +24,11 @@ std::vector<SceneNode> DronePanel::Nodes(const PanelContext& context) {
                         .Inactive()
                         .BindObject(Into(m_overlay), Into(&GameManager::overlayPanel)));
     nodes.push_back(
-        Card("DronePopUp", 0.0f, 0.0f, 880.0f, 780.0f, colour::kCream)
+        Card("DronePopUp", 0.0f, 0.0f, 880.0f, 860.0f, colour::kCream)
             .Inactive()
             .BindObject(Into(m_popUp), Into(&GameManager::dronePopUp))
             .Children({
-                Label("DroneTitle", 0.0f, 300.0f, 800.0f, 80.0f, "A drone dropped a present!",
+                Label("DroneTitle", 0.0f, 330.0f, 800.0f, 80.0f, "A drone dropped a present!",
                       Bold(46)),
                 Disc("DroneGlow", 0.0f, 110.0f, 260.0f, colour::kCardBlue),
                 Icon("DroneCashImage", 0.0f, 110.0f, 200.0f, "💰")
@@ -46,18 +46,18 @@ std::vector<SceneNode> DronePanel::Nodes(const PanelContext& context) {
                         [](ParticleSystem& p) { p.startColor = Color(1.0f, 0.85f, 0.3f, 1.0f); })
                     .Bind<ParticleSystem>(Into(&GameManager::cashParticle)),
                 // Arms the doubling first, then shows the ad.
-                CaptionButton("DroneAdButton", -200.0f, -220.0f, 360.0f, 110.0f, "Double it",
+                CaptionButton("DroneAdButton", -200.0f, -215.0f, 360.0f, 110.0f, "Double it",
                               colour::kPurple)
                     .BindObject(Into(&GameManager::adButton))
                     .OnClick([&parts] {
                         parts.gameManager->DoubleDiamond(ToIndex(RewardKind::DroneDiamonds));
                         parts.gameManager->CallRewardedAd();
                     }),
-                CaptionButton("DroneRetrieveButton", 200.0f, -220.0f, 360.0f, 110.0f, "Collect",
+                CaptionButton("DroneRetrieveButton", 200.0f, -215.0f, 360.0f, 110.0f, "Collect",
                               colour::kGreen)
                     .BindObject(Into(&GameManager::retrieveButton))
                     .OnClick(collect),
-                CaptionButton("DroneCloseButton", 0.0f, -330.0f, 300.0f, 100.0f, "Take it",
+                CaptionButton("DroneCloseButton", 0.0f, -355.0f, 300.0f, 100.0f, "Take it",
                               colour::kMuted, 36)
                     .OnClick(collect),
             }));
