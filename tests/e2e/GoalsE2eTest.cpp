@@ -105,7 +105,9 @@ TEST_F(GoalsE2eTest, AMissionSkippedThroughAWatchedAdIsPaidAndReplacedASecondLat
 
     const nlohmann::json next = game.State("skip-next.json");
     const nlohmann::json& made = next["gameInfo"]["missionList"][1];
-    EXPECT_NE(made["missionTitle"], "Buy 6 upgrades!");
+    // A new draw, which may be of the same kind and target as the skipped
+    // one: its reward comes from the economy, not from this test's 300.
+    EXPECT_NE(made, paid["gameInfo"]["missionList"][1]) << "the slot holds no new mission";
     EXPECT_FALSE(made["isDone"].get<bool>());
     const int kind = made["missionType"];
     EXPECT_TRUE(kind == 2 || kind == 3 || kind == 5) << "not the kinds the other slots hold";
