@@ -250,6 +250,10 @@ TEST_F(WholeGameE2eTest, AFirstStartPlaysThroughToTheSecondRun) {
         EXPECT_GT(Shot(shot).InkIn(layout().PixelRect(control, 2)).pixels, 20)
             << shot << " shows no " << control;
     }
+    // A locked colour's hint, on the open menu's office page.
+    layout().OpenMenu("OfficePageTab");
+    EXPECT_GT(Shot("whole-colour-hint.png").InkIn(layout().PixelRect("ColorHint5", 2)).pixels, 20)
+        << "the locked colour shows no hint";
     // The missions button: not in the first run, there in the second.
     const SDL_Rect missions = layout().PixelRect("MissionsButton", 2);
     EXPECT_GT(Shot("whole-second-run.png").ChangedShare(Shot("whole-main.png"), missions), 0.3);
