@@ -58,6 +58,8 @@ public:
     // and Finish to wait for it and read what it wrote.
     pid_t StartText(const std::string& script,
                     const std::vector<std::string>& extraArgs = {}) const;
+    // `tessivane --data-dir DATA args...` started and left running.
+    pid_t Start(const std::vector<std::string>& args) const;
     Result Finish(pid_t child) const;
 
     // A `state` file the run wrote.
@@ -89,7 +91,6 @@ public:
 
 private:
     Result Run(const std::vector<std::string>& args) const;
-    pid_t Start(const std::vector<std::string>& args) const;
 
     std::filesystem::path m_folder;
     std::filesystem::path m_cloudFolder;

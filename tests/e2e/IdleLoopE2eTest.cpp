@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -50,6 +51,22 @@ protected:
             g["playerTickets"] = 6;
             g["isFloorOpen"] = {true, true, false, false, false, false};
         });
+    }
+    // `time` in the stored stamp form ("12/22/2026 10:28:30 PM", local time).
+    static std::string Stamp(std::time_t time) {
+        std::tm t{};
+        localtime_r(&time, &t);
+        char clock[16];
+        std::strftime(clock, sizeof clock, ":%M:%S %p", &t);
+        const int hour = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
+        return std::to_string(t.tm_mon + 1) + "/" + std::to_string(t.tm_mday) + "/" +
+               std::to_string(t.tm_year + 1900) + " " + std::to_string(hour) + clock;
+    }
+    static std::time_t FromStamp(const std::string& stamp) {
+        std::tm t{};
+        EXPECT_NE(strptime(stamp.c_str(), "%m/%d/%Y %I:%M:%S %p", &t), nullptr) << stamp;
+        t.tm_isdst = -1;
+        return std::mktime(&t);
     }
     static std::int64_t Cash(const nlohmann::json& state, const char* field) {
         return StateRules::Big(state["gameInfo"][field]);
@@ -117,6 +134,40 @@ TEST_F(IdleLoopE2eTest, SigintFromTheTerminalSavesToo) {
     EXPECT_EQ(StateRules::Balance(game.StoredState()), 4);
 }
 
+// The game in its window (SDL's dummy video driver stands in for a display)
+// ended from the terminal: it leaves through the pause, so it stamps and saves.
+TEST_F(IdleLoopE2eTest, TheWindowedGameEndedFromTheTerminalSaves) {
+    // The sign-in that a running game reports a moment after its start.
+    const auto signIns = [this] {
+        const std::string log = GameWorkspace::ReadFile(game.dataFolder() / "tessivane.log");
+        std::size_t count = 0;
+        for (std::size_t at = log.find("Login successful!"); at != std::string::npos;
+             at = log.find("Login successful!", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    nlohmann::json stored = FoundPastTutorial();
+    for (const int signal : {SIGTERM, SIGINT}) {
+        stored["lastLogin"] = Stamp(std::time(nullptr) - 30);
+        game.Store(stored);
+        const std::size_t before = signIns();
+        const std::time_t started = std::time(nullptr);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        const pid_t game_ = game.Start({"play", "--no-sound"});
+        unsetenv("SDL_VIDEODRIVER");
+        for (int i = 0; i < 600 && signIns() == before; ++i) {
+            std::this_thread::sleep_for(milliseconds(50));
+        }
+        EXPECT_GT(signIns(), before) << "the game never got going";
+        ASSERT_EQ(kill(game_, signal), 0);
+        const GameWorkspace::Result run = game.Finish(game_);
+        EXPECT_EQ(run.exitCode, 128 + signal) << run.err;
+        EXPECT_GE(FromStamp(game.StoredState()["lastLogin"].get<std::string>()), started)
+            << "signal " << signal << ": leaving did not stamp and save";
+    }
+}
+
 // A session that leaves and comes back (and so saves) all the time, killed
 // outright at random moments: the store is always readable, and holds a
 // state from the session.
@@ -144,9 +195,13 @@ TEST_F(IdleLoopE2eTest, AKillAtAnyMomentNeverLeavesAnUnreadableStore) {
 
 // --- time away ---------------------------------------------------------------------
 
-TEST_F(IdleLoopE2eTest, ThreeHoursAwayPayTheCappedHourThroughTheWindow) {
+// Three hours, or ten years, away at offline level 1: the capped hour is paid.
+class CappedAwayE2eTest : public IdleLoopE2eTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CappedAwayE2eTest, TimeAwayPaysTheCappedHourThroughTheWindow) {
     FoundSelling();
-    ExpectRan(game.PlayText("away 10800\n"
+    ExpectRan(game.PlayText("away " + std::to_string(GetParam()) +
+                            "\n"
                             "screenshot window.png\n"
                             "state before-collect.json\n"
                             "click OfflineCollectButton\n"
@@ -169,6 +224,11 @@ TEST_F(IdleLoopE2eTest, ThreeHoursAwayPayTheCappedHourThroughTheWindow) {
     EXPECT_GT(Shot("collected.png").ChangedShare(window, layout().PixelRect("OfflineWindow")), 0.5)
         << "the window closed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Away, CappedAwayE2eTest, ::testing::Values(3 * 3600, 10 * 365 * 24 * 3600),
+                         [](const auto& test) {
+                             return test.param == 3 * 3600 ? "ThreeHours" : "TenYears";
+                         });
 
 // "Triple it" shows the rewarded ad; watched to its end, the offer on the
 // window and the money collected are exactly three times the capped hour.
@@ -235,17 +295,7 @@ TEST_F(IdleLoopE2eTest, AStartAfterTimeAwayOffersTheIncomeAtOnce) {
         s["floorInfo"]["AutoProductionLevel"] = 1;
         s["floorInfo"]["AutoProduction"] = StateRules::Big(1000);
         s["floorInfo"]["OfflineIncomeLevel"] = 2;
-        // Left three hours ago, in the stored form ("12/22/2026 10:28:30 PM").
-        const std::time_t then = std::time(nullptr) - 3 * 3600;
-        std::tm t{};
-        localtime_r(&then, &t);
-        char clock[16];
-        std::strftime(clock, sizeof clock, ":%M:%S %p", &t);
-        const int hour = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
-        const std::string stamp = std::to_string(t.tm_mon + 1) + "/" + std::to_string(t.tm_mday) +
-                                  "/" + std::to_string(t.tm_year + 1900) + " " +
-                                  std::to_string(hour) + clock;
-        s["lastLogin"] = stamp;
+        s["lastLogin"] = Stamp(std::time(nullptr) - 3 * 3600); // left three hours ago
     });
     ExpectRan(
         game.PlayText("state started.json\nclick OfflineCollectButton\nstate collected.json\n"));
@@ -267,6 +317,36 @@ TEST_F(IdleLoopE2eTest, AnUnreadableStampIsNoTimeAwayWithAWarning) {
     EXPECT_NE(started["lastLogin"], "the day before yesterday") << "the stamp starts over";
     const GameWorkspace::Result collect = game.PlayText("click OfflineCollectButton\n");
     EXPECT_NE(collect.exitCode, 0) << "no window was opened";
+}
+
+// A stamp later than now (the clock was set back while away): nothing is
+// paid, and the stamps in the future start over from now.
+TEST_F(IdleLoopE2eTest, AClockSetBackPaysNothingAndStartsTheStampsOver) {
+    const std::string future = Stamp(std::time(nullptr) + 5 * 3600);
+    const nlohmann::json stored = FoundAndStore([&future](nlohmann::json& s) {
+        s["floorInfo"]["AutoProductionLevel"] = 1;
+        s["floorInfo"]["AutoProduction"] = StateRules::Big(1000);
+        s["lastLogin"] = future;
+        s["gameInfo"]["lastResetTime"] = future;
+    });
+    const std::time_t before = std::time(nullptr);
+    const GameWorkspace::Result run =
+        game.PlayText("state started.json\nclick OfflineCollectButton\n");
+    const std::time_t after = std::time(nullptr);
+    EXPECT_NE(run.err.find("no active object named 'OfflineCollectButton'"), std::string::npos)
+        << "a window was opened: " << run.err;
+    EXPECT_NE(run.err.find("the clock is earlier"), std::string::npos) << run.err;
+    const nlohmann::json started = game.State("started.json");
+    for (const nlohmann::json& stamp :
+         {started["lastLogin"], started["gameInfo"]["lastResetTime"]}) {
+        const std::time_t then = FromStamp(stamp.get<std::string>());
+        EXPECT_GE(then, before) << stamp << " is not the time of the start";
+        EXPECT_LE(then, after) << stamp << " is not the time of the start";
+    }
+    EXPECT_EQ(Cash(started, "allTimeCash") - Cash(stored, "allTimeCash"),
+              StateRules::Big(started["floorInfo"]["ProfitCounter"]) -
+                  StateRules::Big(stored["floorInfo"]["ProfitCounter"]))
+        << "more than the run's own sales";
 }
 
 // --- the company reset -------------------------------------------------------------
