@@ -1,6 +1,7 @@
 // Delivery drones in the real executable, with a seeded random: a drone
 // comes within its wait's bounds, a tap opens its present, collecting pays
-// exactly the present; the golden drone only flies after a company reset.
+// exactly the present, doubled by the rewarded ad for diamonds; the golden
+// drone only flies after a company reset.
 
 #include "e2e/E2eTest.hpp"
 
@@ -116,6 +117,31 @@ TEST_F(DronesE2eTest, TheGoldenDroneFliesOnlyAfterACompanyReset) {
     EXPECT_GE(diamonds, 3);
     EXPECT_LE(diamonds, 6);
     EXPECT_EQ(open["gameInfo"]["droneCounter"], 1);
+}
+
+// The same seed sends the same golden drone with the same present; the
+// rewarded ad watched to its end doubles its diamonds.
+TEST_F(DronesE2eTest, TheWatchedAdDoublesTheDiamondsOfAPresent) {
+    const nlohmann::json stored = PlayedCompany(1);
+    ExpectRan(Catch("GoldenDrone", "3"));
+    const auto diamonds = [](const nlohmann::json& state) {
+        return state["gameInfo"]["resetCurrency"].get<int>();
+    };
+    const int present =
+        diamonds(game.State("drone-paid.json")) - diamonds(game.State("drone-open.json"));
+    ASSERT_GE(present, 3);
+
+    game.Store(stored);
+    ExpectRan(game.Play({"drone-ad"},
+                        {{"LATE", std::to_string(kMaxWait)}, {"DRONE", "GoldenDrone"}},
+                        {"--seed", "3"}));
+    const nlohmann::json open = game.State("drone-open.json");
+    const nlohmann::json paid = game.State("drone-paid.json");
+    EXPECT_EQ(diamonds(paid) - diamonds(open), 2 * present);
+    EXPECT_EQ(paid["gameInfo"]["adCounter"].get<int>(),
+              open["gameInfo"]["adCounter"].get<int>() + 1);
+    ExpectLabelReads(Shot("drone-present.png"), "DroneValue", std::to_string(present));
+    ExpectLabelReads(Shot("drone-doubled.png"), "DroneValue", std::to_string(2 * present));
 }
 
 TEST_F(DronesE2eTest, NoDroneComesBeforeTheFirstRunTutorialEnds) {
