@@ -40,6 +40,9 @@ protected:
         nlohmann::json stored = FoundAndStore([resetCount](nlohmann::json& s) {
             s["gameInfo"]["tutorialFinised"] = true;
             s["gameInfo"]["resetCount"] = resetCount;
+            // A company past a reset has seen the reset tutorial through.
+            s["gameInfo"]["resetTutorialMiddleFinished"] = resetCount > 0;
+            s["gameInfo"]["resetTutorialFinised"] = resetCount > 0;
             s["floorInfo"]["LevelFormulaAssist"] = "100000000";
         });
         ShortWaits();
@@ -107,6 +110,8 @@ TEST_F(DronesE2eTest, TheGoldenDroneFliesOnlyAfterACompanyReset) {
     EXPECT_NE(none.err.find("no active object named 'GoldenDrone'"), std::string::npos) << none.err;
 
     stored["gameInfo"]["resetCount"] = 1;
+    stored["gameInfo"]["resetTutorialMiddleFinished"] = true;
+    stored["gameInfo"]["resetTutorialFinised"] = true;
     game.Store(stored);
     ExpectRan(Catch("GoldenDrone", "3"));
     const nlohmann::json open = game.State("drone-open.json");
