@@ -193,6 +193,33 @@ TEST_F(IdleLoopE2eTest, AKillAtAnyMomentNeverLeavesAnUnreadableStore) {
     }
 }
 
+// A session that never saves by itself, ended by SIGTERM at random moments:
+// the store always holds at least the taps of the last state it wrote.
+TEST_F(IdleLoopE2eTest, ASigtermAtAnyMomentSavesWhatThePlayerDid) {
+    FoundPastTutorial();
+    std::string session;
+    for (int i = 0; i < 1500; ++i) {
+        session += "tap 1\nstate tapped.json\n";
+    }
+    session += "wait 100000\n"; // still running when the signal comes
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> delay(300, 2500);
+    for (int round = 0; round < 4; ++round) {
+        std::filesystem::remove(game.File("tapped.json"));
+        const pid_t game_ = game.StartText(session);
+        const int after = delay(random);
+        std::this_thread::sleep_for(milliseconds(after));
+        ASSERT_EQ(kill(game_, SIGTERM), 0);
+        const GameWorkspace::Result run = game.Finish(game_);
+        EXPECT_EQ(run.exitCode, 128 + SIGTERM) << "after " << after << " ms: " << run.err;
+        const std::int64_t stored = StateRules::Balance(game.StoredState());
+        if (std::filesystem::exists(game.File("tapped.json"))) {
+            EXPECT_GE(stored, StateRules::Balance(game.State("tapped.json")))
+                << "after " << after << " ms: taps were lost";
+        }
+    }
+}
+
 // --- time away ---------------------------------------------------------------------
 
 // Three hours, or ten years, away at offline level 1: the capped hour is paid.
