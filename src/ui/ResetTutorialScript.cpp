@@ -104,6 +104,10 @@ Routine ResetTutorialScript::SecondHalf() {
     Show(tutorialObj, true);
     Show(panel, true);
     co_await WaitForSeconds{1.0f};
+    // The first half's copy of the product picture is gone when it ran in an
+    // earlier session, or when this half runs again at a start; and the
+    // reset has just changed the product.
+    ChangeProduct();
     Show(textImageOne, true);
     Show(highlightDiamond, true);
     co_await BubbleSteps(textBoxOne, nextOne, buttonOne, ninethText);

@@ -54,6 +54,9 @@ protected:
         t.playerAvatar = h.Create("TutorialAvatar")->AddComponent<Image>();
         t.realPlayerAvatar = h.Create("Avatar")->AddComponent<Image>();
         t.realPlayerAvatar->sprite.name = "avatar-3";
+        t.playerProduct = h.Create("TutorialProduct")->AddComponent<Image>();
+        t.realPlayerProduct = h.Create("Product")->AddComponent<Image>();
+        t.realPlayerProduct->sprite.name = "product-2";
     }
     GameObject* Hidden(const char* name, GameObject* parent = nullptr) {
         GameObject* object = h.Create(name, parent);
@@ -129,6 +132,7 @@ TEST_F(ResetTutorialScriptTest, TheSecondHalfShowsTheDiamondsAndTheProfile) {
     EXPECT_FALSE(tutorial->textImageOne->activeSelf()) << "a second passes first";
     h.RunFor(0.52);
     EXPECT_TRUE(tutorial->highlightDiamond->activeSelf());
+    EXPECT_EQ(tutorial->playerProduct->sprite.name, "product-2") << "the bubble's picture";
     EXPECT_EQ(One(), "nine");
     Next();
     EXPECT_FALSE(tutorial->highlightDiamond->activeSelf());
