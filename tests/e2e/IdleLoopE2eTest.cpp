@@ -531,6 +531,44 @@ TEST_F(IdleLoopE2eTest, NoResetBeforeTheTargetsAreMet) {
     ExpectLabelReads(Shot("window.png"), "ResetLevelProgress", "1/7");
 }
 
+// The app closed during the second half, just after the reset: the next
+// start plays that half again, with the missions button and the missions
+// the reset made.
+TEST_F(IdleLoopE2eTest, QuittingDuringTheSecondHalfBringsItBackWithTheMissions) {
+    FoundReadyToReset();
+    nlohmann::json ready = game.StoredState();
+    ready["gameInfo"]["resetTutorialMiddleFinished"] = true; // its first half seen
+    game.Store(ready);
+    ExpectRan(game.PlayText("frames 3\nclick ResetMenuButton\nclick ResetUnlockButton\n"
+                            "type ResetProductNameInput Gears\nclick ResetConfirmButton\n"
+                            "wait 2.6\nscreenshot left.png\n"));
+    const nlohmann::json left = game.StoredState();
+    EXPECT_EQ(left["gameInfo"]["resetCount"], 1);
+    EXPECT_FALSE(left["gameInfo"]["resetTutorialFinised"].get<bool>());
+
+    ExpectRan(game.PlayText("wait 2.6\nscreenshot resumed.png\n"
+                            "click ResetTutorialNextOne\nwait 1.6\nclick ResetTutorialNextOne\n"
+                            "wait 1.6\nclick ResetTutorialNextTwo\nwait 1.6\n"
+                            "click ResetTutorialNextTwo\nframes 3\nstate done.json\n"
+                            "wait 10\nclick MissionsButton\nframes 2\nscreenshot missions.png\n"));
+    const Screenshot resumed = Shot("resumed.png");
+    EXPECT_GT(resumed.InkIn(layout().PixelRect("ResetTutorialTextOne", 1)).pixels, 20);
+    EXPECT_GT(resumed.InkIn(layout().PixelRect("ResetTutorialProduct", 1)).pixels, 200)
+        << "the bubble shows no product picture";
+    const nlohmann::json done = game.State("done.json");
+    EXPECT_TRUE(done["gameInfo"]["resetTutorialFinised"].get<bool>());
+    for (int slot = 0; slot < 3; ++slot) {
+        // The same missions (their progress goes on with the run's sales).
+        const nlohmann::json& before = left["gameInfo"]["missionList"][slot];
+        const nlohmann::json& after = done["gameInfo"]["missionList"][slot];
+        for (const char* field : {"missionType", "missionTitle", "missionReward"}) {
+            EXPECT_EQ(after[field], before[field]) << "slot " << slot << ": the start made another";
+        }
+    }
+    ExpectLabelReads(Shot("missions.png"), "MissionTitle0",
+                     done["gameInfo"]["missionList"][0]["missionTitle"].get<std::string>());
+}
+
 // Closing the app during the second half brings it back at the next start.
 TEST_F(IdleLoopE2eTest, TheSecondHalfLeftUnfinishedResumesAtTheNextStart) {
     FoundAndStore([](nlohmann::json& s) {
