@@ -45,15 +45,17 @@ std::vector<SceneNode> DronePanel::Nodes(const PanelContext& context) {
                     .With<ParticleSystem>(
                         [](ParticleSystem& p) { p.startColor = Color(1.0f, 0.85f, 0.3f, 1.0f); })
                     .Bind<ParticleSystem>(Into(&GameManager::cashParticle)),
+                // The ad button (diamonds) and the collect button (money) are
+                // never shown together, so they share the middle place.
                 // Arms the doubling first, then shows the ad.
-                CaptionButton("DroneAdButton", -200.0f, -215.0f, 360.0f, 110.0f, "Double it",
+                CaptionButton("DroneAdButton", 0.0f, -215.0f, 360.0f, 110.0f, "Double it",
                               colour::kPurple)
                     .BindObject(Into(&GameManager::adButton))
                     .OnClick([&parts] {
                         parts.gameManager->DoubleDiamond(ToIndex(RewardKind::DroneDiamonds));
                         parts.gameManager->CallRewardedAd();
                     }),
-                CaptionButton("DroneRetrieveButton", 200.0f, -215.0f, 360.0f, 110.0f, "Collect",
+                CaptionButton("DroneRetrieveButton", 0.0f, -215.0f, 360.0f, 110.0f, "Collect",
                               colour::kGreen)
                     .BindObject(Into(&GameManager::retrieveButton))
                     .OnClick(collect),
