@@ -1,7 +1,7 @@
 # The two set-up commands: `make run` (build and play) and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps web-deps web-tools run game test bench fuzz web web-run web-test web-e2e format tidy clean
+.PHONY: deps web-deps web-tools run game test bench fuzz web web-run web-test web-e2e web-check web-bench format tidy clean
 
 deps:
 	@tools/install-deps.sh
@@ -58,6 +58,24 @@ web-tools: web-deps
 # game's headless screenshot (pictures in build/web-e2e).
 web-e2e: web web-tools game
 	node tools/web/page-test.mjs build/web build/release/src/tessivane tests/e2e/scripts build/web-e2e
+
+# The web build's checks, apart from `make test` (the WebAssembly builds
+# would add about half again to CI's time): the core suites under node and
+# the page in headless chromium.
+web-check: web-test web-e2e
+
+# The web build's figures: a scene frame in WebAssembly under node beside
+# the native one (the same states), and the page's program gzipped. The
+# page's first frame is timed by web-e2e.
+web-bench: web deps
+	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS) --target bench_scene_frame_wasm
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target bench_SceneFrameBench
+	@echo "--- native"
+	build/bench/bench/bench_SceneFrameBench --benchmark_filter='FreshCompany|LateGame/cash_digits:300$$'
+	@echo "--- WebAssembly (node)"
+	node --no-experimental-fetch build/web/bench/web/bench_scene_frame_wasm.js
+	@echo "--- the page's program: $$(gzip -9 -c build/web/tessivane.wasm | wc -c) bytes gzipped"
 
 # The core test suites built to WebAssembly and run under node (all but the
 # big-integer suite, whose oracle GMP has no web build, and the whole-program

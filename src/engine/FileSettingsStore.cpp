@@ -43,38 +43,9 @@ fs::path FileSettingsStore::FileIn(const fs::path& folder) {
 }
 
 FileSettingsStore::~FileSettingsStore() {
-    if (m_dirty) {
+    if (hasUnsavedChanges()) {
         static_cast<void>(Save()); // a failure is logged; nobody is left to tell
     }
-}
-
-bool FileSettingsStore::HasKey(std::string_view key) const {
-    return m_values.contains(key);
-}
-
-std::optional<std::string> FileSettingsStore::Find(std::string_view key) const {
-    const auto found = m_values.find(key);
-    if (found == m_values.end()) {
-        return std::nullopt;
-    }
-    return found->second;
-}
-
-void FileSettingsStore::SetString(std::string_view key, std::string_view value) {
-    m_values.insert_or_assign(std::string(key), std::string(value));
-    m_dirty = true;
-}
-
-void FileSettingsStore::DeleteKey(std::string_view key) {
-    if (const auto found = m_values.find(key); found != m_values.end()) {
-        m_values.erase(found);
-        m_dirty = true;
-    }
-}
-
-void FileSettingsStore::DeleteAll() {
-    m_values.clear();
-    m_dirty = true;
 }
 
 // --- loading -------------------------------------------------------------------
@@ -116,7 +87,7 @@ void FileSettingsStore::Load() {
 
     std::string damage;
     if (auto values = SettingsDocument::Parse(*text, damage)) {
-        m_values = std::move(*values);
+        ReplaceValues(std::move(*values));
         return;
     }
     KeepAside(damage);
@@ -150,7 +121,7 @@ void FileSettingsStore::KeepAside(const std::string& reason) {
 // --- saving --------------------------------------------------------------------
 
 std::string FileSettingsStore::Serialize() const {
-    return SettingsDocument::Serialize(m_values);
+    return SettingsDocument::Serialize(values());
 }
 
 bool FileSettingsStore::Save() {
@@ -175,7 +146,7 @@ bool FileSettingsStore::Save() {
     if (!WriteAtomically(contents)) {
         return false;
     }
-    m_dirty = false;
+    MarkSaved();
     return true;
 }
 

@@ -21,7 +21,7 @@
 // File format: a JSON object {"format": "tessivane-settings", "version": 1,
 // "values": {key: text, ...}}.
 
-#include "engine/ISettingsStore.hpp"
+#include "engine/MapSettingsStore.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -30,7 +30,7 @@
 
 namespace tessivane {
 
-class FileSettingsStore : public ISettingsStore {
+class FileSettingsStore : public MapSettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
     // A larger store file is not read (it is kept aside as unreadable): the
@@ -50,15 +50,9 @@ public:
     // Saves unsaved changes.
     ~FileSettingsStore() override;
 
-    bool HasKey(std::string_view key) const override;
-    std::optional<std::string> Find(std::string_view key) const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
     [[nodiscard]] bool Save() override;
 
     const std::filesystem::path& file() const noexcept { return m_file; }
-    bool hasUnsavedChanges() const noexcept { return m_dirty; }
     // Where an unreadable store file was moved at load; empty if none.
     const std::filesystem::path& keptAside() const noexcept { return m_keptAside; }
     // Why the store file could not be read; empty when it could (or is absent).
@@ -72,11 +66,9 @@ private:
     std::string Serialize() const;
 
     std::filesystem::path m_file;
-    std::map<std::string, std::string, std::less<>> m_values;
     std::filesystem::path m_keptAside;
     std::string m_damage;
     Access m_access;
-    bool m_dirty = false;
     bool m_readOnly = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/SlotSettingsStore.hpp"
 
 #include "engine/Debug.hpp"
+#include "engine/SettingsDocument.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -9,35 +10,6 @@ namespace tessivane {
 SlotSettingsStore::SlotSettingsStore(TextSlots& slots, std::string slot)
     : m_slots(slots), m_slot(std::move(slot)) {
     Load();
-}
-
-bool SlotSettingsStore::HasKey(std::string_view key) const {
-    return m_values.contains(key);
-}
-
-std::optional<std::string> SlotSettingsStore::Find(std::string_view key) const {
-    const auto found = m_values.find(key);
-    if (found == m_values.end()) {
-        return std::nullopt;
-    }
-    return found->second;
-}
-
-void SlotSettingsStore::SetString(std::string_view key, std::string_view value) {
-    m_values.insert_or_assign(std::string(key), std::string(value));
-    m_dirty = true;
-}
-
-void SlotSettingsStore::DeleteKey(std::string_view key) {
-    if (const auto found = m_values.find(key); found != m_values.end()) {
-        m_values.erase(found);
-        m_dirty = true;
-    }
-}
-
-void SlotSettingsStore::DeleteAll() {
-    m_values.clear();
-    m_dirty = true;
 }
 
 void SlotSettingsStore::Load() {
@@ -51,7 +23,7 @@ void SlotSettingsStore::Load() {
     }
     std::string damage;
     if (auto values = SettingsDocument::Parse(*text, damage)) {
-        m_values = std::move(*values);
+        ReplaceValues(std::move(*values));
         return;
     }
     KeepAside(*text, damage);
@@ -83,7 +55,7 @@ bool SlotSettingsStore::Save() {
     }
     std::string contents;
     try {
-        contents = SettingsDocument::Serialize(m_values);
+        contents = SettingsDocument::Serialize(values());
     } catch (const nlohmann::json::exception& error) {
         Debug::LogError(std::string("settings not saved: a key or value is not UTF-8 text (") +
                         error.what() + ")");
@@ -94,7 +66,7 @@ bool SlotSettingsStore::Save() {
                         std::to_string(contents.size()) + " bytes for " + m_slot);
         return false;
     }
-    m_dirty = false;
+    MarkSaved();
     return true;
 }
 

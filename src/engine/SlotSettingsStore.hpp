@@ -7,8 +7,7 @@
 // "<slot>.unreadable-<time>", a warning says so, and the store starts
 // empty; if it cannot be copied, the store stays read-only (Save fails).
 
-#include "engine/ISettingsStore.hpp"
-#include "engine/SettingsDocument.hpp"
+#include "engine/MapSettingsStore.hpp"
 #include "engine/TextSlots.hpp"
 
 #include <cstddef>
@@ -16,7 +15,7 @@
 
 namespace tessivane {
 
-class SlotSettingsStore : public ISettingsStore {
+class SlotSettingsStore : public MapSettingsStore {
 public:
     static constexpr const char* kSlotName = "tessivane-settings";
     // A longer text is not read (it is kept aside as unreadable).
@@ -31,14 +30,8 @@ public:
     SlotSettingsStore& operator=(SlotSettingsStore&&) = delete;
     ~SlotSettingsStore() override = default;
 
-    bool HasKey(std::string_view key) const override;
-    std::optional<std::string> Find(std::string_view key) const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
     [[nodiscard]] bool Save() override;
 
-    bool hasUnsavedChanges() const noexcept { return m_dirty; }
     // The slot an unreadable text was copied to at load; empty if none.
     const std::string& keptAside() const noexcept { return m_keptAside; }
     const std::string& damage() const noexcept { return m_damage; }
@@ -49,10 +42,8 @@ private:
 
     TextSlots& m_slots;
     std::string m_slot;
-    SettingsDocument::Values m_values;
     std::string m_keptAside;
     std::string m_damage;
-    bool m_dirty = false;
     bool m_readOnly = false;
 };
 

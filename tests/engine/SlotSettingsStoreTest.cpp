@@ -2,6 +2,7 @@
 
 #include "engine/Debug.hpp"
 #include "engine/FileSettingsStore.hpp"
+#include "engine/SettingsDocument.hpp"
 #include "support/SceneHarness.hpp"
 
 #include <gmock/gmock.h>
