@@ -1,14 +1,10 @@
 # The two set-up commands: `make run` (build and play) and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps web-deps web-tools run game test bench fuzz web web-run web-test web-e2e web-check web-bench format tidy clean
+.PHONY: deps web-tools run game test bench fuzz web web-run web-test web-e2e web-bench format tidy clean
 
 deps:
 	@tools/install-deps.sh
-
-# emscripten is large: only the web targets install it.
-web-deps: deps
-	@tools/install-deps.sh tools/debian-packages-web.txt
 
 game: deps
 	cmake --preset release
@@ -17,13 +13,27 @@ game: deps
 run: game
 	./build/release/src/tessivane $(ARGS)
 
-test: deps
+# The WebAssembly tree (build/web): the page, the command line and the core
+# test suites, compiled once for all three. emscripten's JS optimizer needs
+# Debian's node modules on NODE_PATH.
+WEB_BUILD = NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+# The page in headless chromium against the desktop game's headless
+# screenshot (pictures in build/web-e2e).
+PAGE_TEST = node tools/web/page-test.mjs build/web build/release/src/tessivane tests/e2e/scripts build/web-e2e
+
+# Everything: the native suites (sanitizers), then the same core suites in
+# WebAssembly under node and the web page driven in headless chromium.
+test: deps web-tools
 	@# The optimised build warns differently: keep `make run` building too.
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target tessivane
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+	cmake --preset web
+	$(WEB_BUILD)
+	ctest --preset web -j $(JOBS)
+	$(PAGE_TEST)
 
 bench: deps
 	cmake --preset bench
@@ -35,12 +45,10 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz_nrbf_reader nrbf_seed_corpus fuzz_save_record save_seed_corpus
 
 # The game as a web page in build/web (index.html, canvas.js, the program's
-# JavaScript and WebAssembly with the data files inside, the fonts), and
-# the command line in WebAssembly. emscripten's JS optimizer needs Debian's
-# node modules on NODE_PATH.
-web: web-deps
+# JavaScript and WebAssembly with the data files inside, the fonts).
+web: deps
 	cmake --preset web
-	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+	$(WEB_BUILD) --target tessivane-web tessivane-web-page
 
 # Serves the page on http://127.0.0.1:8080/ (HOST=0.0.0.0 to reach it from
 # a phone on the same network; PORT=N for another port).
@@ -50,25 +58,28 @@ web-run: web
 	node tools/web/serve-cli.mjs build/web $(PORT) $(HOST)
 
 # The browser tooling from npm (puppeteer-core; it downloads no browser).
-web-tools: web-deps
+web-tools: deps
 	@[ -d tools/web/node_modules/puppeteer-core ] || \
 	  (cd tools/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
 
-# The page end to end in Debian's headless chromium, against the desktop
-# game's headless screenshot (pictures in build/web-e2e).
-web-e2e: web web-tools game
-	node tools/web/page-test.mjs build/web build/release/src/tessivane tests/e2e/scripts build/web-e2e
+# The web part of `make test` alone: the core test suites in WebAssembly
+# under node (all but the big-integer suite, whose oracle GMP has no web
+# build, and the whole-program checks that run the native executable or
+# mono), then the page end to end.
+web-test: deps web-tools game
+	cmake --preset web
+	$(WEB_BUILD)
+	ctest --preset web -j $(JOBS)
+	$(PAGE_TEST)
 
-# The web build's checks, apart from `make test` (the WebAssembly builds
-# would add about half again to CI's time): the core suites under node and
-# the page in headless chromium.
-web-check: web-test web-e2e
+web-e2e: web web-tools game
+	$(PAGE_TEST)
 
 # The web build's figures: a scene frame in WebAssembly under node beside
 # the native one (the same states), and the page's program gzipped. The
 # page's first frame is timed by web-e2e.
-web-bench: web deps
-	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS) --target bench_scene_frame_wasm
+web-bench: web
+	$(WEB_BUILD) --target bench_scene_frame_wasm
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target bench_SceneFrameBench
 	@echo "--- native"
@@ -76,14 +87,6 @@ web-bench: web deps
 	@echo "--- WebAssembly (node)"
 	node --no-experimental-fetch build/web/bench/web/bench_scene_frame_wasm.js
 	@echo "--- the page's program: $$(gzip -9 -c build/web/tessivane.wasm | wc -c) bytes gzipped"
-
-# The core test suites built to WebAssembly and run under node (all but the
-# big-integer suite, whose oracle GMP has no web build, and the whole-program
-# checks that run the native executable or mono).
-web-test: web-deps
-	cmake --preset web-test
-	NODE_PATH=/usr/share/nodejs cmake --build --preset web-test -j $(JOBS)
-	ctest --test-dir build/web-test --output-on-failure -j $(JOBS)
 
 format:
 	git ls-files -co --exclude-standard -- '*.cpp' '*.hpp' | xargs clang-format -i

@@ -25,10 +25,12 @@ const HEIGHT = 960;
 // The welcome screen some seconds in, when its card has come in whole.
 const SETTLED_SECONDS = 3;
 
+let passes = 0;
 let failures = 0;
 function check(ok, what, detail = '') {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
-  if (!ok) failures += 1;
+  if (ok) passes += 1;
+  else failures += 1;
   return ok;
 }
 
@@ -175,4 +177,5 @@ try {
   await browser.close();
   server.close();
 }
+console.log(`page: ${passes} passed, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);
