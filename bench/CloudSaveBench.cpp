@@ -3,8 +3,10 @@
 // the known slot), and the next frame, in which the open is answered and
 // the record, its metadata and the cover PNG are handed to the writer
 // thread. The disk write itself runs on that thread, outside the frame
-// (it is waited for outside the timing). Also timed alone: the first save's
-// extra step, capturing the screen and making the cover PNG.
+// (it is waited for outside the timing). The first save of a session also
+// captures the screen in that frame; its cover PNG is made on a thread of
+// its own and the commit follows once it is: timed are the first save's
+// frame, the capture alone, and (off the frame) the cover's making.
 
 #include "engine/MemorySettingsStore.hpp"
 #include "engine/Scene.hpp"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -84,12 +87,32 @@ public:
     void Frame() { m_scene.Frame(0.02f); }
     void Settle() {
         for (int i = 0; i < 3; ++i) {
+            for (PlayService* each : {service, fresh}) {
+                if (each != nullptr) {
+                    each->FinishPendingSave();
+                }
+            }
             m_services.FinishWrites();
             m_scene.Frame(0.02f);
         }
     }
+    // A second service with no cover yet, as at the first save of a session.
+    void AddFresh() {
+        m_freshObject = m_scene.CreateObject("FreshPlayService");
+        fresh = m_freshObject->AddComponent<PlayService>();
+        fresh->client = &m_services;
+        fresh->UseStore(&m_store);
+        m_scene.Frame(0.02f);
+    }
+    void DropFresh() {
+        m_scene.Destroy(m_freshObject);
+        m_scene.Frame(0.02f);
+        fresh = nullptr;
+        m_freshObject = nullptr;
+    }
 
     PlayService* service = nullptr;
+    PlayService* fresh = nullptr;
 
 private:
     static LocalGameServicesConfig Config(const std::filesystem::path& folder) {
@@ -102,6 +125,7 @@ private:
     }
 
     std::filesystem::path m_folder;
+    GameObject* m_freshObject = nullptr;
     MemorySettingsStore m_store;
     LocalGameServices m_services;
     Scene m_scene;
@@ -149,18 +173,53 @@ void CloudSaveCommitFrame(benchmark::State& state) {
 }
 BENCHMARK(CloudSaveCommitFrame)->Unit(benchmark::kMicrosecond);
 
-// The first save's extra step: the screen captured and its cover PNG made.
-void CloudSaveFirstCover(benchmark::State& state) {
+// The first save's commit frame: the open answered, the screen captured,
+// the cover's making started, the record serialised.
+void CloudSaveFirstCommitFrame(benchmark::State& state) {
+    CloudRig rig;
+    const std::optional<std::string> slot = rig.service->slotName();
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.AddFresh();
+        rig.fresh->SaveToCloud(slot);
+        state.ResumeTiming();
+        rig.Frame();
+        state.PauseTiming();
+        rig.Settle();
+        rig.DropFresh();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CloudSaveFirstCommitFrame)->Unit(benchmark::kMicrosecond);
+
+// The capture alone (its part of that frame).
+void CloudSaveFirstCapture(benchmark::State& state) {
     CloudRig rig;
     for (auto _ : state) {
         state.PauseTiming();
-        PlayService fresh;
+        auto fresh = std::make_unique<PlayService>();
         state.ResumeTiming();
-        fresh.CaptureScreenshot();
-        benchmark::DoNotOptimize(fresh.coverImage());
+        fresh->CaptureScreenshot();
+        benchmark::DoNotOptimize(fresh->coverImage());
+        state.PauseTiming();
+        fresh.reset(); // waits for the cover's making
+        state.ResumeTiming();
     }
 }
-BENCHMARK(CloudSaveFirstCover)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CloudSaveFirstCapture)->Unit(benchmark::kMicrosecond);
+
+// Off the frame: the capture and the whole making of the cover PNG.
+void CloudSaveCoverMade(benchmark::State& state) {
+    CloudRig rig;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = std::make_unique<PlayService>();
+        state.ResumeTiming();
+        fresh->CaptureScreenshot();
+        fresh.reset(); // waits for the cover's making
+    }
+}
+BENCHMARK(CloudSaveCoverMade)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tessivane

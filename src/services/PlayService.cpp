@@ -16,8 +16,10 @@
 #include "state/save/SaveTextCheck.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace tessivane {
@@ -229,6 +231,24 @@ void PlayService::Update() {
     if (client != nullptr) {
         client->Poll();
     }
+    if (m_pendingWrite && CoverReady()) {
+        PendingWrite write = std::move(*m_pendingWrite);
+        m_pendingWrite.reset();
+        Commit(std::move(write));
+    }
+}
+
+void PlayService::OnDestroy() {
+    FinishPendingSave();
+}
+
+void PlayService::FinishPendingSave() {
+    if (!m_pendingWrite) {
+        return;
+    }
+    PendingWrite write = std::move(*m_pendingWrite);
+    m_pendingWrite.reset();
+    Commit(std::move(write)); // waits for the cover
 }
 
 // --- sign-in -----------------------------------------------------------------
@@ -373,10 +393,19 @@ void PlayService::WriteOpenedSlot(const SavedGameMetadata& game) {
     if (!m_cover) {
         CaptureScreenshot();
     }
-    const std::vector<std::uint8_t>& png = CoverPng();
     Debug::Log("Saving to " + game.ToString());
-    std::vector<std::uint8_t> data =
-        GameDataRecordWriter(codeModuleName).Write(Savable(GameData::dataInstance()));
+    // The record is the state of this frame, whenever the commit goes out.
+    PendingWrite write{
+        game, GameDataRecordWriter(codeModuleName).Write(Savable(GameData::dataInstance()))};
+    if (CoverReady()) {
+        Commit(std::move(write));
+    } else {
+        m_pendingWrite = std::move(write); // a newer save replaces a waiting one
+    }
+}
+
+void PlayService::Commit(PendingWrite write) {
+    const std::vector<std::uint8_t>& png = CoverPng();
     SavedGameMetadataUpdate::Builder builder;
     builder.WithUpdatedPlayedTime(TimeSpan())
         .WithUpdatedDescription("Saved Game at " + DateTime::Now().ToString());
@@ -386,9 +415,13 @@ void PlayService::WriteOpenedSlot(const SavedGameMetadata& game) {
     } else {
         Debug::Log("No image avail");
     }
-    client->CommitUpdate(game, builder.Build(), std::move(data),
-                         [this](SavedGameRequestStatus status, const SavedGameMetadata& written) {
-                             SavedDataWritten(status, written);
+    if (client == nullptr) {
+        return;
+    }
+    // The answer may come after the component is gone (a save written as the game ends).
+    client->CommitUpdate(write.game, builder.Build(), std::move(write.data),
+                         [](SavedGameRequestStatus status, const SavedGameMetadata& written) {
+                             ReportWritten(status, written);
                          });
 }
 
@@ -403,6 +436,10 @@ void PlayService::SavedGameLoaded(SavedGameRequestStatus status,
 }
 
 void PlayService::SavedDataWritten(SavedGameRequestStatus status, const SavedGameMetadata& game) {
+    ReportWritten(status, game);
+}
+
+void PlayService::ReportWritten(SavedGameRequestStatus status, const SavedGameMetadata& game) {
     // A failed write is worth a warning: the player believes the game saved.
     if (status != SavedGameRequestStatus::Success) {
         Debug::LogWarning("The cloud save to \"" + game.filename + "\" failed: " +
@@ -443,6 +480,9 @@ bool PlayService::ProcessCloudData(const std::optional<std::vector<std::uint8_t>
 }
 
 void PlayService::CaptureScreenshot() {
+    if (m_coverJob.valid()) {
+        m_coverJob.wait(); // it reads the picture replaced below
+    }
     std::optional<Texture2D> screen = Screen::Capture();
     if (!screen) {
         return;
@@ -461,13 +501,29 @@ void PlayService::CaptureScreenshot() {
         image = std::move(sized);
     }
     m_cover = std::move(image);
-    // The picture never changes after this, so its PNG is made once too.
-    m_coverPng = ScaledCover(*m_cover, kCoverWidth).EncodeToPNG();
+    // The picture never changes after this, so its PNG is made once too,
+    // off the frame: scaling and encoding take several milliseconds.
+    const auto makeCover = [cover = &*m_cover] {
+        return ScaledCover(*cover, kCoverWidth).EncodeToPNG();
+    };
+    try {
+        m_coverJob = std::async(std::launch::async, makeCover);
+    } catch (const std::system_error&) {
+        m_coverPng = makeCover(); // no thread to spare: made here, at the frame's cost
+    }
     Debug::Log("Captured screen: Texture2D " + std::to_string(m_cover->width()) + "x" +
                std::to_string(m_cover->height()));
 }
 
-const std::vector<std::uint8_t>& PlayService::CoverPng() const {
+bool PlayService::CoverReady() const {
+    return !m_coverJob.valid() ||
+           m_coverJob.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const std::vector<std::uint8_t>& PlayService::CoverPng() {
+    if (m_coverJob.valid()) {
+        m_coverPng = m_coverJob.get();
+    }
     return m_coverPng;
 }
 

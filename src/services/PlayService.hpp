@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +93,7 @@ public:
     // --- engine moments ---
     void Awake() override;
     void Update() override;
+    void OnDestroy() override; // a save still waiting for its cover is written
 
     // --- sign-in ---
     bool Authenticated() const;
@@ -125,8 +127,14 @@ public:
     // --- internal steps, public for the screens and tests ---
     // False when the bytes were absent or did not decode (state unchanged).
     bool ProcessCloudData(const std::optional<std::vector<std::uint8_t>>& data);
+    // Captures the screen; its cover PNG is made off the frame, on a thread
+    // of its own, and the save that asked for it is committed once it is.
     void CaptureScreenshot();
     const std::optional<Texture2D>& coverImage() const { return m_cover; }
+    // A cloud save waits for the cover PNG of its first capture.
+    bool savePending() const { return m_pendingWrite.has_value(); }
+    // Waits for the cover and commits the waiting save, if any.
+    void FinishPendingSave();
 
 private:
     // `gd` as a record may hold it (amounts that outgrew the limit
@@ -138,9 +146,17 @@ private:
     static void InstallFresh();
     void Notify(const std::string& text) const;
     bool LoadNewestReadableBackup(const LocalSaveStore& local);
+    // A save whose slot is open and whose record is made, waiting for the cover.
+    struct PendingWrite {
+        SavedGameMetadata game;
+        std::vector<std::uint8_t> data;
+    };
     void OpenSlot(const std::string& name);
     void WriteOpenedSlot(const SavedGameMetadata& game);
-    const std::vector<std::uint8_t>& CoverPng() const;
+    void Commit(PendingWrite write);
+    bool CoverReady() const;
+    static void ReportWritten(SavedGameRequestStatus status, const SavedGameMetadata& game);
+    const std::vector<std::uint8_t>& CoverPng();
 
     ISettingsStore* m_store = nullptr;
     bool m_backedUpThisSession = false;
@@ -153,6 +169,10 @@ private:
     std::optional<std::string> m_slotName;
     std::optional<Texture2D> m_cover;
     std::vector<std::uint8_t> m_coverPng; // the cover's PNG, made once
+    std::optional<PendingWrite> m_pendingWrite;
+    // Makes m_coverPng from m_cover; declared after both, so that it is
+    // waited for before they go.
+    std::future<std::vector<std::uint8_t>> m_coverJob;
 };
 
 } // namespace tessivane

@@ -270,6 +270,30 @@ TEST_F(PlayServiceCloudTest, CoverIsTheScreenCapturedOnceAndScaledDown) {
     EXPECT_EQ(be32(20), 480);
 }
 
+TEST_F(PlayServiceCloudTest, AFirstSaveWaitingForItsCoverIsWrittenWhenTheServiceGoes) {
+    SignIn();
+    Screen::SetSize(1080, 1920);
+    Screen::SetCaptureHook([] {
+        return std::optional<Texture2D>(Texture2D(1080, 1920, Color32{10, 20, 30, 255}));
+    });
+    service->AutoSave();
+    h.RunFrame();
+    client->PickNew();
+    h.RunFrame(); // the choice arrives: the slot is opened
+    h.RunFrame(); // the slot is open: the screen is captured, the cover is made off the frame
+    ASSERT_TRUE(service->coverImage());
+    h.scene().Destroy(service->gameObject());
+    h.RunFrame();
+    client->FinishWrites();
+    const auto list = client->savedGames().List();
+    ASSERT_EQ(list.size(), 1U) << "the save is not lost";
+    const auto stored =
+        client->savedGames().Read(client->savedGames().VersionsOf(list.front().filename).at(0));
+    EXPECT_TRUE(stored.data.has_value());
+    EXPECT_GT(stored.pngCover.size(), 24U) << "with its cover";
+    Screen::Reset();
+}
+
 TEST(SavedGameNameTest, LocalTimeBinaryFormIsNegativeAndCountsUtcTicks) {
     const DateTime local(2026, 12, 24, 10, 0, 0);
     struct Case {

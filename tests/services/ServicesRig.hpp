@@ -2,7 +2,7 @@
 
 // ServicesRig: PlayService on the real local game services, in a test
 // scene with its own data and cloud folders. SignIn() waits out the
-// sign-in moment; Settle() lets every answer and queued write arrive.
+// sign-in moment; Settle() lets every answer, cover and queued write arrive.
 
 #include "platform/LocalGameServices.hpp"
 #include "platform/TempFolder.hpp"
@@ -51,6 +51,7 @@ protected:
     // Frames until every answer has come, writes included.
     void Settle() {
         for (int i = 0; i < 4; ++i) {
+            service->FinishPendingSave();
             client->FinishWrites();
             h.RunFrame();
         }
