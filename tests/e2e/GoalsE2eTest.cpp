@@ -160,6 +160,10 @@ TEST_F(GoalsE2eTest, AResetRestartsTheFranchiseCyclesKeepsTheirLevelsAndTheMissi
     EXPECT_GT(ad.ShareOf(layout().PixelRect("HouseAdPanel"), layout().ImageColour("HouseAdPanel")),
               0.6);
     ExpectLabelReads(ad, "HouseAdCountdown", "Ad ends in 3 s", "Reward in 5 s");
+    EXPECT_LT(ad.InkIn(layout().PixelRect("HouseAdTitle", 1)).pixels, 20);
+    EXPECT_GT(Shot("interstitial-revealed.png").InkIn(layout().PixelRect("HouseAdTitle", 1)).pixels,
+              200)
+        << "the ad's title fades in a moment after it opens";
 
     // Franchises: unlocked and levelled as before; their cycles start again.
     for (const char* field : {"FranchisesUnlocked", "FranchiseOneLevel", "FranchiseOneMutiplier",
@@ -186,6 +190,23 @@ TEST_F(GoalsE2eTest, AResetRestartsTheFranchiseCyclesKeepsTheirLevelsAndTheMissi
     EXPECT_LT(BadgeShown(badges, "ResetStartedBadge"), 0.1);
     EXPECT_LT(BadgeShown(Shot("profile-opened.png"), "ProfileBadge"), 0.1)
         << "opening the profile hides its badge";
+}
+
+TEST_F(GoalsE2eTest, AnUnlockedFranchiseMarksItsMenusOpenersUntilTheMenuIsOpened) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["floorInfo"]["FloorLevel"] = 9;
+        s["gameInfo"]["FloorMilestone"] = 3; // the next office step: level 10, a franchise
+        s["gameInfo"]["totalCash"] = StateRules::Big(100000000000);
+    });
+    ExpectRan(game.Play({"franchise-badge"}));
+    EXPECT_EQ(game.State("unlocked.json")["gameInfo"]["FranchisesUnlocked"], 1);
+    EXPECT_GT(BadgeShown(Shot("franchise-badge.png"), "FranchiseBadge"), 0.4);
+    layout().Scroll("DiamondShopContent", 0.0f);
+    EXPECT_GT(BadgeShown(Shot("shop-tickets.png"), "TicketsFranchiseBadge"), 0.4);
+    // The tickets' way to the franchise menu opens it and takes both badges away.
+    EXPECT_GT(Shot("franchise-menu.png").InkIn(layout().PixelRect("FranchiseHeading", 1)).pixels,
+              100);
+    EXPECT_LT(BadgeShown(Shot("franchise-badge-gone.png"), "FranchiseBadge"), 0.1);
 }
 
 TEST_F(GoalsE2eTest, EnoughTaskPointsUnlockTheFirstColourFromTheMissionsMenu) {

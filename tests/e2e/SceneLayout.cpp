@@ -4,9 +4,11 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Scrollbar.hpp"
 #include "engine/Text.hpp"
 #include "scene/MainLayout.hpp"
 #include "scene/MainScene.hpp"
+#include "scene/ScrollContent.hpp"
 
 #include <cmath>
 
@@ -51,6 +53,12 @@ bool SceneLayout::Bold(std::string_view object) const {
 void SceneLayout::OpenMenu(std::string_view pageTab) {
     m_main->Press(pageTab);
     m_main->index().Object("CloudPanel")->transform.anchoredPosition.y = layout::kCloudOpenY;
+}
+
+void SceneLayout::Scroll(std::string_view content, float value) {
+    auto* scroll = m_main->index().Object(content)->GetComponent<ScrollContent>();
+    scroll->bar->SetValueWithoutNotify(value);
+    scroll->Update();
 }
 
 } // namespace tessivane::e2e

@@ -39,6 +39,9 @@ public:
     bool Bold(std::string_view object) const;
     // Lays the bottom menu out as it is when open on the page of `pageTab`.
     void OpenMenu(std::string_view pageTab);
+    // Lays a long menu (the object holding its ScrollContent) out as it is
+    // with its scroll bar at `value`.
+    void Scroll(std::string_view content, float value);
 
 private:
     std::unique_ptr<Scene> m_scene;
