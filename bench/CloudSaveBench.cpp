@@ -192,8 +192,9 @@ void CloudSaveFirstCommitFrame(benchmark::State& state) {
 }
 BENCHMARK(CloudSaveFirstCommitFrame)->Unit(benchmark::kMicrosecond);
 
-// The capture alone (its part of that frame).
-void CloudSaveFirstCapture(benchmark::State& state) {
+// The capture alone (its part of that frame) or, off the frame, the
+// capture with the whole making of the cover PNG.
+void TimeCapture(benchmark::State& state, bool withTheCover) {
     CloudRig rig;
     for (auto _ : state) {
         state.PauseTiming();
@@ -201,23 +202,21 @@ void CloudSaveFirstCapture(benchmark::State& state) {
         state.ResumeTiming();
         fresh->CaptureScreenshot();
         benchmark::DoNotOptimize(fresh->coverImage());
-        state.PauseTiming();
+        if (!withTheCover) {
+            state.PauseTiming();
+        }
         fresh.reset(); // waits for the cover's making
-        state.ResumeTiming();
+        if (!withTheCover) {
+            state.ResumeTiming();
+        }
     }
 }
+void CloudSaveFirstCapture(benchmark::State& state) {
+    TimeCapture(state, false);
+}
 BENCHMARK(CloudSaveFirstCapture)->Unit(benchmark::kMicrosecond);
-
-// Off the frame: the capture and the whole making of the cover PNG.
 void CloudSaveCoverMade(benchmark::State& state) {
-    CloudRig rig;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto fresh = std::make_unique<PlayService>();
-        state.ResumeTiming();
-        fresh->CaptureScreenshot();
-        fresh.reset(); // waits for the cover's making
-    }
+    TimeCapture(state, true);
 }
 BENCHMARK(CloudSaveCoverMade)->Unit(benchmark::kMicrosecond);
 
