@@ -86,10 +86,34 @@ TEST(SavedGameFolderTest, SlotNames) {
         EXPECT_EQ(SavedGameFolder::IsValidSlotName(c.name), c.accepted) << "name: " << c.name;
     }
     TempFolder temp;
-    const SavedGameFolder folder(temp.path(), 1 << 20);
+    const SavedGameFolder folder(temp.path() / "cloud", 1 << 20);
     std::string error;
     EXPECT_FALSE(folder.Write("../escape", Content("", 0, 0), error));
-    EXPECT_FALSE(std::filesystem::exists(temp.path().parent_path() / "escape.tsave"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "escape.tsave"));
+}
+
+TEST(SavedGameFolderTest, NamesFromTheFolderOrTheMetadataStayInside) {
+    TempFolder temp;
+    std::filesystem::create_directories(temp / "cloud");
+    const SavedGameFolder folder(temp / "cloud", 1 << 20);
+    // File names a sync tool (or anyone) may leave in the folder.
+    for (const std::string file :
+         {".tsave", "..tsave", ".hidden.tsave", "tab\tname.tsave", "bell\x07.tsave",
+          "new\nline.tsave", "back\\slash.tsave", "c:drive.tsave", "del\x7f.tsave"}) {
+        WriteVersion(temp / "cloud" / file, Content(file, 0, 1));
+    }
+    // A slot whose metadata names a slot outside the folder.
+    SavedGameContent hostile = Content("hostile", 0, 2);
+    hostile.metadata.filename = "../escape";
+    WriteVersion(temp / "cloud" / "honest.tsave", hostile);
+
+    const auto list = folder.List();
+    ASSERT_EQ(list.size(), 1U) << "only the slot with an acceptable file name";
+    EXPECT_EQ(list[0].filename, "honest") << "the file name decides, not the metadata";
+    std::string error;
+    ASSERT_TRUE(folder.Write(list[0].filename, Content("again", 0, 3), error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(temp / "escape.tsave"));
+    EXPECT_EQ(folder.Read(temp / "cloud" / "honest.tsave").metadata.description, "again");
 }
 
 TEST(SavedGameFolderTest, ConflictCopiesAreVersionsOfTheirSlot) {
