@@ -151,7 +151,8 @@ int PlayCommand::RunScene() {
     SceneData data = SceneData::Load(GameDataFolder());
     const std::filesystem::path cloud =
         m_options.cloudFolder.empty() ? m_dataFolder / "cloud" : m_options.cloudFolder;
-    data.platform = std::make_shared<PlatformServices>(data.services, m_dataFolder, cloud);
+    data.platform = std::make_shared<PlatformServices>(data.services, m_dataFolder, cloud,
+                                                       m_options.cloudFolderGiven);
     const std::shared_ptr<PlatformServices> platform = data.platform;
     std::unique_ptr<AudioMixer> mixer =
         m_options.headless ? nullptr : AudioMixer::ForClips(data.sounds.clips);

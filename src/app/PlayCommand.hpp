@@ -34,6 +34,7 @@ public:
         bool sound = true;
         std::optional<std::uint32_t> seed;
         std::filesystem::path cloudFolder; // the saved games (--cloud-dir, else DATA/cloud)
+        bool cloudFolderGiven = false;     // by --cloud-dir: used only when it exists
     };
 
     // Parses the command's own arguments; an empty error when they are good.

@@ -35,7 +35,8 @@ commands:
 
 options:
   --data-dir DIR       keep settings, saves and logs in DIR
-  --cloud-dir DIR      keep the cloud save slots in DIR (default DATA/cloud)
+  --cloud-dir DIR      keep the cloud save slots in DIR, an existing folder
+                       (default DATA/cloud, made at the first cloud save)
   --help               show this text
   --version            show the version
 )";
@@ -59,6 +60,7 @@ int Play(const tessivane::CommandLine& line) {
         return 2;
     }
     options.cloudFolder = line.CloudFolderPath();
+    options.cloudFolderGiven = line.cloudDir.has_value();
     return tessivane::PlayCommand(folder, std::move(options), std::cerr).Run();
 #else
     (void)line;

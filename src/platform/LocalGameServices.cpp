@@ -18,12 +18,18 @@ constexpr double kFullProgress = 100.0;
 } // namespace
 
 LocalGameServices::LocalGameServices(LocalGameServicesConfig config)
-    : m_config(std::move(config)), m_folder(m_config.savedGamesFolder, m_config.maxSavedGameBytes),
+    : m_config(std::move(config)),
+      m_folder(m_config.savedGamesFolder, m_config.maxSavedGameBytes,
+               m_config.savedGamesFolderGiven ? SavedGameFolder::WhenMissing::Fail
+                                              : SavedGameFolder::WhenMissing::Create),
       m_ledger(m_config.achievementsFile, m_config.achievements),
       m_writer(std::make_unique<BackgroundWriter>()) {}
 
 LocalGameServices::~LocalGameServices() {
-    m_writer.reset(); // finishes the writes handed in
+    // The writes handed in are finished, and a failed one still reported:
+    // the save made as the game ends is as much the player's as any other.
+    m_writer->WaitIdle();
+    DeliverFinishedWrites();
 }
 
 void LocalGameServices::Activate(bool savedGamesEnabled, bool debugLog) {

@@ -18,6 +18,7 @@ struct LocalGameServicesConfig {
     double signInDelaySeconds = 0.5; // frame time between the request and its answer
     bool signInFails = false;
     std::filesystem::path savedGamesFolder;  // DATA/cloud by default
+    bool savedGamesFolderGiven = false;      // named by the player: never created
     std::size_t maxSavedGameBytes = 8 << 20; // larger slot files are refused unread
     std::filesystem::path profileFile;       // DATA/profile.json: the player and leaderboard
     std::filesystem::path achievementsFile;  // DATA/achievements.json

@@ -114,8 +114,8 @@ bool Prefer(const SavedGameMetadata& candidate, const SavedGameMetadata& best,
 
 } // namespace
 
-SavedGameFolder::SavedGameFolder(fs::path folder, std::size_t maxFileBytes)
-    : m_folder(std::move(folder)), m_maxFileBytes(maxFileBytes) {}
+SavedGameFolder::SavedGameFolder(fs::path folder, std::size_t maxFileBytes, WhenMissing whenMissing)
+    : m_folder(std::move(folder)), m_maxFileBytes(maxFileBytes), m_whenMissing(whenMissing) {}
 
 bool SavedGameFolder::IsValidSlotName(std::string_view name) {
     if (name.empty() || name.size() > kMaxNameBytes) {
@@ -131,6 +131,11 @@ bool SavedGameFolder::Ensure(std::string& error) const {
     std::error_code code;
     if (fs::is_directory(m_folder, code)) {
         return true;
+    }
+    if (m_whenMissing == WhenMissing::Fail) {
+        error = m_folder.string() +
+                (fs::exists(m_folder, code) ? " is not a folder" : " does not exist");
+        return false;
     }
     fs::create_directories(m_folder, code);
     if (code || !fs::is_directory(m_folder)) {

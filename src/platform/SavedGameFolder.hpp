@@ -16,6 +16,11 @@
 // folder; a file larger than the size limit is refused before it is read;
 // a file that does not decode is refused with SavedGameFileError.
 //
+// A folder the player named (one a sync tool replicates) is never made:
+// when it is missing (a drive not mounted, a mistyped path) saves fail
+// instead of going to a folder nothing replicates. The default folder is
+// made at the first save.
+//
 // File layout (little-endian): "TSVSAVE1", then three blocks each of a
 // u32 length and its bytes -- the metadata as JSON, the PNG cover, the
 // game's bytes -- and a final byte 1 when the game's bytes are present.
@@ -39,14 +44,18 @@ public:
     static constexpr std::string_view kExtension = ".tsave";
     static constexpr std::size_t kMaxNameBytes = 64;
 
-    SavedGameFolder(std::filesystem::path folder, std::size_t maxFileBytes);
+    enum class WhenMissing { Create, Fail };
+
+    SavedGameFolder(std::filesystem::path folder, std::size_t maxFileBytes,
+                    WhenMissing whenMissing = WhenMissing::Create);
 
     const std::filesystem::path& folder() const { return m_folder; }
     std::size_t maxFileBytes() const { return m_maxFileBytes; }
 
     static bool IsValidSlotName(std::string_view name);
 
-    // Creates the folder when missing; false (and why) when it cannot.
+    // Whether the folder can take slots, creating it when missing if it
+    // may; false (and why) when it cannot.
     bool Ensure(std::string& error) const;
 
     // One entry per slot (the version an open would choose), newest first.
@@ -77,6 +86,7 @@ private:
 
     std::filesystem::path m_folder;
     std::size_t m_maxFileBytes;
+    WhenMissing m_whenMissing;
 };
 
 } // namespace tessivane

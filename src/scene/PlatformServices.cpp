@@ -9,12 +9,14 @@ namespace {
 
 LocalGameServicesConfig GameServicesConfig(const ServicesData& settings,
                                            const std::filesystem::path& dataFolder,
-                                           const std::filesystem::path& cloudFolder) {
+                                           const std::filesystem::path& cloudFolder,
+                                           bool cloudFolderGiven) {
     LocalGameServicesConfig config;
     config.playerName = settings.playerName;
     config.signInDelaySeconds = settings.signInDelaySeconds;
     config.signInFails = settings.signInFails;
     config.savedGamesFolder = cloudFolder;
+    config.savedGamesFolderGiven = cloudFolderGiven;
     config.maxSavedGameBytes = settings.maxSavedGameBytes;
     config.profileFile = dataFolder / "profile.json";
     config.achievementsFile = dataFolder / AchievementLedger::kFileName;
@@ -26,9 +28,9 @@ LocalGameServicesConfig GameServicesConfig(const ServicesData& settings,
 
 PlatformServices::PlatformServices(const ServicesData& settings,
                                    const std::filesystem::path& dataFolder,
-                                   const std::filesystem::path& cloudFolder)
-    : gameServices(GameServicesConfig(settings, dataFolder, cloudFolder)), ads(settings.houseAds),
-      notifications(dataFolder / LocalNotificationsService::kFileName),
+                                   const std::filesystem::path& cloudFolder, bool cloudFolderGiven)
+    : gameServices(GameServicesConfig(settings, dataFolder, cloudFolder, cloudFolderGiven)),
+      ads(settings.houseAds), notifications(dataFolder / LocalNotificationsService::kFileName),
       m_deliveredAtStart(notifications.DeliverDue(DateTime::Now())) {
     for (const auto& delivered : m_deliveredAtStart) {
         Debug::Log("Notification delivered: " + delivered.notification.title + " - " +

@@ -8,7 +8,8 @@
 //   profile.json        the local player and the default leaderboard
 //   achievements.json   the unlocked achievements
 //   notifications.json  channels and scheduled notifications
-// and the saved games in the cloud folder (DATA/cloud/ or --cloud-dir).
+// and the saved games in the cloud folder (DATA/cloud/, made when first
+// needed, or the folder of --cloud-dir, which must exist).
 
 #include "platform/HouseAdsClient.hpp"
 #include "platform/LocalGameServices.hpp"
@@ -22,8 +23,9 @@ namespace tessivane {
 
 class PlatformServices {
 public:
+    // `cloudFolderGiven`: the player named the cloud folder (--cloud-dir).
     PlatformServices(const ServicesData& settings, const std::filesystem::path& dataFolder,
-                     const std::filesystem::path& cloudFolder);
+                     const std::filesystem::path& cloudFolder, bool cloudFolderGiven = false);
 
     LocalGameServices gameServices;
     HouseAdsClient ads;

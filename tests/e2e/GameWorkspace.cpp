@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +101,7 @@ pid_t GameWorkspace::Start(const std::vector<std::string>& args) const {
     }
     pointers.push_back(nullptr);
     const std::string folder = m_folder.string();
+    const std::string readOnly = m_readOnlyMount.string();
     const std::string outPath = outFile.string();
     const std::string errPath = errFile.string();
     const rlimit fileSize{m_fileSizeLimit, m_fileSizeLimit};
@@ -120,6 +123,14 @@ pid_t GameWorkspace::Start(const std::vector<std::string>& args) const {
         if (limitFileSize &&
             (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &fileSize) != 0)) {
             _exit(126);
+        }
+        if (!readOnly.empty() &&
+            (unshare(CLONE_NEWNS) != 0 ||
+             mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+             mount(readOnly.c_str(), readOnly.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+             mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+                 0)) {
+            _exit(kNoReadOnlyMount);
         }
         execv(pointers[0], pointers.data());
         _exit(127);
@@ -148,6 +159,14 @@ GameWorkspace::Result GameWorkspace::Finish(pid_t child) const {
     result.out = ReadFile(outFile);
     result.err = ReadFile(errFile);
     return result;
+}
+
+void GameWorkspace::MakeReadOnly(const std::filesystem::path& folder) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    if (geteuid() == 0) {
+        m_readOnlyMount = folder;
+    }
 }
 
 GameWorkspace::Result GameWorkspace::Tessivane(const std::vector<std::string>& args) const {

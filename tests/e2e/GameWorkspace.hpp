@@ -77,6 +77,12 @@ public:
 
     // Every later run keeps its cloud save slots in `folder` (--cloud-dir).
     void UseCloudFolder(std::filesystem::path folder) { m_cloudFolder = std::move(folder); }
+    // Every later run finds `folder` read-only: its permissions, and for a
+    // root user (whom they do not stop) a read-only mount of it in the
+    // run's own mount namespace. A run that cannot have that mount exits
+    // with kNoReadOnlyMount before the game starts.
+    void MakeReadOnly(const std::filesystem::path& folder);
+    static constexpr int kNoReadOnlyMount = 125;
 
     // Every later run may write files of at most `bytes` bytes (0: any
     // size), as a full disk would refuse more: a write past it fails
@@ -95,6 +101,7 @@ private:
     std::filesystem::path m_folder;
     std::filesystem::path m_cloudFolder;
     std::uintmax_t m_fileSizeLimit = 0;
+    std::filesystem::path m_readOnlyMount; // made read-only in each run's mount namespace
     bool m_keep = false;
     mutable int m_runs = 0;    // names each run's output files
     mutable int m_scripts = 0; // names each script written

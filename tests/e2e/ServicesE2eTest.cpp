@@ -2,18 +2,24 @@
 // save to a new slot loaded back on a fresh data folder that shares the
 // cloud folder, the achievements screen, the system notification listed by
 // `tessivane notifications` and delivered at the next start once due, and
-// a cloud folder that cannot be used.
+// cloud folders that cannot be used (missing, a file, read-only).
 
 #include "e2e/E2eTest.hpp"
 
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 namespace tessivane::e2e {
 namespace {
 
 class ServicesE2eTest : public E2eTest {
 protected:
-    ServicesE2eTest() { game.UseCloudFolder(cloud()); }
+    // The cloud folder is one the player named (--cloud-dir): it exists.
+    ServicesE2eTest() {
+        std::filesystem::create_directories(cloud());
+        game.UseCloudFolder(cloud());
+    }
 
     std::filesystem::path cloud() const { return game.folder() / "cloud"; }
     std::vector<std::string> Slots() const {
@@ -23,6 +29,17 @@ protected:
             slots.push_back(entry.path().filename().string());
         }
         return slots;
+    }
+    // Whether a warning line of `log` holds `fragment`.
+    static bool HasWarning(const std::string& log, const std::string& fragment) {
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("[warning]") != std::string::npos &&
+                line.find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     }
     std::string Log(const GameWorkspace& workspace) const {
         std::ifstream in(workspace.dataFolder() / "tessivane.log");
@@ -85,6 +102,7 @@ TEST_F(ServicesE2eTest, RewardedAdPaysOnlyWhenWatchedToItsEnd) {
               std::string::npos);
 
     GameWorkspace early;
+    std::filesystem::create_directories(early.folder() / "cloud");
     early.UseCloudFolder(early.folder() / "cloud");
     ExpectRan(early.Play({"found"}));
     nlohmann::json rich = early.StoredState();
@@ -168,10 +186,48 @@ TEST_F(ServicesE2eTest, CallBackNotificationIsListedAndDeliveredAtTheNextStartOn
 
 TEST_F(ServicesE2eTest, UnusableCloudFolderFailsTheCloudSaveOnly) {
     FoundPastTutorial();
-    std::ofstream(cloud()) << "a file where the folder should be";
-    ExpectRan(game.Play({"cloud-save-refused"}));
-    EXPECT_NE(Log(game).find("Error selecting save game: InternalError"), std::string::npos);
-    EXPECT_EQ(game.StoredState()["gameInfo"]["ClickCounter"], 20) << "the local save stands";
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path()> make; // the cloud folder the run is given
+        const char* script;                          // cloud-save-refused: no picker to answer
+        const char* warning;
+    };
+    const std::filesystem::path base = game.folder();
+    const std::vector<Case> cases{
+        {"missing", [&] { return base / "absent"; }, "cloud-save-refused", "absent does not exist"},
+        {"a file",
+         [&] {
+             std::ofstream(base / "file") << "a file where the folder should be";
+             return base / "file";
+         },
+         "cloud-save-refused", "file is not a folder"},
+        {"read-only", // listed, a new slot chosen, its write refused
+         [&] {
+             std::filesystem::create_directories(base / "read-only");
+             game.MakeReadOnly(base / "read-only");
+             return base / "read-only";
+         },
+         "cloud-save", "could not be written"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path folder = c.make();
+        game.UseCloudFolder(folder);
+        const int taps = game.StoredState()["gameInfo"]["ClickCounter"];
+        const std::size_t logged = Log(game).size();
+        const GameWorkspace::Result run = game.Play({c.script});
+        if (run.exitCode == GameWorkspace::kNoReadOnlyMount) {
+            GTEST_SKIP() << "no mount namespace here to make a folder read-only for root";
+        }
+        ExpectRan(run);
+        const std::string log = Log(game).substr(logged);
+        EXPECT_TRUE(HasWarning(log, c.warning)) << c.name << ":\n" << log;
+        EXPECT_EQ(game.StoredState()["gameInfo"]["ClickCounter"], taps + 20)
+            << c.name << ": the local save stands";
+        EXPECT_EQ(std::filesystem::exists(base / "absent"), false) << "a named folder is not made";
+        if (std::filesystem::is_directory(folder)) {
+            EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.name;
+        }
+    }
 }
 
 } // namespace

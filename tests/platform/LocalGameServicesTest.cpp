@@ -209,6 +209,11 @@ TEST_F(LocalGameServicesTest, BadNamesUnreadableSlotsAndUnusableFoldersFail) {
     });
     services->Poll();
     EXPECT_TRUE(absent);
+    SavedGameMetadata late;
+    services->OpenWithAutomaticConflictResolution(
+        "late", DataSource::ReadCacheOrNetwork, ConflictResolutionStrategy::UseLongestPlaytime,
+        [&](SavedGameRequestStatus, const SavedGameMetadata& game) { late = game; });
+    services->Poll();
 
     // A commit that cannot be written answers with a failure, and says why.
     std::filesystem::remove_all(temp / "cloud");
@@ -219,7 +224,11 @@ TEST_F(LocalGameServicesTest, BadNamesUnreadableSlotsAndUnusableFoldersFail) {
     services->FinishWrites();
     services->Poll();
     EXPECT_EQ(written, SavedGameRequestStatus::InternalError);
-    EXPECT_TRUE(h.Logged(LogLevel::Warning, "could not be written"));
+    EXPECT_TRUE(h.Logged(LogLevel::Warning, "\"fresh\" could not be written"));
+    // So does one handed in as the game ends, before any answer is polled.
+    services->CommitUpdate(late, {}, {2}, [](SavedGameRequestStatus, const auto&) {});
+    services.reset();
+    EXPECT_TRUE(h.Logged(LogLevel::Warning, "\"late\" could not be written"));
 }
 
 TEST_F(LocalGameServicesTest, AchievementsAndLeaderboardAreKeptInTheDataFolder) {

@@ -8,8 +8,10 @@
 #include "platform/TempFolder.hpp"
 #include "support/HostUser.hpp"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessivane {
 namespace {
@@ -179,23 +181,62 @@ TEST(SavedGameFolderTest, UntrustedFilesAreRefusedWithTheirName) {
 }
 
 TEST(SavedGameFolderTest, UnusableFolderFailsWithAReason) {
+    using WhenMissing = SavedGameFolder::WhenMissing;
     TempFolder temp;
     TempFolder::WriteFile(temp / "file", "x");
-    const SavedGameFolder underFile(temp / "file" / "cloud", 1 << 20);
-    std::string error;
-    EXPECT_FALSE(underFile.Ensure(error));
-    EXPECT_FALSE(error.empty());
-
-    if (test::RunsAsHostRoot()) {
-        GTEST_SKIP() << "root writes into read-only folders";
+    struct Case {
+        const char* name;
+        std::filesystem::path folder;
+        WhenMissing whenMissing;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"under a file", temp / "file" / "cloud", WhenMissing::Create, "cannot create the folder"},
+        {"named and missing", temp / "absent", WhenMissing::Fail, "absent does not exist"},
+        {"named, a file", temp / "file", WhenMissing::Fail, "file is not a folder"},
+    };
+    for (const Case& c : cases) {
+        const SavedGameFolder folder(c.folder, 1 << 20, c.whenMissing);
+        std::string error;
+        EXPECT_FALSE(folder.Ensure(error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        error.clear();
+        EXPECT_FALSE(folder.Write("slot", Content("", 0, 0), error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
     }
+    EXPECT_FALSE(std::filesystem::exists(temp / "absent")) << "a named folder is never made";
+    const SavedGameFolder madeByDefault(temp / "made", 1 << 20);
+    std::string error;
+    EXPECT_TRUE(madeByDefault.Ensure(error)) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(temp / "made"));
+
     const SavedGameFolder readOnly(temp / "ro", 1 << 20);
     std::filesystem::create_directories(temp / "ro");
     std::filesystem::permissions(temp / "ro", std::filesystem::perms::owner_read |
                                                   std::filesystem::perms::owner_exec);
-    error.clear();
-    EXPECT_FALSE(readOnly.Write("slot", Content("", 0, 0), error));
-    EXPECT_FALSE(error.empty());
+    const auto refused = [&readOnly] {
+        std::string why;
+        return !readOnly.Write("slot", Content("", 0, 0), why) && !why.empty();
+    };
+    if (!test::RunsAsHostRoot()) {
+        EXPECT_TRUE(refused());
+        return;
+    }
+#if GTEST_HAS_DEATH_TEST
+    // Root writes into read-only folders: the write is tried by a child
+    // process that has given up root for an ordinary user.
+    constexpr uid_t kNobody = 65534;
+    EXPECT_EXIT(
+        {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+                std::_Exit(2);
+            }
+            std::_Exit(refused() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+#else
+    GTEST_SKIP() << "root writes into read-only folders";
+#endif
 }
 
 } // namespace
