@@ -79,6 +79,11 @@ TEST_F(GoalsE2eTest, ATapMissionIsFinishedByTappingCollectedAndReplacedASecondLa
     EXPECT_TRUE(kind == 1 || kind == 2 || kind == 5) << "not the kinds the other slots hold";
     EXPECT_EQ(StateRules::Balance(next), StateRules::Balance(collected)) << "paid once";
     ExpectLabelReads(Shot("missions-next.png"), "MissionTitle0", made["missionTitle"]);
+
+    // The missions button's badge marks a done mission until its slot is made anew.
+    EXPECT_LT(BadgeShown(Shot("missions-no-badge.png"), "MissionBadge"), 0.1);
+    EXPECT_GT(BadgeShown(Shot("missions-badge.png"), "MissionBadge"), 0.4);
+    EXPECT_LT(BadgeShown(Shot("missions-badge-gone.png"), "MissionBadge"), 0.1);
 }
 
 TEST_F(GoalsE2eTest, AMissionSkippedThroughAWatchedAdIsPaidAndReplacedASecondLater) {
@@ -119,6 +124,42 @@ TEST_F(GoalsE2eTest, AMissionSkippedThroughAWatchedAdIsPaidAndReplacedASecondLat
         << "an ad closed early skips nothing";
     EXPECT_EQ(early["gameInfo"]["TaskPoints"], 10);
     EXPECT_EQ(early["gameInfo"]["adCounter"], 1);
+}
+
+TEST_F(GoalsE2eTest, ABrokenMissionListIsRepairedAtStartAndItsSlotsMadeAnew) {
+    const nlohmann::json stored = FoundAndStore([](nlohmann::json& s) {
+        PastFirstReset(s);
+        s["gameInfo"]["totalCash"] = StateRules::Big(98765);
+        SetMission(s, 0, 1, "clickToComplete", 500, 400, "Tap 500 times!");
+        s["gameInfo"]["missionList"][0]["clickThatPlayerHas"] = 120;
+        SetMission(s, 1, 3, "upgradeToComplete", 6, 300, "Buy 6 upgrades!");
+        s["gameInfo"]["missionList"][1]["missionType"] = 42; // no such kind
+        s["gameInfo"]["missionList"].erase(2);               // and a slot missing
+    });
+    ExpectRan(game.PlayText("frames 2\nclick MissionsButton\nframes 2\n"
+                            "state repaired.json\nscreenshot repaired.png\n"));
+    const std::string log = GameWorkspace::ReadFile(game.dataFolder() / "tessivane.log");
+    for (const char* repair :
+         {"slot 1 cleared (unknown kind 42)", "1 missing slot(s) added empty"}) {
+        EXPECT_NE(log.find(repair), std::string::npos) << repair << " is not in the log:\n" << log;
+    }
+    const nlohmann::json repaired = game.State("repaired.json");
+    const nlohmann::json& missions = repaired["gameInfo"]["missionList"];
+    ASSERT_EQ(missions.size(), 3U);
+    EXPECT_EQ(missions[0]["missionTitle"], "Tap 500 times!");
+    EXPECT_EQ(missions[0]["clickThatPlayerHas"], 120) << "the sound slot is kept";
+    const Screenshot shot = Shot("repaired.png");
+    for (int slot = 0; slot < 3; ++slot) {
+        const int kind = missions[slot]["missionType"];
+        EXPECT_TRUE(kind >= 1 && kind <= 6) << "slot " << slot << " holds kind " << kind;
+        ExpectLabelReads(shot, "MissionTitle" + std::to_string(slot),
+                         missions[slot]["missionTitle"].get<std::string>());
+    }
+    // Nothing else of the state is lost.
+    EXPECT_GE(StateRules::Balance(repaired), 98765);
+    EXPECT_EQ(repaired["gameInfo"]["PlayerName"], stored["gameInfo"]["PlayerName"]);
+    EXPECT_EQ(repaired["floorInfo"]["CompanyName"], stored["floorInfo"]["CompanyName"]);
+    EXPECT_EQ(repaired["gameInfo"]["resetCount"], 1);
 }
 
 TEST_F(GoalsE2eTest, AResetRestartsTheFranchiseCyclesKeepsTheirLevelsAndTheMissions) {

@@ -10,6 +10,8 @@
 #include "scene/PlatformServices.hpp"
 #include "services/AdsManager.hpp"
 #include "services/NotificationHandler.hpp"
+#include "services/PlayService.hpp"
+#include "state/save/GameDataRecordWriter.hpp"
 #include "support/SceneHarness.hpp"
 #include "ui/MenuHandler.hpp"
 
@@ -185,6 +187,39 @@ TEST_F(ServicesSceneTest, TheNewFloorBadgeFollowsTheConstruction) {
     Object("BuildingButton")->SetActive(true);
     ASSERT_TRUE(main->Press("BuildingButton"));
     EXPECT_FALSE(badge->activeSelf()) << "opening the construction hides it";
+}
+
+TEST_F(ServicesSceneTest, ACloudLoadWithABrokenMissionListOpensThreeMissions) {
+    GameData loaded = GameData::ToCloudData();
+    loaded.gameInfo.tutorialFinised = true;
+    loaded.gameInfo.PlayerName = "Ada";
+    loaded.gameInfo.totalCash = BigInt(4321);
+    loaded.gameInfo.missionList = std::make_shared<std::vector<MissionInfo>>(2);
+    MissionInfo& kept = (*loaded.gameInfo.missionList)[0];
+    kept.missionType = 1;
+    kept.tierIndex = 1;
+    kept.rewardIndex = 1;
+    kept.clickThatPlayerHas = 7;
+    kept.clickToComplete = 300;
+    kept.cashReward = BigInt(50);
+    kept.missionTitle = "Tap 300 times!";
+    (*loaded.gameInfo.missionList)[1].missionType = 42; // no such kind
+    ASSERT_TRUE(main->parts().playService->ProcessCloudData(GameDataRecordWriter().Write(loaded)));
+
+    const GameInformation& info = GameData::dataInstance().gameInfo;
+    ASSERT_EQ(info.missionList->size(), 3U);
+    EXPECT_EQ((*info.missionList)[0].clickThatPlayerHas, 7) << "a sound slot is kept";
+    EXPECT_EQ((*info.missionList)[0].missionTitle, "Tap 300 times!");
+    for (std::size_t slot = 1; slot < 3; ++slot) {
+        const MissionInfo& made = (*info.missionList)[slot];
+        EXPECT_GE(made.missionType, 2) << "slot " << slot << " holds a new mission";
+        EXPECT_LE(made.missionType, 6) << "slot " << slot;
+        EXPECT_FALSE(made.missionTitle.value_or("").empty()) << "slot " << slot;
+    }
+    EXPECT_EQ(info.totalCash, BigInt(4321)) << "nothing else is lost";
+    EXPECT_EQ(info.PlayerName, "Ada");
+    EXPECT_TRUE(h.Logged(LogLevel::Warning, "slot 1 cleared (unknown kind 42)"));
+    EXPECT_TRUE(h.Logged(LogLevel::Warning, "1 missing slot(s) added empty"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "economy/GameManager.hpp"
 #include "engine/Button.hpp"
 #include "engine/Text.hpp"
+#include "goals/MissionHandler.hpp"
 #include "growth/Timer.hpp"
 #include "platform/AchievementsScreen.hpp"
 #include "platform/HouseAdPanel.hpp"
@@ -149,7 +150,12 @@ std::vector<SceneNode> ServicesPanel::Nodes(const PanelContext& context) {
 
 void ServicesPanel::OnBuilt(const PanelContext& context) {
     SceneParts& parts = context.parts;
-    parts.playService->onStateReplaced = [&parts] { parts.gameManager->OnCloudStateLoaded(); };
+    parts.playService->onStateReplaced = [&parts] {
+        parts.gameManager->OnCloudStateLoaded();
+        if (parts.missions != nullptr) {
+            parts.missions->FillEmptySlots(); // slots a repair of the loaded record emptied
+        }
+    };
     parts.playService->onSignInChanged = [&parts] { parts.texts->CheckServiceLogin(); };
     parts.texts->CheckServiceLogin();
     if (parts.floorTimer != nullptr && !parts.floorTimer->hooks.newFloorNotification) {
