@@ -506,11 +506,15 @@ void PlayService::CaptureScreenshot() {
     const auto makeCover = [cover = &*m_cover] {
         return ScaledCover(*cover, kCoverWidth).EncodeToPNG();
     };
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
     try {
         m_coverJob = std::async(std::launch::async, makeCover);
     } catch (const std::system_error&) {
         m_coverPng = makeCover(); // no thread to spare: made here, at the frame's cost
     }
+#else
+    m_coverPng = makeCover(); // a build without threads makes it here, at the frame's cost
+#endif
     Debug::Log("Captured screen: Texture2D " + std::to_string(m_cover->width()) + "x" +
                std::to_string(m_cover->height()));
 }
