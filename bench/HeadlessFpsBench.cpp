@@ -48,6 +48,10 @@ public:
         m_main->Press("ProductButton1");
         m_runner->Frame();
         m_main->Press("ReadyButtonTwo");
+        // Past the first-run tutorial, as a returning player is: it closes
+        // at the next frame and the taps below reach the tap area.
+        GameData::dataInstance().gameInfo.tutorialFinised = true;
+        m_runner->Frame();
         if (screen == Screen::Idle) {
             m_runner->Frame();
             return;

@@ -139,7 +139,13 @@ void GameManager::AddClick() {
 // --- the full refresh ----------------------------------------------------------
 
 void GameManager::CheckEverything() {
-    FormulaCheck();
+    // The prices and the menu's texts follow the state they are computed
+    // from; the balance alone changes only what the buy buttons show.
+    const bool pricesCurrent = PricesCurrent();
+    if (!pricesCurrent) {
+        m_pricedFor.reset(); // until this refresh has run to its end
+        FormulaCheck();
+    }
     CallFadeBuy();
     FillBars();
     if (_textManager != nullptr) {
@@ -148,13 +154,53 @@ void GameManager::CheckEverything() {
         _textManager->FranchisePriceUpdate();
     }
     if (_upgradeScript != nullptr) {
-        _upgradeScript->MenuCheck();
+        if (pricesCurrent) {
+            _upgradeScript->MenuFillCheck();
+        } else {
+            _upgradeScript->MenuCheck();
+        }
+    }
+    if (!pricesCurrent) {
+        RememberPrices();
     }
     CanResetNewWay();
     CheckForStripes();
     if (_textManager != nullptr) {
         _textManager->RollCountUpdate();
     }
+}
+
+bool GameManager::PricesCurrent() const {
+    if (!m_pricedFor || _fManager == nullptr) {
+        return false;
+    }
+    // The prices kept by the rules are still the ones this refresh left
+    // (the rules' start-up zeroes them), and their inputs are unchanged.
+    const FormulaManager& rules = *_fManager;
+    const std::array<const BigInt*, kKeptPrices> kept = KeptPrices(rules);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (!kept.at(i)->SameObject(m_pricesLeft.at(i))) {
+            return false;
+        }
+    }
+    return *m_pricedFor == PriceInputs::Read(gd, rules);
+}
+
+void GameManager::RememberPrices() {
+    if (_fManager == nullptr || _upgradeScript == nullptr) {
+        return; // nothing priced: refresh in full every time
+    }
+    const std::array<const BigInt*, kKeptPrices> kept = KeptPrices(*_fManager);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        m_pricesLeft.at(i) = *kept.at(i);
+    }
+    m_pricedFor = PriceInputs::Read(gd, *_fManager);
+}
+
+std::array<const BigInt*, GameManager::kKeptPrices>
+GameManager::KeptPrices(const FormulaManager& rules) {
+    return {&rules.canUpManual,        &rules.canUpAuto,  &rules.canUpMarketing,
+            &rules.canUpOfflineIncome, &rules.canUpLevel, &rules.canUpBoxPrice};
 }
 
 void GameManager::FormulaCheck() {

@@ -20,12 +20,15 @@
 // through `later`: each entry stays empty until the scene wires that part,
 // and an empty entry is skipped.
 
+#include "economy/PriceInputs.hpp"
 #include "engine/Component.hpp"
 #include "numbers/BigInt.hpp"
 #include "state/GameData.hpp"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace tessivane {
 
@@ -160,6 +163,11 @@ public:
     bool skipMission() const { return _skipMission; }
 
 private:
+    static constexpr std::size_t kKeptPrices = 6;
+    // The prices the rules keep, which the buy buttons are faded by.
+    static std::array<const BigInt*, kKeptPrices> KeptPrices(const FormulaManager& rules);
+    bool PricesCurrent() const;
+    void RememberPrices();
     void FadeBuyButton(const BigInt& price, CanvasGroup* group, bool isMax) const;
     void FadeLevelButton(const BigInt& price, CanvasGroup* group) const;
     void TryLogin();
@@ -174,6 +182,10 @@ private:
     bool _tempBonus = false;
     bool _skipMission = false;
     bool _canReset = false;
+    // What the prices and menu texts on screen were computed from, and the
+    // prices the rules kept then; empty until a full refresh has completed.
+    std::optional<PriceInputs> m_pricedFor;
+    std::array<BigInt, kKeptPrices> m_pricesLeft;
 };
 
 } // namespace tessivane

@@ -290,6 +290,10 @@ void UpgradeScript::MenuCheck() {
                                      _boxPriceResetFormula, _discountResetFormula);
         texts.ProfitTextChange();
     }
+    MenuFillCheck();
+}
+
+void UpgradeScript::MenuFillCheck() {
     if (_autoProduction != nullptr) {
         _autoProduction->CheckFillValue();
     }

@@ -74,6 +74,9 @@ public:
     void VisualUnlock(std::int32_t whichToUnlock);
     void ResetCounter();
     void MenuCheck();
+    // The part of MenuCheck that does not depend on the prices: the
+    // production bar's fill speed.
+    void MenuFillCheck();
     // Cycle time in seconds of sales-speed step `timeUpRef`.
     float TimeChange(std::int32_t timeUpRef) const;
 
