@@ -15,6 +15,7 @@
 #include "engine/Text.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -126,7 +127,7 @@ void SceneRenderer::Draw(const Scene& scene, const CanvasView& view) {
     m_hitTargets.clear();
     m_list.Clear();
     for (GameObject* root : scene.roots()) {
-        DrawObject(*root, 1.0f);
+        DrawObject(*root, 1.0f, GameObject::CanvasPlacement());
     }
     const PixelRect& area = view.area();
     const PixelBox canvas{static_cast<int>(area.x), static_cast<int>(area.y),
@@ -148,12 +149,16 @@ void SceneRenderer::Draw(const Scene& scene, const CanvasView& view) {
     std::swap(m_list, m_previous);
     m_hasPrevious = true;
     m_cache.EndFrame();
-    if (++m_frames % 600 == 0) {
-        m_bestFit.clear();
+    if (++m_frames % kBestFitKeptFrames == 0) {
+        // Sizes of texts no longer shown go; the ones still drawn stay.
+        std::erase_if(m_bestFit, [this](const auto& entry) {
+            return m_frames - entry.second.lastUsed > kBestFitKeptFrames;
+        });
     }
 }
 
-void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
+void SceneRenderer::DrawObject(GameObject& object, float parentAlpha,
+                               const GameObject::Placement& outer) {
     if (!object.activeInHierarchy() || object.destroyed()) {
         return;
     }
@@ -165,24 +170,29 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
     if (const auto* button = object.GetComponent<Button>(); button && !button->interactable) {
         alpha *= kDisabledButtonAlpha;
     }
-    const Rect canvasRect = object.CanvasRect();
+    const GameObject::Placement placement = object.PlacementIn(outer);
+    const Rect canvasRect = placement.CanvasRect();
     const PixelRect area = m_view->CanvasToPixel(canvasRect);
     if (alpha > 0.0f) {
         for (const auto& component : object.components()) {
             if (!component->enabled) {
                 continue;
             }
-            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                DrawImage(*image, area, alpha);
-            } else if (const auto* raw = dynamic_cast<const RawImage*>(component.get())) {
-                DrawRawImage(*raw, area, alpha);
-            } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-                DrawText(*text, area, alpha, &object == m_focused, object.GetComponent<Outline>());
-            } else if (const auto* particles =
-                           dynamic_cast<const ParticleSystem*>(component.get())) {
-                DrawParticles(*particles, alpha);
-            } else if (const auto* field = dynamic_cast<const InputField*>(component.get())) {
-                DrawInputField(*field, area, alpha, &object == m_focused);
+            // The drawn component types are final: the exact type says what it is.
+            const Component* c = component.get();
+            const std::type_info& type = typeid(*c);
+            if (type == typeid(Image)) {
+                DrawImage(*static_cast<const Image*>(c), area, alpha);
+            } else if (type == typeid(RawImage)) {
+                DrawRawImage(*static_cast<const RawImage*>(c), area, alpha);
+            } else if (type == typeid(Text)) {
+                DrawText(*static_cast<const Text*>(c), area, alpha, &object == m_focused,
+                         object.GetComponent<Outline>());
+            } else if (type == typeid(ParticleSystem)) {
+                DrawParticles(*static_cast<const ParticleSystem*>(c), alpha);
+            } else if (type == typeid(InputField)) {
+                DrawInputField(*static_cast<const InputField*>(c), area, alpha,
+                               &object == m_focused);
             }
         }
         if (&object == m_pressed) {
@@ -191,39 +201,50 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha) {
     }
     RecordHitTarget(object, canvasRect);
     for (GameObject* child : object.children()) {
-        DrawObject(*child, alpha);
+        DrawObject(*child, alpha, placement);
     }
 }
 
 void SceneRenderer::CollectHitTargets(const Scene& scene) {
     m_hitTargets.clear();
     for (GameObject* root : scene.roots()) {
-        CollectHitTargets(*root);
+        CollectHitTargets(*root, GameObject::CanvasPlacement());
     }
 }
 
 // The walk of DrawObject, recording what it records.
-void SceneRenderer::CollectHitTargets(GameObject& object) {
+void SceneRenderer::CollectHitTargets(GameObject& object, const GameObject::Placement& outer) {
     if (!object.activeInHierarchy() || object.destroyed()) {
         return;
     }
-    // Only a target's place is worked out: most objects are none.
+    // Each object is placed once, from its parent's placement.
+    const GameObject::Placement placement = object.PlacementIn(outer);
     if (IsHitTarget(object)) {
-        m_hitTargets.push_back({&object, object.CanvasRect()});
+        m_hitTargets.push_back({&object, placement.CanvasRect()});
     }
     for (GameObject* child : object.children()) {
-        CollectHitTargets(*child);
+        CollectHitTargets(*child, placement);
     }
 }
 
 bool SceneRenderer::IsHitTarget(const GameObject& object) {
-    const auto* image = object.GetComponent<Image>();
-    if (image != nullptr && image->enabled && image->raycastTarget) {
-        return true; // it blocks what lies below
+    // One look at each component (the control types are final, so their
+    // exact type says what they are): the first Image blocks what lies
+    // below when it takes rays, any control takes a press.
+    const Image* image = nullptr;
+    for (const auto& owned : object.components()) {
+        const Component* component = owned.get();
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(Image)) {
+            if (image == nullptr) {
+                image = static_cast<const Image*>(component);
+            }
+        } else if (type == typeid(Button) || type == typeid(Slider) || type == typeid(Scrollbar) ||
+                   type == typeid(InputField)) {
+            return true;
+        }
     }
-    return object.GetComponent<Button>() != nullptr || object.GetComponent<Slider>() != nullptr ||
-           object.GetComponent<Scrollbar>() != nullptr ||
-           object.GetComponent<InputField>() != nullptr;
+    return image != nullptr && image->enabled && image->raycastTarget;
 }
 
 void SceneRenderer::RecordHitTarget(GameObject& object, const Rect& canvasRect) {
@@ -417,7 +438,8 @@ int SceneRenderer::BestFitSize(const Text& text, const PixelRect& area) {
                       std::to_string(text.resizeTextMinSize) + "-" +
                       std::to_string(text.resizeTextMaxSize) + "|" + text.text;
     if (auto found = m_bestFit.find(key); found != m_bestFit.end()) {
-        return found->second;
+        found->second.lastUsed = m_frames;
+        return found->second.size;
     }
     int low = std::max(1, static_cast<int>(static_cast<float>(text.resizeTextMinSize) * scale));
     int high = std::max(low, static_cast<int>(static_cast<float>(text.resizeTextMaxSize) * scale));
@@ -432,7 +454,7 @@ int SceneRenderer::BestFitSize(const Text& text, const PixelRect& area) {
             high = middle - 1;
         }
     }
-    m_bestFit.emplace(std::move(key), low);
+    m_bestFit.emplace(std::move(key), BestFit{low, m_frames});
     return low;
 }
 

@@ -12,15 +12,17 @@
 #include "client/DisplayList.hpp"
 #include "client/DrawTarget.hpp"
 #include "client/TextureSource.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Rect.hpp"
 #include "engine/TextAnchor.hpp"
 
+#include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace tessivane {
 
-class GameObject;
 class Image;
 class InputField;
 class Outline;
@@ -57,7 +59,8 @@ public:
     void SetFocused(const GameObject* object) noexcept { m_focused = object; }
 
 private:
-    void DrawObject(GameObject& object, float parentAlpha);
+    // `outer`: where the parent lies (each object is placed once per walk).
+    void DrawObject(GameObject& object, float parentAlpha, const GameObject::Placement& outer);
     void DrawImage(const Image& image, const PixelRect& area, float alpha);
     void DrawSolid(const Image& image, const PixelRect& area, Rgba colour);
     void DrawGlyph(const Image& image, const PixelRect& area, Rgba colour, float rotation);
@@ -75,7 +78,7 @@ private:
     // It takes a press (a control) or hides what lies below it.
     static bool IsHitTarget(const GameObject& object);
     void RecordHitTarget(GameObject& object, const Rect& canvasRect);
-    void CollectHitTargets(GameObject& object);
+    void CollectHitTargets(GameObject& object, const GameObject::Placement& outer);
     int BestFitSize(const Text& text, const PixelRect& area);
 
     DrawTarget& m_target;
@@ -84,7 +87,13 @@ private:
     std::vector<HitTarget> m_hitTargets;
     const GameObject* m_pressed = nullptr;
     const GameObject* m_focused = nullptr;
-    std::unordered_map<std::string, int> m_bestFit;
+    // Best-fit font sizes by text and box, kept while the text is drawn.
+    struct BestFit {
+        int size = 0;
+        std::uint64_t lastUsed = 0; // the frame it was last drawn in
+    };
+    static constexpr std::uint64_t kBestFitKeptFrames = 600;
+    std::unordered_map<std::string, BestFit> m_bestFit;
     DisplayList m_list;
     DisplayList m_previous;
     bool m_incremental = false;

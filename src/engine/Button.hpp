@@ -9,7 +9,7 @@
 
 namespace tessivane {
 
-class Button : public Component {
+class Button final : public Component {
 public:
     bool interactable = true;
     Event<> onClick;

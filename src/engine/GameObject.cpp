@@ -9,12 +9,6 @@
 
 namespace tessivane {
 
-struct GameObject::Placement {
-    Rect rect;     // own rectangle in the own (unscaled) coordinates
-    Vector2 scale; // own coordinates -> canvas: p * scale + offset
-    Vector2 offset;
-};
-
 GameObject::GameObject(Scene& scene, std::string objectName)
     : name(std::move(objectName)), m_scene(&scene) {}
 
@@ -119,12 +113,21 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     return nullptr;
 }
 
+GameObject::Placement GameObject::CanvasPlacement() {
+    return {Canvas::rect(), Vector2::one(), Vector2::zero()};
+}
+
 GameObject::Placement GameObject::ResolvePlacement() const {
     if (transform.worldSpace) {
         return WorldPlacement();
     }
-    const Placement outer = m_parent ? m_parent->ResolvePlacement()
-                                     : Placement{Canvas::rect(), Vector2::one(), Vector2::zero()};
+    return PlacementIn(m_parent ? m_parent->ResolvePlacement() : CanvasPlacement());
+}
+
+GameObject::Placement GameObject::PlacementIn(const Placement& outer) const {
+    if (transform.worldSpace) {
+        return WorldPlacement();
+    }
     const Vector2 pivot = transform.PivotIn(outer.rect);
     const Vector2 ownScale{transform.localScale.x, transform.localScale.y};
     Placement placement;
@@ -152,9 +155,12 @@ GameObject::Placement GameObject::WorldPlacement() const {
 }
 
 Rect GameObject::CanvasRect() const {
-    const Placement placement = ResolvePlacement();
-    const Vector2 a = Vector2::Scale(placement.rect.min(), placement.scale) + placement.offset;
-    const Vector2 b = Vector2::Scale(placement.rect.max(), placement.scale) + placement.offset;
+    return ResolvePlacement().CanvasRect();
+}
+
+Rect GameObject::Placement::CanvasRect() const {
+    const Vector2 a = Vector2::Scale(rect.min(), scale) + offset;
+    const Vector2 b = Vector2::Scale(rect.max(), scale) + offset;
     const Vector2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
     const Vector2 high{std::max(a.x, b.x), std::max(a.y, b.y)};
     return {low.x, low.y, high.x - low.x, high.y - low.y};

@@ -65,6 +65,20 @@ public:
     // The own rectangle on the canvas (canvas units, origin at the canvas
     // centre), with the anchors, pivots and scales of all ancestors applied.
     Rect CanvasRect() const;
+    // Where an object lies on the canvas, as its children need it: the own
+    // rectangle in own (unscaled) coordinates, and the map from those to
+    // the canvas, p * scale + offset.
+    struct Placement {
+        Rect rect;
+        Vector2 scale;
+        Vector2 offset;
+        Rect CanvasRect() const;
+    };
+    // The canvas itself, the parent of the roots.
+    static Placement CanvasPlacement();
+    // The own placement under a parent placed at `outer`. A walk down the
+    // tree places each object once this way instead of climbing to the root.
+    Placement PlacementIn(const Placement& outer) const;
 
     // --- components ---
     template <typename T, typename... Args>
@@ -94,7 +108,6 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
     void RefreshActiveInHierarchy();
-    struct Placement;
     Placement ResolvePlacement() const;
     Placement WorldPlacement() const;
 

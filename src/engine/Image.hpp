@@ -9,7 +9,7 @@
 
 namespace tessivane {
 
-class Image : public Component {
+class Image final : public Component {
 public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };

@@ -13,7 +13,7 @@
 
 namespace tessivane {
 
-class InputField : public Component {
+class InputField final : public Component {
 public:
     std::size_t characterLimit = 0;
     bool interactable = true;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace tessivane {
 
@@ -435,11 +434,21 @@ void Scene::FreeDestroyed() {
                                siblings.end());
             }
         }
-        const std::unordered_set<const GameObject*> freed(doomed.begin(), doomed.end());
-        m_objects.erase(
-            std::remove_if(m_objects.begin(), m_objects.end(),
-                           [&freed](const auto& object) { return freed.count(object.get()) != 0; }),
-            m_objects.end());
+        // `doomed` is in creation order, as m_objects is: one pass frees them.
+        std::size_t kept = 0;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < m_objects.size(); ++i) {
+            if (next < doomed.size() && m_objects[i].get() == doomed[next]) {
+                ++next;
+                m_objects[i].reset();
+            } else {
+                if (kept != i) {
+                    m_objects[kept] = std::move(m_objects[i]);
+                }
+                ++kept;
+            }
+        }
+        m_objects.resize(kept);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace tessivane {
 
-class Scrollbar : public Component {
+class Scrollbar final : public Component {
 public:
     int numberOfSteps = 0; // 0: continuous
     bool interactable = true;

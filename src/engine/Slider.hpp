@@ -9,7 +9,7 @@
 
 namespace tessivane {
 
-class Slider : public Component {
+class Slider final : public Component {
 public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
