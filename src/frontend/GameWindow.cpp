@@ -4,6 +4,7 @@
 #include "engine/AudioEvents.hpp"
 #include "engine/AudioSource.hpp"
 #include "engine/Clipboard.hpp"
+#include "engine/Debug.hpp"
 #include "engine/Input.hpp"
 #include "engine/KeyCode.hpp"
 #include "engine/Scene.hpp"
@@ -27,17 +28,18 @@ GameWindow::GameWindow(Scene& scene, FrontendHooks hooks, std::unique_ptr<AudioM
         throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The game draws in software, as the headless runs do, and presents
+    // straight to the window: without a GPU, a GL context for presenting
+    // alone (Mesa's software GL) costs about 100 MB and a slower start.
+    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_window.reset(SDL_CreateWindow("Tessivane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.width, options.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!m_window) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
-    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1,
-                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!m_renderer) {
-        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!m_renderer) {
         throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     }
@@ -226,6 +228,10 @@ void GameWindow::Run() {
         }
         m_view->Draw(m_scene);
         SDL_RenderPresent(m_renderer.get());
+        if (!m_shownOnce) {
+            m_shownOnce = true;
+            Debug::Log("Window: first frame shown.");
+        }
         const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         const double budget = 1.0 / fps;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<AudioDevice> m_device;
     bool m_running = true;
     bool m_paused = false;
+    bool m_shownOnce = false; // the first frame has been presented (and logged)
 };
 
 } // namespace tessivane
