@@ -188,49 +188,65 @@ bool DisplayList::Same(const Command& mine, const DisplayList& other, const Comm
 
 std::vector<PixelBox> DisplayList::DamageSince(const DisplayList& previous) const {
     // The commands both lists open with, in the same places, match one to
-    // one (each is the first unmatched old command like it): a frame in
-    // which nothing changed is done here, without building the tables.
+    // one, and so do the commands both close with: a frame in which nothing
+    // changed is done here, and one in which a few things changed leaves
+    // only the commands between to match.
+    const std::size_t count = m_commands.size();
+    const std::size_t oldCount = previous.m_commands.size();
     std::size_t same = 0;
-    const std::size_t both = std::min(m_commands.size(), previous.m_commands.size());
+    const std::size_t both = std::min(count, oldCount);
     while (same < both && Same(m_commands[same], previous, previous.m_commands[same])) {
         ++same;
     }
-    if (same == m_commands.size() && same == previous.m_commands.size()) {
+    if (same == count && same == oldCount) {
         return {};
     }
-    // The other old commands by hash, in drawing order; each can match once.
-    std::unordered_map<std::size_t, std::vector<std::size_t>> byHash;
-    for (std::size_t i = same; i < previous.m_commands.size(); ++i) {
-        byHash[previous.m_commands[i].hash].push_back(i);
+    std::size_t tail = 0;
+    while (same + tail < both &&
+           Same(m_commands[count - 1 - tail], previous, previous.m_commands[oldCount - 1 - tail])) {
+        ++tail;
     }
-    std::unordered_map<std::size_t, std::size_t> taken;
-    std::vector<bool> matched(previous.m_commands.size(), false);
-    std::fill_n(matched.begin(), same, true);
+    const std::size_t end = count - tail;
+    const std::size_t oldEnd = oldCount - tail;
+    // The other old commands by hash, in drawing order within a hash; each
+    // can match once, the first unmatched one like it.
+    std::vector<std::pair<std::size_t, std::size_t>> byHash; // (hash, old index)
+    byHash.reserve(oldEnd - same);
+    for (std::size_t i = same; i < oldEnd; ++i) {
+        byHash.emplace_back(previous.m_commands[i].hash, i);
+    }
+    std::sort(byHash.begin(), byHash.end());
+    std::vector<std::size_t> taken(byHash.size(), 0); // by the first entry of a hash
+    std::vector<bool> matched(oldEnd - same, false);
     std::vector<PixelBox> damage;
     std::size_t lastMatched = same == 0 ? 0 : same - 1;
     bool anyMatched = same > 0;
-    for (std::size_t index = same; index < m_commands.size(); ++index) {
+    for (std::size_t index = same; index < end; ++index) {
         const Command& command = m_commands[index];
-        const auto found = byHash.find(command.hash);
-        std::size_t& next = taken[command.hash];
-        if (found != byHash.end() && next < found->second.size()) {
-            const std::size_t old = found->second[next];
-            if (Same(command, previous, previous.m_commands[old])) {
-                ++next;
-                matched[old] = true;
-                // Drawn in another order than before: what it covers changed.
-                if (anyMatched && old < lastMatched) {
-                    damage.push_back(command.bounds);
+        const auto first = std::lower_bound(byHash.begin(), byHash.end(),
+                                            std::pair<std::size_t, std::size_t>{command.hash, 0});
+        if (first != byHash.end() && first->first == command.hash) {
+            const auto group = static_cast<std::size_t>(first - byHash.begin());
+            std::size_t& next = taken[group];
+            if (group + next < byHash.size() && byHash[group + next].first == command.hash) {
+                const std::size_t old = byHash[group + next].second;
+                if (Same(command, previous, previous.m_commands[old])) {
+                    ++next;
+                    matched[old - same] = true;
+                    // Drawn in another order than before: what it covers changed.
+                    if (anyMatched && old < lastMatched) {
+                        damage.push_back(command.bounds);
+                    }
+                    lastMatched = std::max(lastMatched, old);
+                    anyMatched = true;
+                    continue;
                 }
-                lastMatched = std::max(lastMatched, old);
-                anyMatched = true;
-                continue;
             }
         }
         damage.push_back(command.bounds);
     }
-    for (std::size_t i = 0; i < previous.m_commands.size(); ++i) {
-        if (!matched[i]) {
+    for (std::size_t i = same; i < oldEnd; ++i) {
+        if (!matched[i - same]) {
             damage.push_back(previous.m_commands[i].bounds);
         }
     }

@@ -8,7 +8,7 @@
 
 namespace tessivane {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1.0f;
     bool interactable = true;

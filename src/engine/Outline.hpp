@@ -11,7 +11,7 @@
 
 namespace tessivane {
 
-class Outline : public Component {
+class Outline final : public Component {
 public:
     Color effectColor = Color(0.0f, 0.0f, 0.0f, 0.5f);
     Vector2 effectDistance{1.0f, -1.0f}; // canvas units

@@ -16,7 +16,7 @@
 
 namespace tessivane {
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     float duration = 1.0f;
     bool loop = false;

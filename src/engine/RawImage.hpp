@@ -11,7 +11,7 @@
 
 namespace tessivane {
 
-class RawImage : public Component {
+class RawImage final : public Component {
 public:
     std::string texture; // the texture's name
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};

@@ -11,7 +11,7 @@
 
 namespace tessivane {
 
-class Text : public Component {
+class Text final : public Component {
 public:
     Text() = default;
     explicit Text(std::string initial) : text(std::move(initial)) {}
