@@ -15,10 +15,10 @@
 #include "engine/Text.hpp"
 
 #include <algorithm>
-#include <typeinfo>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 namespace tessivane {
 

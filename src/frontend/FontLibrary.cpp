@@ -6,22 +6,6 @@
 
 namespace tessivane {
 
-namespace {
-
-SdlPtr<TTF_Font> OpenAt(const std::filesystem::path& path, int size) {
-    SdlPtr<TTF_Font> font(TTF_OpenFont(path.c_str(), size));
-    if (!font) {
-        throw std::runtime_error("cannot open font " + path.string() + ": " + TTF_GetError());
-    }
-    return font;
-}
-
-SdlPtr<TTF_Font> Open(const std::string& fileName, int size) {
-    return OpenAt(FontLibrary::FindFont(fileName), size);
-}
-
-} // namespace
-
 std::filesystem::path FontLibrary::FindFont(const std::string& fileName) {
     static const std::array<const char*, 5> folders = {
         "/usr/share/fonts/truetype/dejavu",
@@ -42,9 +26,9 @@ std::filesystem::path FontLibrary::FindFont(const std::string& fileName) {
 }
 
 FontLibrary::FontLibrary()
-    : m_regularPath(FindFont("DejaVuSans.ttf")), m_boldPath(FindFont("DejaVuSans-Bold.ttf")),
-      m_fallbackPath(FindFont("DroidSansFallbackFull.ttf")),
-      m_emoji(Open("NotoColorEmoji.ttf", kEmojiStrike)) {
+    : m_regular(FindFont("DejaVuSans.ttf")), m_bold(FindFont("DejaVuSans-Bold.ttf")),
+      m_fallback(FindFont("DroidSansFallbackFull.ttf")),
+      m_emojiFile(FindFont("NotoColorEmoji.ttf")), m_emoji(m_emojiFile.Open(kEmojiStrike)) {
     Text(40, false); // fail now, not in the middle of a frame, if the fonts do not open
     Text(40, true);
 }
@@ -53,7 +37,7 @@ TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
     const int size = pixelSize < 1 ? 1 : pixelSize;
     SdlPtr<TTF_Font>& font = m_sized[{size, bold}];
     if (!font) {
-        font = OpenAt(bold ? m_boldPath : m_regularPath, size);
+        font = (bold ? m_bold : m_regular).Open(size);
     }
     return font.get();
 }
@@ -62,7 +46,7 @@ TTF_Font* FontLibrary::Fallback(int pixelSize) {
     const int size = pixelSize < 1 ? 1 : pixelSize;
     SdlPtr<TTF_Font>& font = m_fallbackSized[size];
     if (!font) {
-        font = OpenAt(m_fallbackPath, size);
+        font = m_fallback.Open(size);
     }
     return font.get();
 }

@@ -5,6 +5,7 @@
 // (Chinese, Japanese, Korean), Noto Color Emoji for pictures. The emoji font is a bitmap
 // font with one strike, so glyphs are rendered at that size and scaled.
 
+#include "frontend/FontFile.hpp"
 #include "frontend/SdlPtr.hpp"
 
 #include <filesystem>
@@ -33,9 +34,11 @@ public:
     static std::filesystem::path FindFont(const std::string& fileName);
 
 private:
-    std::filesystem::path m_regularPath;
-    std::filesystem::path m_boldPath;
-    std::filesystem::path m_fallbackPath;
+    // Each file is mapped once; its sizes are opened from it.
+    FontFile m_regular;
+    FontFile m_bold;
+    FontFile m_fallback;
+    FontFile m_emojiFile;
     std::map<int, SdlPtr<TTF_Font>> m_fallbackSized;
     std::map<std::pair<int, bool>, SdlPtr<TTF_Font>> m_sized;
     SdlPtr<TTF_Font> m_emoji;

@@ -89,11 +89,27 @@ int TextRasterizer::RunWidth(const Run& run, int pixelSize, bool bold) {
     return width;
 }
 
+int TextRasterizer::MeasuredWidth(const Run& run, int pixelSize, bool bold) {
+    std::string key = std::to_string(pixelSize);
+    key += bold ? 'b' : 'r';
+    key += run.picture ? 'p' : (run.fallback ? 'f' : 't');
+    key += run.text;
+    if (const auto found = m_measuredWidths.find(key); found != m_measuredWidths.end()) {
+        return found->second;
+    }
+    if (m_measuredWidths.size() >= kMeasuresKept) {
+        m_measuredWidths.clear();
+    }
+    const int width = RunWidth(run, pixelSize, bold);
+    m_measuredWidths.emplace(std::move(key), width);
+    return width;
+}
+
 void TextRasterizer::AppendWord(std::vector<Line>& lines, std::vector<Run> word, int spaceWidth,
                                 int wrapWidth, int pixelSize, bool bold) {
     int wordWidth = 0;
     for (Run& run : word) {
-        run.width = RunWidth(run, pixelSize, bold);
+        run.width = MeasuredWidth(run, pixelSize, bold);
         wordWidth += run.width;
     }
     Line& current = lines.back();

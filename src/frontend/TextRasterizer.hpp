@@ -9,8 +9,10 @@
 #include "frontend/FontLibrary.hpp"
 #include "frontend/SdlPtr.hpp"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tessivane {
@@ -49,8 +51,17 @@ private:
                     int pixelSize, bool bold);
     void DrawRun(SDL_Surface& target, const Run& run, int x, int y, int lineHeight,
                  const Request& request);
+    // The width of a run as the font measures it, kept: fitting a text to
+    // its box measures its words at several sizes, and a picture measured
+    // in the emoji font decodes its bitmap.
+    int MeasuredWidth(const Run& run, int pixelSize, bool bold);
+
+    // Entries kept before the measures start afresh (texts that change,
+    // such as the balance, would otherwise add words without end).
+    static constexpr std::size_t kMeasuresKept = 8192;
 
     FontLibrary& m_fonts;
+    std::unordered_map<std::string, int> m_measuredWidths; // by size, weight, font and text
 };
 
 } // namespace tessivane
