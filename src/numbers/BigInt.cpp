@@ -7,6 +7,7 @@
 #include "base/InvalidCastException.hpp"
 #include "base/OverflowException.hpp"
 #include "numbers/BigIntWords.hpp"
+#include "numbers/Carry.hpp"
 #include "numbers/Scratch.hpp"
 
 #include <algorithm>
@@ -63,19 +64,37 @@ void StorePair(uint32_t* words, uint64_t pair) {
     words[1] = static_cast<uint32_t>(pair >> 32);
 }
 
-// out[0 .. count) = a + b, sign-extended: two words at a time while both
-// operands have them, then word by word.
+// out[0 .. both) = a op b over the words both operands have, two words
+// (one 64-bit limb) at a time and four limbs a step, so that the carry or
+// borrow stays in the machine's flags from one limb to the next. Step is
+// carry::AddCarry or carry::SubtractBorrow; returns its last carry.
+template <unsigned char (*Step)(unsigned char, uint64_t, uint64_t, uint64_t*)>
+unsigned char CombinePairs(const View& a, const View& b, uint32_t* out, int32_t both) {
+    unsigned char carry = 0;
+    int32_t i = 0;
+    for (; i + 8 <= both; i += 8) {
+        std::array<uint64_t, 4> limbs{};
+        for (int32_t k = 0; k < 4; ++k) {
+            carry = Step(carry, LoadPair(a.data + i + 2 * k), LoadPair(b.data + i + 2 * k),
+                         &limbs[static_cast<std::size_t>(k)]);
+        }
+        for (int32_t k = 0; k < 4; ++k) {
+            StorePair(out + i + 2 * k, limbs[static_cast<std::size_t>(k)]);
+        }
+    }
+    for (; i < both; i += 2) {
+        uint64_t limb = 0;
+        carry = Step(carry, LoadPair(a.data + i), LoadPair(b.data + i), &limb);
+        StorePair(out + i, limb);
+    }
+    return carry;
+}
+
+// out[0 .. count) = a + b, sign-extended: by limbs while both operands have
+// them, then word by word.
 void AddWords(const View& a, const View& b, uint32_t* out, int32_t count) {
     const int32_t both = std::min(a.used, b.used) & ~1;
-    bool carry = false;
-    for (int32_t i = 0; i < both; i += 2) {
-        uint64_t sum = 0;
-        const bool c1 = __builtin_add_overflow(LoadPair(a.data + i), LoadPair(b.data + i), &sum);
-        const bool c2 = __builtin_add_overflow(sum, static_cast<uint64_t>(carry), &sum);
-        StorePair(out + i, sum);
-        carry = c1 || c2;
-    }
-    uint64_t wide = carry ? 1 : 0;
+    uint64_t wide = CombinePairs<carry::AddCarry>(a, b, out, both);
     for (int32_t i = both; i < count; ++i) {
         wide += static_cast<uint64_t>(a[i]) + b[i];
         out[i] = static_cast<uint32_t>(wide);
@@ -86,17 +105,7 @@ void AddWords(const View& a, const View& b, uint32_t* out, int32_t count) {
 // out[0 .. count) = a - b, sign-extended, as AddWords.
 void SubtractWords(const View& a, const View& b, uint32_t* out, int32_t count) {
     const int32_t both = std::min(a.used, b.used) & ~1;
-    bool borrow = false;
-    for (int32_t i = 0; i < both; i += 2) {
-        uint64_t difference = 0;
-        const bool b1 =
-            __builtin_sub_overflow(LoadPair(a.data + i), LoadPair(b.data + i), &difference);
-        const bool b2 =
-            __builtin_sub_overflow(difference, static_cast<uint64_t>(borrow), &difference);
-        StorePair(out + i, difference);
-        borrow = b1 || b2;
-    }
-    uint64_t owed = borrow ? 1 : 0;
+    uint64_t owed = CombinePairs<carry::SubtractBorrow>(a, b, out, both);
     for (int32_t i = both; i < count; ++i) {
         const uint64_t x = a[i];
         const uint64_t y = static_cast<uint64_t>(b[i]) + owed;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace tessivane::bigint_limbs {
 
@@ -502,15 +501,17 @@ Limbs FromWords(const uint32_t* words, std::size_t count) {
 }
 
 void ToWords(const Limb* limbs, std::size_t count, uint32_t* words, std::size_t wordCount) {
-    if constexpr (std::endian::native == std::endian::little) {
-        const std::size_t copied = std::min(wordCount, 2 * count);
-        std::memcpy(words, limbs, sizeof(uint32_t) * copied);
-        std::fill(words + copied, words + wordCount, 0u);
-        return;
+    // Limb by limb, as the words are mostly few (see Pack).
+    const std::size_t pairs = std::min(count, wordCount / 2);
+    for (std::size_t i = 0; i < pairs; ++i) {
+        words[2 * i] = static_cast<uint32_t>(limbs[i]);
+        words[2 * i + 1] = static_cast<uint32_t>(limbs[i] >> 32);
     }
-    for (std::size_t k = 0; k < wordCount; ++k) {
-        words[k] = k / 2 < count ? static_cast<uint32_t>(limbs[k / 2] >> (32 * (k & 1))) : 0u;
+    std::size_t k = 2 * pairs;
+    if (k < wordCount && pairs < count) {
+        words[k++] = static_cast<uint32_t>(limbs[pairs]);
     }
+    std::fill(words + k, words + wordCount, 0u);
 }
 
 int32_t Trimmed(const Limb* limbs, int32_t length) {

@@ -4,24 +4,16 @@
 #include "numbers/Scratch.hpp"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 namespace tessivane::bigint_words {
 
 namespace {
 
-// Pack 32-bit words into 64-bit limbs (the last limb zero-padded). On a
-// little-endian machine a limb is two words as they lie in memory.
+// Pack 32-bit words into 64-bit limbs (the last limb zero-padded), limb by
+// limb: the operands are mostly a few limbs long, where a loop the compiler
+// sees through is faster than a call to copy memory.
 void Pack(const uint32_t* words, int32_t count, uint64_t* limbs) {
     const int32_t pairs = count / 2;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(limbs, words, sizeof(uint64_t) * static_cast<std::size_t>(pairs));
-        if ((count & 1) != 0) {
-            limbs[pairs] = words[count - 1];
-        }
-        return;
-    }
     for (int32_t i = 0; i < pairs; ++i) {
         const std::size_t low = 2 * static_cast<std::size_t>(i);
         limbs[i] =
