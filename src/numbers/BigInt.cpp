@@ -6,11 +6,13 @@
 #include "base/IndexOutOfRangeException.hpp"
 #include "base/InvalidCastException.hpp"
 #include "base/OverflowException.hpp"
+#include "numbers/BigIntLimbs.hpp"
 #include "numbers/BigIntWords.hpp"
 #include "numbers/Carry.hpp"
 #include "numbers/Scratch.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -369,6 +371,28 @@ void DivideSingleWord(const Magnitude& dividend, uint32_t divisor, BigInt* quoti
     }
 }
 
+// A dividend of two to four words by a divisor of two (top word not zero),
+// read as machine integers: the quotient of a 128-bit value by a 64-bit
+// one, in two division steps. q gets nu - 1 words, r two.
+void DivideByOneLimb(const uint32_t* u, int32_t nu, const uint32_t* v, uint32_t* q, uint32_t* r) {
+    std::array<uint32_t, 4> padded{};
+    std::copy_n(u, nu, padded.begin());
+    const uint64_t d = LoadPair(v);
+    const uint64_t high = LoadPair(padded.data() + 2);
+    uint64_t rest = 0;
+    const uint64_t low = bigint_limbs::DivideWide(high % d, LoadPair(padded.data()), d, &rest);
+    if (q != nullptr) {
+        // The quotient is below 2^(32 (nu - 1)) as the divisor is at least 2^32.
+        std::array<uint32_t, 4> words{};
+        StorePair(words.data(), low);
+        StorePair(words.data() + 2, high / d);
+        std::copy_n(words.begin(), nu - 1, q);
+    }
+    if (r != nullptr) {
+        StorePair(r, rest);
+    }
+}
+
 void DivideLong(const Magnitude& dividend, const Magnitude& divisor, BigInt* quotient,
                 BigInt* remainder) {
     const int32_t nu = dividend.Significant();
@@ -393,6 +417,8 @@ void DivideLong(const Magnitude& dividend, const Magnitude& divisor, BigInt* quo
         if (rWords != nullptr) {
             rWords[0] = rest;
         }
+    } else if (nv == 2 && nu <= 4) {
+        DivideByOneLimb(dividend.Words(), nu, divisor.Words(), qWords, rWords);
     } else {
         words::DivideLong(dividend.Words(), nu, divisor.Words(), nv, qWords, rWords);
     }

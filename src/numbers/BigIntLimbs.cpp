@@ -616,6 +616,10 @@ void DivideSchoolbook(const Limb* u, int32_t lu, const Limb* v, int32_t lv, Limb
     }
 }
 
+Limb DivideWide(Limb hi, Limb lo, Limb d, Limb* rest) {
+    return Divide128(hi, lo, d, rest);
+}
+
 void Divide(const Limb* u, int32_t lu, const Limb* v, int32_t lv, Limb* q, Limb* r) {
     if (lv == 1) {
         Limb rest = 0;

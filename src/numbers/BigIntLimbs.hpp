@@ -36,6 +36,9 @@ int32_t Trimmed(const Limb* limbs, int32_t length);
 // out[0 .. na + nb) = a * b (out must not overlap a or b).
 void Multiply(const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* out);
 
+// (hi:lo) / d for hi < d, so that the quotient fits one limb; *rest gets
+// the remainder.
+Limb DivideWide(Limb hi, Limb lo, Limb d, Limb* rest);
 // Knuth's long division: u (lu limbs) by v (lv >= 2 limbs, top limb not
 // zero, lu >= lv); q gets lu - lv + 1 limbs, r lv limbs.
 void DivideSchoolbook(const Limb* u, int32_t lu, const Limb* v, int32_t lv, Limb* q, Limb* r);
