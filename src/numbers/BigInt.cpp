@@ -517,8 +517,12 @@ BigInt::BigInt(DigitsArray digits) {
     m_value = std::move(value);
 }
 
-BigInt::Builder::Builder(int32_t words) : m_value(std::make_shared<Value>()) {
-    m_value->m_digits.m_data.resize(Size(words), 0u);
+BigInt::Builder::Builder(int32_t words, Contents contents) : m_value(std::make_shared<Value>()) {
+    if (contents == Contents::Zeroed) {
+        m_value->m_digits.m_data.resize(Size(words), 0u);
+    } else {
+        m_value->m_digits.m_data.resize_for_overwrite(Size(words));
+    }
 }
 
 BigInt BigInt::Builder::Finish() {
@@ -612,7 +616,7 @@ BigInt BigInt::Add(const BigInt& leftSide, const BigInt& rightSide) {
     const View b(rightSide.GetDigitsArray());
     const int32_t count =
         std::max(leftSide.GetDigitsArray().m_dataUsed, rightSide.GetDigitsArray().m_dataUsed) + 2;
-    Builder result(count);
+    Builder result(count, Builder::Contents::Overwritten);
     AddWords(a, b, result.Words(), count);
     return result.Finish();
 }
@@ -624,7 +628,7 @@ BigInt BigInt::Subtract(const BigInt& leftSide, const BigInt& rightSide) {
     const View b(rightSide.GetDigitsArray());
     const int32_t count =
         std::max(leftSide.GetDigitsArray().m_dataUsed, rightSide.GetDigitsArray().m_dataUsed) + 2;
-    Builder result(count);
+    Builder result(count, Builder::Contents::Overwritten);
     SubtractWords(a, b, result.Words(), count);
     return result.Finish();
 }

@@ -72,12 +72,14 @@ public:
     // "m_dataUsed" for a used count outside 0..Count.
     static BigInt FromStorage(DigitsArray digits, std::optional<std::string> stringWrapper);
 
-    // A value built in place by an operation: `words` zero words of storage
-    // to fill, then Finish() sets the canonical m_dataUsed and the side text
+    // A value built in place by an operation: `words` words of storage to
+    // fill (zero, or left for the operation to write every one of them),
+    // then Finish() sets the canonical m_dataUsed and the side text
     // "DigitsArray", as the storage constructor does, and shares the value.
     class Builder {
     public:
-        explicit Builder(int32_t words);
+        enum class Contents { Zeroed, Overwritten };
+        explicit Builder(int32_t words, Contents contents = Contents::Zeroed);
         uint32_t* Words() { return m_value->m_digits.m_data.data(); }
         BigInt Finish();
 

@@ -86,6 +86,11 @@ public:
         std::fill(m_words + m_size, m_words + std::max(count, m_size), value);
         m_size = count;
     }
+    // `count` words; the new ones are left for the caller to write.
+    void resize_for_overwrite(std::size_t count) {
+        reserve(count);
+        m_size = count;
+    }
     void assign(std::size_t count, uint32_t value) {
         m_size = 0;
         resize(count, value);
