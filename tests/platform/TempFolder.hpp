@@ -3,22 +3,34 @@
 // TempFolder: a fresh folder for one test, removed (with its contents,
 // made writable again first) when the test ends.
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace tessivane::test {
 
 class TempFolder {
 public:
+    // mkdtemp makes a new folder of its own: a name made from the process id
+    // is shared under WebAssembly, where every suite run at once has the same.
     TempFolder() {
-        static int counter = 0;
-        m_path =
-            std::filesystem::temp_directory_path() /
-            ("tessivane-platform-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tessivane-platform-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::filesystem::filesystem_error(
+                "mkdtemp", pattern, std::error_code(errno, std::generic_category()));
+        }
+        m_path = pattern;
+        // As a folder made by create_directories would be: other users may
+        // enter it (tests that switch to an ordinary user rely on that).
+        std::filesystem::permissions(
+            m_path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                        std::filesystem::perms::others_exec);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
