@@ -11,6 +11,7 @@
 #include "engine/Image.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/PlayerPrefs.hpp"
+#include "engine/Wired.hpp"
 #include "services/AdsManager.hpp"
 #include "services/PlayService.hpp"
 #include "state/SaturatingInt32.hpp"
@@ -19,6 +20,8 @@
 #include "ui/TextManager.hpp"
 
 namespace tessivane {
+
+using wired::Show;
 
 namespace {
 
@@ -32,12 +35,6 @@ constexpr std::int32_t kLeastDroneMoney = 100;
 // `quantity` per cent of the last office-level price.
 BigInt DroneMoneyShare(const FloorInformation& floor, std::int32_t quantity) {
     return floor.LevelFormulaAssist / BigInt(100) * BigInt(quantity);
-}
-
-void Show(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
 }
 
 template <typename Hook, typename... Args>

@@ -8,6 +8,7 @@
 #include "engine/InputField.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Text.hpp"
+#include "engine/Wired.hpp"
 #include "goals/MissionHandler.hpp"
 #include "growth/FloorManager.hpp"
 #include "growth/FranchiseManager.hpp"
@@ -23,6 +24,9 @@
 #include <string>
 
 namespace tessivane {
+
+using wired::Show;
+using wired::Write;
 
 namespace {
 
@@ -46,18 +50,6 @@ template <typename Hook, typename... Args>
 void CallIfWired(const Hook& hook, Args... args) {
     if (hook) {
         hook(args...);
-    }
-}
-
-void Show(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void Write(Text* target, std::string value) {
-    if (target != nullptr) {
-        target->text = std::move(value);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
+#include "engine/Wired.hpp"
 #include "state/GameData.hpp"
 #include "state/MissionInfo.hpp"
 #include "ui/TextManager.hpp"
@@ -10,13 +11,9 @@
 
 namespace tessivane {
 
-namespace {
+using wired::Write;
 
-void Write(Text* target, const std::string& text) {
-    if (target != nullptr) {
-        target->text = text;
-    }
-}
+namespace {
 
 std::string Fraction(std::int32_t has, std::int32_t toComplete) {
     return TextManager::CashFormatting(has) + "/" + TextManager::CashFormatting(toComplete);

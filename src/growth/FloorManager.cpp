@@ -10,6 +10,7 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/RawImage.hpp"
 #include "engine/WaitForSeconds.hpp"
+#include "engine/Wired.hpp"
 #include "growth/UnlockFlags.hpp"
 #include "state/GameData.hpp"
 #include "ui/ImageHandler.hpp"
@@ -18,6 +19,8 @@
 #include <string>
 
 namespace tessivane {
+
+using wired::Show;
 
 namespace {
 
@@ -38,12 +41,6 @@ void Paint(Image* image, Color colour) {
 void PaintAll(const std::vector<Image*>& images, Color colour) {
     for (Image* image : images) {
         Paint(image, colour);
-    }
-}
-
-void Show(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
+#include "engine/Wired.hpp"
 #include "numbers/BigInt.hpp"
 #include "services/AchievementsManager.hpp"
 #include "services/NotificationHandler.hpp"
@@ -19,6 +20,8 @@
 
 namespace tessivane {
 
+using wired::Show;
+
 namespace {
 
 constexpr std::int32_t kFirstAchievementTimes = 1;
@@ -27,12 +30,6 @@ constexpr std::int32_t kSecondAchievementTimes = 10;
 void Paint(Image* picture, Color colour) {
     if (picture != nullptr) {
         picture->color = colour;
-    }
-}
-
-void Show(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
     }
 }
 

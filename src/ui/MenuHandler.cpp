@@ -5,12 +5,15 @@
 #include "engine/Scrollbar.hpp"
 #include "engine/Slider.hpp"
 #include "engine/WaitForSeconds.hpp"
+#include "engine/Wired.hpp"
 #include "state/GameData.hpp"
 #include "ui/AudioManager.hpp"
 
 #include <string_view>
 
 namespace tessivane {
+
+using wired::Show;
 
 namespace {
 
@@ -22,12 +25,6 @@ std::int32_t SettingOf(bool on) {
 void SetBar(Scrollbar* bar, float value) {
     if (bar != nullptr) {
         bar->SetValue(value);
-    }
-}
-
-void Show(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
     }
 }
 

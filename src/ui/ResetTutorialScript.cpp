@@ -6,21 +6,14 @@
 #include "engine/NextFrame.hpp"
 #include "engine/Text.hpp"
 #include "engine/WaitForSeconds.hpp"
+#include "engine/Wired.hpp"
 #include "state/GameData.hpp"
 
 #include <utility>
 
 namespace tessivane {
 
-namespace {
-
-void Show(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-} // namespace
+using wired::Show;
 
 void ResetTutorialScript::SetTexts(const ResetTutorialTexts& texts) {
     timeToWait = texts.timeToWait;

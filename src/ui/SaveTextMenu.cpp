@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/InputField.hpp"
 #include "engine/Text.hpp"
+#include "engine/Wired.hpp"
 #include "services/PlayService.hpp"
 #include "state/save/SaveRecordText.hpp"
 #include "state/save/SaveTextCheck.hpp"
@@ -12,21 +13,8 @@
 
 namespace tessivane {
 
-namespace {
-
-void Show(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void Write(Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->text = value;
-    }
-}
-
-} // namespace
+using wired::Show;
+using wired::Write;
 
 void SaveTextMenu::OpenExport() {
     Show(panel, true);

@@ -11,6 +11,7 @@
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "engine/WaitForSeconds.hpp"
+#include "engine/Wired.hpp"
 #include "growth/FranchiseManager.hpp"
 #include "numbers/BigInt.hpp"
 #include "numbers/IBigIntParse.hpp"
@@ -25,6 +26,8 @@
 
 namespace tessivane {
 
+using wired::Write;
+
 namespace {
 
 // Seconds a warning stays fully visible before it fades, and a colour hint
@@ -36,12 +39,6 @@ constexpr float kColorHintSeconds = 3.0f;
 constexpr std::int32_t kDronePresentDiamonds = 1;
 constexpr std::int32_t kDronePresentCoins = 2;
 constexpr std::int32_t kLeastDroneCoins = 100;
-
-void Write(Text* target, std::string value) {
-    if (target != nullptr) {
-        target->text = std::move(value);
-    }
-}
 
 std::string Plain(std::int32_t value) {
     return std::to_string(value);

@@ -10,6 +10,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Text.hpp"
 #include "engine/WaitForSeconds.hpp"
+#include "engine/Wired.hpp"
 #include "goals/MissionHandler.hpp"
 #include "state/GameData.hpp"
 #include "ui/AudioManager.hpp"
@@ -20,23 +21,14 @@
 
 namespace tessivane {
 
+using wired::Show;
+using wired::Write;
+
 namespace {
 
 constexpr std::int32_t kWelcome = 0;
 constexpr std::int32_t kNone = -1;
 constexpr std::int32_t kSeventh = 7;
-
-void Show(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void Write(Text* box, const std::string& line) {
-    if (box != nullptr) {
-        box->text = line;
-    }
-}
 
 } // namespace
 
