@@ -4,6 +4,7 @@
 #include "base/DateTime.hpp"
 #include "base/ManualClockScope.hpp"
 
+#include <chrono>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -32,9 +33,14 @@ TEST_F(WallClockTest, ManualClockStandsStillUntilMoved) {
 
 TEST_F(WallClockTest, SystemClockFollowsTheLocalTime) {
     EXPECT_FALSE(WallClock::IsManual());
-    const std::time_t before = std::time(nullptr);
+    // The system clock the game reads; time() may lag it by a tick (the
+    // kernel's coarse clock), which put `now` past the upper bound.
+    const auto seconds = [] {
+        return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    };
+    const std::time_t before = seconds();
     const DateTime now = DateTime::Now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = seconds();
     std::tm low{};
     std::tm high{};
     localtime_r(&before, &low);
