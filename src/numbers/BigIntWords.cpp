@@ -4,10 +4,18 @@
 #include "numbers/Scratch.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace tessivane::bigint_words {
 
 namespace {
+
+__extension__ typedef unsigned __int128 Wide; // NOLINT(modernize-use-using): needs __extension__
+
+std::size_t Index(int32_t i) {
+    return static_cast<std::size_t>(i);
+}
 
 // Pack 32-bit words into 64-bit limbs (the last limb zero-padded), limb by
 // limb: the operands are mostly a few limbs long, where a loop the compiler
@@ -55,6 +63,68 @@ void MultiplyWide(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb, 
     bigint_limbs::ToWords(product, static_cast<std::size_t>(la + lb), out,
                           static_cast<std::size_t>(na + nb));
 }
+
+// The limbs of a magnitude of `count` words (count > 2 * (L - 1)), the top
+// limb zero-padded when the count is odd.
+template <int32_t L>
+std::array<uint64_t, L> LoadLimbs(const uint32_t* words, int32_t count) {
+    std::array<uint64_t, L> limbs{};
+    for (int32_t k = 0; k < L - 1; ++k) {
+        limbs[Index(k)] =
+            static_cast<uint64_t>(words[2 * k]) | (static_cast<uint64_t>(words[2 * k + 1]) << 32);
+    }
+    limbs[L - 1] = words[2 * L - 2];
+    if (count == 2 * L) {
+        limbs[L - 1] |= static_cast<uint64_t>(words[2 * L - 1]) << 32;
+    }
+    return limbs;
+}
+
+// A product of two short magnitudes of LA and LB limbs, with sizes known
+// to the compiler: operands and product stay in registers, and no buffer is
+// packed or unpacked. Writes out[0 .. na + nb).
+template <int32_t LA, int32_t LB>
+void MultiplyShort(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb, uint32_t* out) {
+    const std::array<uint64_t, LA> x = LoadLimbs<LA>(a, na);
+    const std::array<uint64_t, LB> y = LoadLimbs<LB>(b, nb);
+    std::array<uint64_t, LA + LB> product{};
+    for (int32_t i = 0; i < LA; ++i) {
+        uint64_t carry = 0;
+        for (int32_t j = 0; j < LB; ++j) {
+            const Wide t =
+                static_cast<Wide>(x[Index(i)]) * y[Index(j)] + product[Index(i + j)] + carry;
+            product[Index(i + j)] = static_cast<uint64_t>(t);
+            carry = static_cast<uint64_t>(t >> 64);
+        }
+        product[Index(i + LB)] = carry;
+    }
+    const int32_t count = na + nb;
+    for (int32_t k = 0; k < LA + LB; ++k) {
+        const uint64_t limb = product[Index(k)];
+        if (2 * k < count) {
+            out[2 * k] = static_cast<uint32_t>(limb);
+        }
+        if (2 * k + 1 < count) {
+            out[2 * k + 1] = static_cast<uint32_t>(limb >> 32);
+        }
+    }
+}
+
+// Short products by limb counts 2 .. ShortLimbs of each operand.
+constexpr int32_t ShortLimbs = 4;
+using ShortProduct = void (*)(const uint32_t*, int32_t, const uint32_t*, int32_t, uint32_t*);
+
+template <int32_t LA, int32_t... LB>
+constexpr std::array<ShortProduct, sizeof...(LB)>
+ShortRow(std::integer_sequence<int32_t, LB...> /*sizes*/) {
+    return {&MultiplyShort<LA, LB + 2>...};
+}
+template <int32_t... LA>
+constexpr std::array<std::array<ShortProduct, ShortLimbs - 1>, sizeof...(LA)>
+ShortTable(std::integer_sequence<int32_t, LA...> /*sizes*/) {
+    return {ShortRow<LA + 2>(std::make_integer_sequence<int32_t, ShortLimbs - 1>{})...};
+}
+constexpr auto ShortProducts = ShortTable(std::make_integer_sequence<int32_t, ShortLimbs - 1>{});
 
 } // namespace
 
@@ -197,6 +267,8 @@ std::vector<uint32_t> Power(uint32_t radix, std::size_t exponent) {
 void Multiply(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb, uint32_t* out) {
     if (na <= 2 || nb <= 2) {
         MultiplyNarrow(a, na, b, nb, out);
+    } else if (na <= 2 * ShortLimbs && nb <= 2 * ShortLimbs) {
+        ShortProducts[Index((na + 1) / 2 - 2)][Index((nb + 1) / 2 - 2)](a, na, b, nb, out);
     } else {
         MultiplyWide(a, na, b, nb, out);
     }

@@ -251,20 +251,21 @@ TEST(BigIntDifferentialTest, AddSubtractNegate) {
     }
 }
 
+// The storage of a product as the Multiply test models it.
+Storage ModelProduct(const BigInt& a, const mpz_class& va, const BigInt& b, const mpz_class& vb) {
+    const mpz_class product = va * vb;
+    if ((va < 0) != (vb < 0)) {
+        return product == 0 ? FreshZero() : Model(product, CanonicalUsed(-product) + 2);
+    }
+    return Model(product, MagnitudeUsed(a, va) + MagnitudeUsed(b, vb) + 1);
+}
+
 TEST(BigIntDifferentialTest, Multiply) {
     Operands operands(3);
     for (int i = 0; i < Rounds; ++i) {
         const auto [a, va] = operands.Next();
         const auto [b, vb] = operands.Next();
-        const mpz_class product = va * vb;
-        const int32_t words = MagnitudeUsed(a, va) + MagnitudeUsed(b, vb) + 1;
-        Storage expected;
-        if ((va < 0) != (vb < 0)) {
-            expected = product == 0 ? FreshZero() : Model(product, CanonicalUsed(-product) + 2);
-        } else {
-            expected = Model(product, words);
-        }
-        EXPECT_STORAGE(a * b, expected, Context("*", va, vb));
+        EXPECT_STORAGE(a * b, ModelProduct(a, va, b, vb), Context("*", va, vb));
     }
 }
 
@@ -388,6 +389,28 @@ TEST(BigIntDifferentialTest, StorageAroundTheInlineCapacity) {
     }
     for (const auto& [value, expected] : kept) {
         ASSERT_EQ(ValueOf(value), expected);
+    }
+}
+
+// Every pair of short operand lengths, odd and even word counts alike (a
+// product of a few words is computed by the lengths of its operands), with
+// all-ones magnitudes, whose products carry through every word, and random
+// ones of either sign.
+TEST(BigIntDifferentialTest, ProductsOfEveryShortLength) {
+    Operands operands(17);
+    for (int32_t na = 1; na <= 10; ++na) {
+        for (int32_t nb = 1; nb <= 10; ++nb) {
+            for (int round = 0; round < 6; ++round) {
+                const bool allOnes = round == 0;
+                const mpz_class ma =
+                    allOnes ? (mpz_class(1) << (32 * na)) - 1 : ExactMagnitude(operands, na);
+                const mpz_class mb =
+                    allOnes ? (mpz_class(1) << (32 * nb)) - 1 : ExactMagnitude(operands, nb);
+                const auto [a, va] = operands.Made(ma, !allOnes);
+                const auto [b, vb] = operands.Made(mb, !allOnes);
+                EXPECT_STORAGE(a * b, ModelProduct(a, va, b, vb), Context("*", va, vb));
+            }
+        }
     }
 }
 
