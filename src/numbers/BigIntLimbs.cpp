@@ -1,5 +1,6 @@
 #include "numbers/BigIntLimbs.hpp"
 
+#include "numbers/LimbRows.hpp"
 #include "numbers/Scratch.hpp"
 
 #include <algorithm>
@@ -92,13 +93,7 @@ bool AbsoluteDifference(const Limb* x, int32_t nx, const Limb* y, int32_t ny, Li
 
 // out[0 .. ny] += x * y for one limb x; out[ny] must be zero.
 void AddRow(Limb x, const Limb* y, int32_t ny, Limb* out) {
-    Limb carry = 0;
-    for (int32_t j = 0; j < ny; ++j) {
-        const Wide t = static_cast<Wide>(x) * y[j] + out[j] + carry;
-        out[j] = static_cast<Limb>(t);
-        carry = static_cast<Limb>(t >> 64);
-    }
-    out[ny] = carry;
+    out[ny] = AddMultiple(out, y, ny, x);
 }
 
 // out[0 .. nx + ny) = x * y, row by row over the limbs of x.
@@ -592,15 +587,7 @@ void DivideSchoolbook(const Limb* u, int32_t lu, const Limb* v, int32_t lv, Limb
             rhat += top;
             rhatFits = rhat >= before;
         }
-        // Multiply and subtract; the borrow rides in the product's carry.
-        Limb carry = 0;
-        for (int32_t i = 0; i < lv; ++i) {
-            const Wide p = static_cast<Wide>(qhat) * vn[i] + carry;
-            const auto low = static_cast<Limb>(p);
-            const Limb x = un[i + j];
-            un[i + j] = x - low;
-            carry = static_cast<Limb>(p >> 64) + (x < low ? 1 : 0);
-        }
+        const Limb carry = SubtractMultiple(un + j, vn, lv, qhat);
         const Limb x = un[j + lv];
         const bool negative = x < carry;
         un[j + lv] = x - carry;

@@ -66,15 +66,15 @@ void MultiplyWide(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb, 
 
 // The limbs of a magnitude of `count` words (count > 2 * (L - 1)), the top
 // limb zero-padded when the count is odd.
-template <int32_t L>
+template <std::size_t L>
 std::array<uint64_t, L> LoadLimbs(const uint32_t* words, int32_t count) {
     std::array<uint64_t, L> limbs{};
-    for (int32_t k = 0; k < L - 1; ++k) {
-        limbs[Index(k)] =
+    for (std::size_t k = 0; k + 1 < L; ++k) {
+        limbs[k] =
             static_cast<uint64_t>(words[2 * k]) | (static_cast<uint64_t>(words[2 * k + 1]) << 32);
     }
     limbs[L - 1] = words[2 * L - 2];
-    if (count == 2 * L) {
+    if (Index(count) == 2 * L) {
         limbs[L - 1] |= static_cast<uint64_t>(words[2 * L - 1]) << 32;
     }
     return limbs;
@@ -83,24 +83,23 @@ std::array<uint64_t, L> LoadLimbs(const uint32_t* words, int32_t count) {
 // A product of two short magnitudes of LA and LB limbs, with sizes known
 // to the compiler: operands and product stay in registers, and no buffer is
 // packed or unpacked. Writes out[0 .. na + nb).
-template <int32_t LA, int32_t LB>
+template <std::size_t LA, std::size_t LB>
 void MultiplyShort(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb, uint32_t* out) {
     const std::array<uint64_t, LA> x = LoadLimbs<LA>(a, na);
     const std::array<uint64_t, LB> y = LoadLimbs<LB>(b, nb);
     std::array<uint64_t, LA + LB> product{};
-    for (int32_t i = 0; i < LA; ++i) {
+    for (std::size_t i = 0; i < LA; ++i) {
         uint64_t carry = 0;
-        for (int32_t j = 0; j < LB; ++j) {
-            const Wide t =
-                static_cast<Wide>(x[Index(i)]) * y[Index(j)] + product[Index(i + j)] + carry;
-            product[Index(i + j)] = static_cast<uint64_t>(t);
+        for (std::size_t j = 0; j < LB; ++j) {
+            const Wide t = static_cast<Wide>(x[i]) * y[j] + product[i + j] + carry;
+            product[i + j] = static_cast<uint64_t>(t);
             carry = static_cast<uint64_t>(t >> 64);
         }
-        product[Index(i + LB)] = carry;
+        product[i + LB] = carry;
     }
-    const int32_t count = na + nb;
-    for (int32_t k = 0; k < LA + LB; ++k) {
-        const uint64_t limb = product[Index(k)];
+    const std::size_t count = Index(na + nb);
+    for (std::size_t k = 0; k < LA + LB; ++k) {
+        const uint64_t limb = product[k];
         if (2 * k < count) {
             out[2 * k] = static_cast<uint32_t>(limb);
         }
@@ -110,21 +109,20 @@ void MultiplyShort(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb,
     }
 }
 
-// Short products by limb counts 2 .. ShortLimbs of each operand.
-constexpr int32_t ShortLimbs = 4;
+// Short products by limb counts 1 .. ShortLimbs of each operand.
+constexpr std::size_t ShortLimbs = 4;
 using ShortProduct = void (*)(const uint32_t*, int32_t, const uint32_t*, int32_t, uint32_t*);
 
-template <int32_t LA, int32_t... LB>
-constexpr std::array<ShortProduct, sizeof...(LB)>
-ShortRow(std::integer_sequence<int32_t, LB...> /*sizes*/) {
-    return {&MultiplyShort<LA, LB + 2>...};
+template <std::size_t LA, std::size_t... LB>
+constexpr std::array<ShortProduct, sizeof...(LB)> ShortRow(std::index_sequence<LB...> /*sizes*/) {
+    return {&MultiplyShort<LA, LB + 1>...};
 }
-template <int32_t... LA>
-constexpr std::array<std::array<ShortProduct, ShortLimbs - 1>, sizeof...(LA)>
-ShortTable(std::integer_sequence<int32_t, LA...> /*sizes*/) {
-    return {ShortRow<LA + 2>(std::make_integer_sequence<int32_t, ShortLimbs - 1>{})...};
+template <std::size_t... LA>
+constexpr std::array<std::array<ShortProduct, ShortLimbs>, sizeof...(LA)>
+ShortTable(std::index_sequence<LA...> /*sizes*/) {
+    return {ShortRow<LA + 1>(std::make_index_sequence<ShortLimbs>{})...};
 }
-constexpr auto ShortProducts = ShortTable(std::make_integer_sequence<int32_t, ShortLimbs - 1>{});
+constexpr auto ShortProducts = ShortTable(std::make_index_sequence<ShortLimbs>{});
 
 } // namespace
 
@@ -265,10 +263,10 @@ std::vector<uint32_t> Power(uint32_t radix, std::size_t exponent) {
 }
 
 void Multiply(const uint32_t* a, int32_t na, const uint32_t* b, int32_t nb, uint32_t* out) {
-    if (na <= 2 || nb <= 2) {
+    if (Index(na) <= 2 * ShortLimbs && Index(nb) <= 2 * ShortLimbs) {
+        ShortProducts[Index((na + 1) / 2 - 1)][Index((nb + 1) / 2 - 1)](a, na, b, nb, out);
+    } else if (na <= 2 || nb <= 2) {
         MultiplyNarrow(a, na, b, nb, out);
-    } else if (na <= 2 * ShortLimbs && nb <= 2 * ShortLimbs) {
-        ShortProducts[Index((na + 1) / 2 - 2)][Index((nb + 1) / 2 - 2)](a, na, b, nb, out);
     } else {
         MultiplyWide(a, na, b, nb, out);
     }
