@@ -26,9 +26,15 @@ namespace {
 
 constexpr std::string_view StorageTypeName = "DigitsArray";
 
+// Out of line and cold, so that the checks before every operation stay a
+// compare and a branch.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowAbsent(const char* name) {
+    throw ArgumentNullException(name);
+}
+
 void RequirePresent(const BigInt& value, const char* name) {
     if (value.IsNull()) {
-        throw ArgumentNullException(name);
+        ThrowAbsent(name);
     }
 }
 
@@ -589,7 +595,7 @@ BigInt BigInt::FromStorage(DigitsArray digits, std::optional<std::string> string
 
 const BigInt::Value& BigInt::Get() const {
     if (m_value == nullptr) {
-        throw ArgumentNullException("this");
+        ThrowAbsent("this");
     }
     return *m_value;
 }
