@@ -37,10 +37,10 @@ bool CpuHasCarryChains() {
 // ride in OF); adcx adds that into r (the sum's carries ride in CF). Two
 // limbs a turn, counting an index from -n up to zero (lea and jrcxz leave
 // the flags alone); an odd count enters at the second limb of a turn.
-// Subtraction adds the complement: r - p = r + ~p + 1, the 1 being the CF
+// Subtraction adds the complement: r - p = r + ~p + 1, the 1 being a CF
 // set at the start, and a final CF of 0 is a borrow.
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage): the asm text is one literal, spliced
-#define TESSIVANE_ROW_LOOP(COMPLEMENT)                                                             \
+#define TESSIVANE_ROW_LOOP(START_CARRY, COMPLEMENT)                                                \
     "test %[odd], %[odd]\n\t"                                                                      \
     "jnz 5f\n\t"                                                                                   \
     "xor %k[zero], %k[zero]\n\t" START_CARRY "jmp 1f\n\t"                                          \
@@ -59,8 +59,16 @@ bool CpuHasCarryChains() {
     "jmp 1b\n\t"                                                                                   \
     "2:\n\t"                                                                                       \
     "adox %[zero], %[prev]\n\t"
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): the operands of both rows' asm
+#define TESSIVANE_ROW_OPERANDS                                                                     \
+    : [prev] "+&r"(prev), [i] "+&c"(index), [lo] "=&r"(lo), [hi] "+&r"(hi), [zero] "=&r"(zero)     \
+    : [v] "r"(vEnd), [r] "r"(rEnd), [odd] "r"(static_cast<long>(odd)), "d"(q)                      \
+    : "cc", "memory"
 
-Limb AddMultipleChains(Limb* r, const Limb* v, int32_t n, Limb q) {
+// r += q * v, or r -= q * v; returns the top limb as AddMultiple and
+// SubtractMultiple do.
+template <bool Subtract>
+Limb MultipleChains(Limb* r, const Limb* v, int32_t n, Limb q) {
     const bool odd = (n & 1) != 0;
     // The index addresses limb i of a turn at (i - odd): an odd count
     // starts one limb below the arrays, at the turn's second limb.
@@ -71,36 +79,18 @@ Limb AddMultipleChains(Limb* r, const Limb* v, int32_t n, Limb q) {
     Limb hi = 0;
     Limb lo = 0;
     Limb zero = 0;
-#define START_CARRY "" // NOLINT(cppcoreguidelines-macro-usage): spliced into the asm text
-    __asm__(
-        TESSIVANE_ROW_LOOP("") "adc %[zero], %[prev]\n\t"
-        : [prev] "+&r"(prev), [i] "+&c"(index), [lo] "=&r"(lo), [hi] "+&r"(hi), [zero] "=&r"(zero)
-        : [v] "r"(vEnd), [r] "r"(rEnd), [odd] "r"(static_cast<long>(odd)), "d"(q)
-        : "cc", "memory");
-#undef START_CARRY
+    if constexpr (Subtract) {
+        // The top limb takes the product's last carry and the borrow.
+        __asm__(TESSIVANE_ROW_LOOP(
+            "stc\n\t", "not %[lo]\n\t") "cmc\n\t"
+                                        "adc %[zero], %[prev]\n\t" TESSIVANE_ROW_OPERANDS);
+    } else {
+        __asm__(TESSIVANE_ROW_LOOP("", "") "adc %[zero], %[prev]\n\t" TESSIVANE_ROW_OPERANDS);
+    }
     return prev;
 }
 
-Limb SubtractMultipleChains(Limb* r, const Limb* v, int32_t n, Limb q) {
-    const bool odd = (n & 1) != 0;
-    auto index = -static_cast<long>(n) - (odd ? 1 : 0);
-    Limb* const rEnd = r + n;
-    const Limb* const vEnd = v + n;
-    Limb prev = 0;
-    Limb hi = 0;
-    Limb lo = 0;
-    Limb zero = 0;
-#define START_CARRY "stc\n\t" // NOLINT(cppcoreguidelines-macro-usage): as above
-    __asm__(
-        TESSIVANE_ROW_LOOP("not %[lo]\n\t") "cmc\n\t"
-                                            "adc %[zero], %[prev]\n\t"
-        : [prev] "+&r"(prev), [i] "+&c"(index), [lo] "=&r"(lo), [hi] "+&r"(hi), [zero] "=&r"(zero)
-        : [v] "r"(vEnd), [r] "r"(rEnd), [odd] "r"(static_cast<long>(odd)), "d"(q)
-        : "cc", "memory");
-#undef START_CARRY
-    return prev;
-}
-
+#undef TESSIVANE_ROW_OPERANDS
 #undef TESSIVANE_ROW_LOOP
 #endif
 
@@ -140,7 +130,7 @@ bool RowsUseCarryChains() {
 Limb AddMultiple(Limb* r, const Limb* v, int32_t n, Limb q) {
 #ifdef TESSIVANE_CARRY_CHAIN_ROWS
     if (CpuHasCarryChains()) {
-        return AddMultipleChains(r, v, n, q);
+        return MultipleChains<false>(r, v, n, q);
     }
 #endif
     return AddMultiplePortable(r, v, n, q);
@@ -149,7 +139,7 @@ Limb AddMultiple(Limb* r, const Limb* v, int32_t n, Limb q) {
 Limb SubtractMultiple(Limb* r, const Limb* v, int32_t n, Limb q) {
 #ifdef TESSIVANE_CARRY_CHAIN_ROWS
     if (CpuHasCarryChains()) {
-        return SubtractMultipleChains(r, v, n, q);
+        return MultipleChains<true>(r, v, n, q);
     }
 #endif
     return SubtractMultiplePortable(r, v, n, q);
