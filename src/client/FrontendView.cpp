@@ -25,8 +25,7 @@ void FrontendView::Draw(const Scene& scene) {
 }
 
 void FrontendView::UpdateTargets(const Scene& scene) {
-    m_sceneRenderer.CollectHitTargets(scene);
-    m_router.SetTargets(m_sceneRenderer.hitTargets());
+    m_router.SetTargets(m_hitTargets.Collect(scene));
 }
 
 std::optional<Texture2D> FrontendView::Capture() const {

@@ -8,6 +8,7 @@
 #include "client/CanvasView.hpp"
 #include "client/DrawTarget.hpp"
 #include "client/FrontendHooks.hpp"
+#include "client/HitTargetCache.hpp"
 #include "client/PointerRouter.hpp"
 #include "client/SceneRenderer.hpp"
 #include "engine/Texture2D.hpp"
@@ -59,6 +60,7 @@ private:
     CanvasView m_view;
     SceneRenderer m_sceneRenderer;
     PointerRouter m_router;
+    HitTargetCache m_hitTargets;
     bool m_pointerHeld = false;
 };
 

@@ -10,8 +10,6 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/RawImage.hpp"
 #include "engine/Scene.hpp"
-#include "engine/Scrollbar.hpp"
-#include "engine/Slider.hpp"
 #include "engine/Text.hpp"
 
 #include <algorithm>
@@ -205,43 +203,21 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha,
     }
 }
 
-void SceneRenderer::CollectHitTargets(const Scene& scene) {
-    m_hitTargets.clear();
-    for (GameObject* root : scene.roots()) {
-        CollectHitTargets(*root, GameObject::CanvasPlacement());
-    }
-}
-
-// The walk of DrawObject, recording what it records.
-void SceneRenderer::CollectHitTargets(GameObject& object, const GameObject::Placement& outer) {
-    if (!object.activeInHierarchy() || object.destroyed()) {
-        return;
-    }
-    // Each object is placed once, from its parent's placement.
-    const GameObject::Placement placement = object.PlacementIn(outer);
-    if (IsHitTarget(object)) {
-        m_hitTargets.push_back({&object, placement.CanvasRect()});
-    }
-    for (GameObject* child : object.children()) {
-        CollectHitTargets(*child, placement);
-    }
-}
-
 bool SceneRenderer::IsHitTarget(const GameObject& object) {
-    // One look at each component (the control types are final, so their
-    // exact type says what they are): the first Image blocks what lies
-    // below when it takes rays, any control takes a press.
+    // The first Image blocks what lies below when it takes rays, any control
+    // takes a press.
     const Image* image = nullptr;
-    for (const auto& owned : object.components()) {
-        const Component* component = owned.get();
-        const std::type_info& type = typeid(*component);
-        if (type == typeid(Image)) {
-            if (image == nullptr) {
-                image = static_cast<const Image*>(component);
-            }
-        } else if (type == typeid(Button) || type == typeid(Slider) || type == typeid(Scrollbar) ||
-                   type == typeid(InputField)) {
+    for (const auto& component : object.components()) {
+        switch (component->pointerRole()) {
+        case Component::PointerRole::Control:
             return true;
+        case Component::PointerRole::Picture:
+            if (image == nullptr) {
+                image = static_cast<const Image*>(component.get());
+            }
+            break;
+        case Component::PointerRole::None:
+            break;
         }
     }
     return image != nullptr && image->enabled && image->raycastTarget;

@@ -6,7 +6,8 @@
 // product of the canvas groups above an element and the element's colour.
 //
 // While drawing it records where the pressable things are (HitTargets),
-// so that input can find the topmost one under the finger.
+// so that input can find the topmost one under the finger (HitTargetCache
+// finds them between drawings).
 
 #include "client/CanvasView.hpp"
 #include "client/DisplayList.hpp"
@@ -49,10 +50,10 @@ public:
         m_hasPrevious = false;
     }
 
-    // Finds the pressable things of the scene without drawing it.
-    void CollectHitTargets(const Scene& scene);
-    // Pressable things of the last drawing or collection, bottom first.
+    // Pressable things of the last drawing, bottom first.
     const std::vector<HitTarget>& hitTargets() const noexcept { return m_hitTargets; }
+    // It takes a press (a control) or hides what lies below it.
+    static bool IsHitTarget(const GameObject& object);
     // Drawn darker, as a control held down.
     void SetPressed(const GameObject* object) noexcept { m_pressed = object; }
     // Drawn with a text cursor.
@@ -75,10 +76,7 @@ private:
                    std::uint8_t alpha);
     void DrawInputField(const InputField& field, const PixelRect& area, float alpha, bool focused);
     void DrawParticles(const ParticleSystem& particles, float alpha);
-    // It takes a press (a control) or hides what lies below it.
-    static bool IsHitTarget(const GameObject& object);
     void RecordHitTarget(GameObject& object, const Rect& canvasRect);
-    void CollectHitTargets(GameObject& object, const GameObject::Placement& outer);
     int BestFitSize(const Text& text, const PixelRect& area);
 
     DrawTarget& m_target;

@@ -36,6 +36,9 @@ bool Component::isActiveAndEnabled() const {
 
 void Component::EnabledChanged() {
     if (m_gameObject != nullptr) {
+        if (m_pointerRole != PointerRole::None) {
+            m_gameObject->scene()->PointerComponentsChanged();
+        }
         m_gameObject->scene()->Refresh(*this);
     }
 }

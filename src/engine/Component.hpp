@@ -15,6 +15,7 @@
 #include "engine/ReferenceMap.hpp"
 #include "engine/Routine.hpp"
 
+#include <cstdint>
 #include <memory>
 
 namespace tessivane {
@@ -97,6 +98,12 @@ public:
     // True once Destroy was called on it or its object.
     bool destroyed() const noexcept { return m_destroyed; }
 
+    // What the pointer makes of it: a picture (an Image) catches the pointer
+    // when enabled and a raycast target, hiding what lies below; a control
+    // (button, slider, scroll bar, input field) takes presses.
+    enum class PointerRole : std::uint8_t { None, Picture, Control };
+    PointerRole pointerRole() const noexcept { return m_pointerRole; }
+
 protected:
     // Copies the configuration (enabled, how to clone), never the place in a
     // scene or the lifecycle state.
@@ -116,7 +123,8 @@ private:
     bool m_started = false; // Start delivered
     bool m_startQueued = false;
     bool m_destroyed = false;
-    bool m_fixedStepped = false; // its class has a FixedUpdate of its own
+    bool m_fixedStepped = false;                   // its class has a FixedUpdate of its own
+    PointerRole m_pointerRole = PointerRole::None; // set when attached, from its type
 };
 
 } // namespace tessivane

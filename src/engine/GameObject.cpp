@@ -1,13 +1,35 @@
 #include "engine/GameObject.hpp"
 
+#include "engine/Button.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
+#include "engine/Image.hpp"
+#include "engine/InputField.hpp"
 #include "engine/Scene.hpp"
+#include "engine/Scrollbar.hpp"
+#include "engine/Slider.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace tessivane {
+
+namespace {
+
+// The pointer's component types are final: the exact type says what it is.
+Component::PointerRole PointerRoleOf(const Component& component) {
+    const std::type_info& type = typeid(component);
+    if (type == typeid(Image)) {
+        return Component::PointerRole::Picture;
+    }
+    if (type == typeid(Button) || type == typeid(Slider) || type == typeid(Scrollbar) ||
+        type == typeid(InputField)) {
+        return Component::PointerRole::Control;
+    }
+    return Component::PointerRole::None;
+}
+
+} // namespace
 
 GameObject::GameObject(Scene& scene, std::string objectName)
     : name(std::move(objectName)), m_scene(&scene) {}
@@ -24,6 +46,7 @@ void GameObject::SetActive(bool active) {
     if (wasActive == m_activeInHierarchy) {
         return;
     }
+    m_scene->PointerTreeChanged(*this);
     if (!m_activeInHierarchy) {
         m_scene->m_routines.StopInactive();
     }
@@ -36,6 +59,15 @@ void GameObject::RefreshActiveInHierarchy() {
     for (GameObject* child : m_children) {
         child->RefreshActiveInHierarchy();
     }
+}
+
+bool GameObject::HoldsPointerComponents() const {
+    return std::any_of(m_components.begin(), m_components.end(),
+                       [](const auto& component) {
+                           return component->m_pointerRole != Component::PointerRole::None;
+                       }) ||
+           std::any_of(m_children.begin(), m_children.end(),
+                       [](const GameObject* child) { return child->HoldsPointerComponents(); });
 }
 
 GameObject* GameObject::GetChild(std::size_t index) const {
@@ -68,6 +100,7 @@ void GameObject::SetParent(GameObject* newParent) {
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
     m_parent = newParent;
     (m_parent ? m_parent->m_children : m_scene->m_roots).push_back(this);
+    m_scene->PointerTreeChanged(*this);
 
     const bool wasActive = m_activeInHierarchy;
     RefreshActiveInHierarchy();
@@ -90,6 +123,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+    m_scene->PointerTreeChanged(*this);
 }
 
 void GameObject::SetAsLastSibling() {
@@ -171,6 +205,10 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, Component::C
     attached.m_gameObject = this;
     if (cloner != nullptr) {
         attached.m_cloner = cloner;
+    }
+    attached.m_pointerRole = PointerRoleOf(attached);
+    if (attached.m_pointerRole != Component::PointerRole::None) {
+        m_scene->PointerComponentsChanged();
     }
     m_components.push_back(std::move(component));
     m_scene->Register(attached);

@@ -73,6 +73,7 @@ public:
         Vector2 scale;
         Vector2 offset;
         Rect CanvasRect() const;
+        constexpr bool operator==(const Placement&) const = default;
     };
     // The canvas itself, the parent of the roots.
     static Placement CanvasPlacement();
@@ -108,6 +109,9 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
     void RefreshActiveInHierarchy();
+    // It or an object below it (active or not) has a component the pointer
+    // uses (a picture or a control).
+    bool HoldsPointerComponents() const;
     Placement ResolvePlacement() const;
     Placement WorldPlacement() const;
 

@@ -146,9 +146,16 @@ void Scene::Destroy(GameObject* object) {
         throw std::invalid_argument("Scene::Destroy: '" + object->name +
                                     "' belongs to another scene");
     }
+    PointerTreeChanged(*object);
     MarkDestroyed(*object);
     m_routines.StopInactive();
     m_hasDestroyed = true;
+}
+
+void Scene::PointerTreeChanged(const GameObject& object) {
+    if (object.HoldsPointerComponents()) {
+        PointerComponentsChanged();
+    }
 }
 
 void Scene::MarkDestroyed(GameObject& object) {
@@ -167,6 +174,9 @@ void Scene::Destroy(Component* component) {
         throw std::invalid_argument("Scene::Destroy: the component belongs to another scene");
     }
     component->m_destroyed = true;
+    if (component->m_pointerRole != Component::PointerRole::None) {
+        PointerComponentsChanged();
+    }
     m_routines.StopAllOf(*component);
     m_destroyedComponents.push_back(component);
     m_hasDestroyed = true;
@@ -402,6 +412,9 @@ void Scene::FreeDestroyed() {
                 continue;
             }
             Unregister(*component);
+            if (component->m_pointerRole != Component::PointerRole::None) {
+                PointerComponentsChanged();
+            }
             auto& list = object.m_components;
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [component](const auto& c) { return c.get() == component; }),
@@ -425,6 +438,9 @@ void Scene::FreeDestroyed() {
         for (GameObject* object : doomed) {
             for (auto& component : object->m_components) {
                 Unregister(*component);
+                if (component->m_pointerRole != Component::PointerRole::None) {
+                    PointerComponentsChanged();
+                }
             }
             if (object->m_parent == nullptr) {
                 m_roots.erase(std::remove(m_roots.begin(), m_roots.end(), object), m_roots.end());

@@ -50,6 +50,7 @@
 #include "engine/Vector3.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,17 @@ public:
     // Physics steps run so far.
     std::size_t fixedStepCount() const noexcept { return m_fixedSteps; }
 
+    // Changes whenever what the pointer can find may have changed in the
+    // tree: a picture or control added, removed, enabled or disabled, or an
+    // object holding one (or with one below it) made active or inactive,
+    // destroyed, freed, moved to another parent or among its siblings. Not
+    // covered: where objects lie (their transforms) and the pictures'
+    // raycast flags, which are plain fields.
+    std::uint64_t pointerTreeVersion() const noexcept { return m_pointerTreeVersion; }
+    // Lives as long as the scene: a cache tells by it this scene from a
+    // later one made at the same address.
+    const std::shared_ptr<const bool>& identity() const noexcept { return m_identity; }
+
     // --- inspection (front end, tests) ---
     const std::vector<GameObject*>& roots() const noexcept { return m_roots; }
     std::size_t objectCount() const noexcept { return m_objects.size(); }
@@ -135,6 +147,11 @@ private:
     void RunUpdates();
     void RunFixedSteps();
     void FreeDestroyed();
+    // What the pointer can find changed (see pointerTreeVersion).
+    void PointerComponentsChanged() noexcept { ++m_pointerTreeVersion; }
+    // `object` changed its place or activity: counted when it or an object
+    // below it has pictures or controls.
+    void PointerTreeChanged(const GameObject& object);
     void DeliverPause(bool paused);
     Component* FindExact(const std::type_info& type, bool includeInactive) const;
     template <typename T>
@@ -155,6 +172,8 @@ private:
     bool m_paused = false;
     bool m_hasDestroyed = false;
     int m_lifecycleHeld = 0; // Instantiate copies whole trees before any Awake
+    std::uint64_t m_pointerTreeVersion = 0;
+    std::shared_ptr<const bool> m_identity = std::make_shared<const bool>(true);
 };
 
 // ---------------------------------------------------------------------------

@@ -13,9 +13,21 @@
 #include "support/SceneHarness.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace tessivane {
 namespace {
+
+GameObject* Picture(test::SceneHarness& harness, const char* name, Vector2 position, Vector2 size,
+                    GameObject* parent = nullptr) {
+    GameObject* object = harness.Create(name, parent);
+    object->transform.anchoredPosition = position;
+    object->transform.sizeDelta = size;
+    object->AddComponent<Image>();
+    return object;
+}
 
 // A 540 x 960 offscreen view of a small scene, drawn with the real fonts.
 class FrontendViewTest : public ::testing::Test {
@@ -43,10 +55,8 @@ protected:
 
     GameObject* Box(const char* name, Vector2 position, Vector2 size, Color colour,
                     GameObject* parent = nullptr) {
-        GameObject* object = harness.Create(name, parent);
-        object->transform.anchoredPosition = position;
-        object->transform.sizeDelta = size;
-        object->AddComponent<Image>()->color = colour;
+        GameObject* object = Picture(harness, name, position, size, parent);
+        object->GetComponent<Image>()->color = colour;
         return object;
     }
 
@@ -219,6 +229,184 @@ TEST_F(FrontendViewTest, LetsGoOfAFieldWhoseObjectIsGone) {
     EXPECT_EQ(view->router().focused(), nullptr);
     EXPECT_FALSE(view->router().Type("x"));
 }
+
+// Between drawings a finger finds what it presses through the targets kept
+// from the last look (a headless tap): after each change, what it finds
+// must be what a drawing of the scene as it stands finds.
+struct Small {
+    GameObject* card = nullptr;    // a container with the button
+    GameObject* buy = nullptr;     // picture and button, 300 x 150 at the centre
+    GameObject* label = nullptr;   // text only, at (0, -600)
+    GameObject* cover = nullptr;   // a picture over the button's middle
+    GameObject* overlay = nullptr; // a whole-screen picture, hidden
+    GameObject* drone = nullptr;   // a world-space button at (384, 384)
+};
+
+Small BuildSmall(test::SceneHarness& harness) {
+    Small small;
+    small.card = harness.Create("Card");
+    small.card->transform.sizeDelta = {600, 600};
+    small.buy = Picture(harness, "Buy", {0, 0}, {300, 150}, small.card);
+    small.buy->AddComponent<Button>();
+    small.label = harness.Create("Label");
+    small.label->transform.anchoredPosition = {0, -600};
+    small.label->transform.sizeDelta = {400, 100};
+    small.label->AddComponent<Text>("label");
+    small.cover = Picture(harness, "Cover", {0, 0}, {200, 100});
+    small.overlay = Picture(harness, "Overlay", {0, 0}, {1080, 1920});
+    small.overlay->SetActive(false);
+    small.drone = Picture(harness, "Drone", {0, 0}, {100, 100});
+    small.drone->AddComponent<Button>();
+    small.drone->transform.worldSpace = true;
+    small.drone->transform.position = {2, 2, 0};
+    return small;
+}
+
+struct TargetsCase {
+    const char* name;
+    void (*change)(Small& small, test::SceneHarness& harness);
+    Vector2 at;
+    const char* catcher; // what catches the finger at `at` after it; nullptr: nothing
+};
+
+void PrintTo(const TargetsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KeptTargetsTest : public FrontendViewTest, public ::testing::WithParamInterface<TargetsCase> {
+protected:
+    // What catches and what a press takes, every 40 canvas units.
+    std::vector<std::string> Probe() const {
+        std::vector<std::string> found;
+        const auto name = [](const GameObject* object) {
+            return object != nullptr ? object->name : std::string("-");
+        };
+        for (float y = -940; y < 960; y += 40) {
+            for (float x = -520; x < 540; x += 40) {
+                found.push_back(name(view->router().CatcherAt({x, y})) + "/" +
+                                name(view->router().PressableAt({x, y})));
+            }
+        }
+        return found;
+    }
+};
+
+TEST_P(KeptTargetsTest, AfterAChangeAFingerFindsWhatADrawingFinds) {
+    const TargetsCase& c = GetParam();
+    Small small = BuildSmall(harness);
+    harness.RunFrame();
+    view->UpdateTargets(harness.scene()); // kept from this look on
+    c.change(small, harness);
+    view->UpdateTargets(harness.scene());
+    const GameObject* caught = view->router().CatcherAt(c.at);
+    EXPECT_EQ(caught != nullptr ? caught->name : "nothing",
+              c.catcher != nullptr ? c.catcher : "nothing");
+    const std::vector<std::string> kept = Probe();
+    view->Draw(harness.scene());
+    EXPECT_EQ(kept, Probe());
+}
+
+const TargetsCase kTargetsCases[] = {
+    {"ButtonMoved",
+     [](Small& s, test::SceneHarness&) {
+         s.buy->transform.anchoredPosition = {0, 300};
+     },
+     {0, 300},
+     "Buy"},
+    {"ParentMovedAsAListScrolls",
+     [](Small& s, test::SceneHarness&) {
+         s.card->transform.anchoredPosition = {0, -300};
+     },
+     {0, -300},
+     "Buy"},
+    {"ParentScaled",
+     [](Small& s, test::SceneHarness&) {
+         s.card->transform.localScale = {2, 2, 1};
+     },
+     {250, 0},
+     "Buy"},
+    {"PanelOpenedOverIt",
+     [](Small& s, test::SceneHarness&) { s.overlay->SetActive(true); },
+     {130, 0},
+     "Overlay"},
+    {"CoverClosed",
+     [](Small& s, test::SceneHarness&) { s.cover->SetActive(false); },
+     {0, 0},
+     "Buy"},
+    {"CoverPictureDisabled",
+     [](Small& s, test::SceneHarness&) { s.cover->GetComponent<Image>()->enabled = false; },
+     {0, 0},
+     "Buy"},
+    {"CoverLetsRaysThrough",
+     [](Small& s, test::SceneHarness&) { s.cover->GetComponent<Image>()->raycastTarget = false; },
+     {0, 0},
+     "Buy"},
+    {"CoverGroupLetsThePointerThrough",
+     [](Small& s, test::SceneHarness&) {
+         s.cover->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+     },
+     {0, 0},
+     "Buy"},
+    {"CoverDestroyedBeforeItIsFreed",
+     [](Small& s, test::SceneHarness& h) { h.scene().Destroy(s.cover); },
+     {0, 0},
+     "Buy"},
+    {"CoverDestroyedAndFreed",
+     [](Small& s, test::SceneHarness& h) {
+         h.scene().Destroy(s.cover);
+         h.RunFrame();
+     },
+     {0, 0},
+     "Buy"},
+    {"CoverPutBelowIt",
+     [](Small& s, test::SceneHarness&) { s.cover->SetAsFirstSibling(); },
+     {0, 0},
+     "Buy"},
+    {"ButtonMovedToAnotherParent",
+     [](Small& s, test::SceneHarness&) { s.buy->SetParent(s.label); },
+     {0, -600},
+     "Buy"},
+    {"ButtonsParentHidden",
+     [](Small& s, test::SceneHarness&) { s.card->SetActive(false); },
+     {130, 0},
+     nullptr},
+    {"ButtonAddedToAText",
+     [](Small& s, test::SceneHarness&) { s.label->AddComponent<Button>(); },
+     {0, -600},
+     "Label"},
+    {"PictureMadeOnTop",
+     [](Small&, test::SceneHarness& h) {
+         GameObject* late = h.Create("Late");
+         late->transform.anchoredPosition = {130, 0};
+         late->AddComponent<Image>();
+     },
+     {130, 0},
+     "Late"},
+    {"ButtonsPressRemoved",
+     [](Small& s, test::SceneHarness& h) {
+         h.scene().Destroy(s.buy->GetComponent<Button>());
+         h.RunFrame();
+     },
+     {130, 0},
+     "Buy"},
+    {"WorldSpaceButtonMoved",
+     [](Small& s, test::SceneHarness&) {
+         s.drone->transform.position = {-2, -2, 0};
+     },
+     {-384, -384},
+     "Drone"},
+    {"SceneMadeAgain",
+     [](Small& s, test::SceneHarness& h) {
+         h.Restart(); // the same objects in a new scene, the button elsewhere
+         s = BuildSmall(h);
+         s.buy->transform.anchoredPosition = {0, 300};
+     },
+     {0, 300},
+     "Buy"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, KeptTargetsTest, ::testing::ValuesIn(kTargetsCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace tessivane
