@@ -21,6 +21,7 @@ void Keep(RectTransform& kept, const RectTransform& now) {
 }
 
 bool Same(const RectTransform& kept, const RectTransform& now) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): padding only costs a placement
     return std::memcmp(&kept, &now, sizeof(RectTransform)) == 0;
 }
 
