@@ -18,13 +18,17 @@ void AutoProductionHandler::Awake() {
 }
 
 void AutoProductionHandler::Start() {
+    StartIfProducing();
+    CheckFillValue();
+}
+
+void AutoProductionHandler::StartIfProducing() {
     if (GameData::dataInstance().floorInfo.AutoProductionLevel > 0) {
         shouldStart = true;
     }
     if (shouldStart) {
         StartCycle();
     }
-    CheckFillValue();
 }
 
 void AutoProductionHandler::StartRoutineAfterTutorial() {

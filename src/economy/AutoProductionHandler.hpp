@@ -43,6 +43,9 @@ public:
     // Starts the cycle when the first-run tutorial closes (or the menu sells the
     // first production level). A cycle that already runs is not doubled.
     void StartRoutineAfterTutorial();
+    // Starts the cycle when the game in play has production (at the start,
+    // and when another game replaces it).
+    void StartIfProducing();
     // The bar follows the current cycle time.
     void CheckFillValue();
     void BarValueCheck() { SetAutoProductionBar(0.0f); }

@@ -98,6 +98,9 @@ void GameManager::OnCloudStateLoaded() {
         _textManager->CheckAllNames();
     }
     CheckSpeed();
+    if (_autoProduction != nullptr) {
+        _autoProduction->StartIfProducing();
+    }
 }
 
 void GameManager::NewGame() {

@@ -44,6 +44,7 @@ class SaveTextMenu;
 class Scrollbar;
 class TextManager;
 class Timer;
+class TutorialScript;
 class UpgradeScript;
 
 // The scene's one-of-a-kind components and the objects areas open in each
@@ -77,7 +78,8 @@ struct SceneParts {
     OfflineHandler* offline = nullptr;
     ResetManager* reset = nullptr;
     ResetTutorialScript* resetTutorial = nullptr;
-    SaveTextMenu* saveText = nullptr; // the save as text, opened from the settings
+    SaveTextMenu* saveText = nullptr;   // the save as text, opened from the settings
+    TutorialScript* tutorial = nullptr; // the first-run tutorial
 
     // --- panels opened from elsewhere ---
     GameObject* statisticsPanel = nullptr;

@@ -50,24 +50,16 @@ void TutorialScript::Start() {
     for (std::int32_t number = 2; number <= static_cast<std::int32_t>(screens.size()); ++number) {
         Write(Screen(number).textBox, texts.screens.at(number - 1).front());
     }
-    const GameInformation& info = GameData::dataInstance().gameInfo;
-    if (info.tutorialFinised) {
-        return;
+    if (!GameData::dataInstance().gameInfo.tutorialFinised) {
+        Begin();
     }
-    Show(buttonOne, true);
-    Show(buttonTwo, true);
-    Show(buttonThree, true);
-    StartScreen(info.hasName ? 1 : kWelcome);
 }
 
 void TutorialScript::Update() {
     const GameInformation& info = GameData::dataInstance().gameInfo;
-    if (info.tutorialFinised && m_current != kNone) {
-        // A finished game came in from elsewhere (a loaded saved game): the
-        // tutorial has nothing left to show.
-        StopAllCoroutines();
-        Dismiss();
-    }
+    GiveWay(std::any_of(panelsBelow.begin(), panelsBelow.end(), [](const GameObject* panel) {
+        return panel != nullptr && panel->activeInHierarchy();
+    }));
     if (m_current == kWelcome && info.hasName) {
         // Founded without the welcome's help: the welcome has nothing left to say.
         Show(welcome.screen, false);
@@ -129,7 +121,39 @@ void TutorialScript::CloseAll() {
     }
 }
 
+void TutorialScript::GameReplaced() {
+    if (m_current == kNone && GameData::dataInstance().gameInfo.tutorialFinised) {
+        return;
+    }
+    StopAllCoroutines();
+    Dismiss();
+    if (!GameData::dataInstance().gameInfo.tutorialFinised) {
+        Begin();
+    }
+}
+
 // --- the sequence ----------------------------------------------------------------
+
+void TutorialScript::Begin() {
+    clickCounter = 0;
+    started = false;
+    done = false;
+    m_foundingSteps = 0;
+    Show(buttonOne, true);
+    Show(buttonTwo, true);
+    Show(buttonThree, true);
+    StartScreen(GameData::dataInstance().gameInfo.hasName ? 1 : kWelcome);
+}
+
+void TutorialScript::GiveWay(bool giveWay) {
+    if (layer == nullptr || giveWay == m_givingWay) {
+        return;
+    }
+    m_givingWay = giveWay;
+    layer->alpha = giveWay ? 0.0f : 1.0f;
+    layer->interactable = !giveWay;
+    layer->blocksRaycasts = !giveWay;
+}
 
 void TutorialScript::StartScreen(std::int32_t first) {
     // Every routine of the sequence goes, the lines and waits it was in too.

@@ -7,6 +7,9 @@
 // company founded but the tutorial not finished: nothing of the progress
 // inside the tutorial is stored). At its end production starts, the first
 // three missions are drawn, tutorialFinised is set and the game is saved.
+// While a panel drawn under it is open (the settings, the statistics, ...)
+// the tutorial gives way: it is not drawn and takes no presses, and it
+// shows again as it was once the panel closes.
 
 #include "engine/Component.hpp"
 #include "engine/Coroutine.hpp"
@@ -16,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tessivane {
 
@@ -55,6 +59,9 @@ public:
     CanvasGroup* tutorialPanel = nullptr;
     GameObject* newGamePanel = nullptr;
     GameObject* newProductPanel = nullptr;
+    CanvasGroup* layer = nullptr; // everything of the tutorial
+    // The panels the player may open that are drawn under the tutorial.
+    std::vector<const GameObject*> panelsBelow;
 
     // --- progress ---
     std::int32_t clickCounter = 0;
@@ -77,12 +84,22 @@ public:
     // A founding step's confirmation (1: the profile, 2: the product)
     // releases the welcome's wait for that step.
     void FoundingStepDone(std::int32_t step);
+    // Another game replaced the one being played (a save text imported, a
+    // saved game loaded): the tutorial goes as that game's start would have
+    // it, closed for a finished one, else from its beginning.
+    void GameReplaced();
 
     // The screen running now (1-8), 0 in the welcome, -1 when none runs.
     std::int32_t currentScreen() const { return m_current; }
     bool running() const { return m_routine.running(); }
+    // Whether an open panel has the tutorial out of the way.
+    bool givingWay() const { return m_givingWay; }
 
 private:
+    // Starts the tutorial from its beginning for the game in play.
+    void Begin();
+    // Hides the tutorial while one of panelsBelow is open.
+    void GiveWay(bool giveWay);
     TutorialScreen& Screen(std::int32_t number) {
         return screens.at(static_cast<std::size_t>(number - 1));
     }
@@ -116,6 +133,7 @@ private:
     std::int32_t m_current = -1;
     std::int32_t m_next = -1;         // the screen a closing screen hands on to
     std::int32_t m_foundingSteps = 0; // founding steps confirmed
+    bool m_givingWay = false;
     Coroutine m_routine;
 };
 

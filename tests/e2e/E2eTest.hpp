@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace tessivane::e2e {
@@ -48,6 +49,19 @@ protected:
         change(state);
         game.Store(state);
         return state;
+    }
+    // A script whose every press is a finger's: a press on a control that
+    // something covers stops the run.
+    static std::string ByFinger(const std::string& script) {
+        std::istringstream in(script);
+        std::string out;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("click ", 0) == 0) {
+                line = "press " + line.substr(6);
+            }
+            out += line + '\n';
+        }
+        return out;
     }
     Screenshot Shot(const std::string& file) const { return Screenshot::Load(game.File(file)); }
     // The warning line's message of `key`, as the data files give it.

@@ -1,6 +1,7 @@
 // The first-run tutorial in the real executable: a first start on an empty
 // data folder played through every screen with the controls the tutorial
-// shows, and a quit in the middle taken up again at the next start.
+// shows, a quit in the middle taken up again at the next start, the save as
+// text opened over it, and a game imported in the middle of it.
 
 #include "e2e/E2eTest.hpp"
 
@@ -146,6 +147,77 @@ TEST_F(TutorialE2eTest, ScreenSevenLeadsThroughTheUpgradesTourAndBack) {
         Shot("tutorial-seven.png").ChangedShare(Shot("tutorial-seven-first.png"), productionRow),
         0.02)
         << "the menu is still open on screen 7";
+}
+
+TEST_F(TutorialE2eTest, TheSaveAsTextOpensOverItAndItGoesOnAfter) {
+    // Every press is a finger's, the tutorial's own after the panel closed too.
+    ExpectRan(game.PlayText(ByFinger(GameWorkspace::ReadScript("tutorial-to-seven")) +
+                            GameWorkspace::ReadScript("tutorial-save-text") +
+                            ByFinger(GameWorkspace::ReadScript("tutorial-end"))));
+    // The export gave the game in its tutorial.
+    const std::string text = GameWorkspace::ReadFile(game.File("tutorial-export.txt"));
+    ASSERT_GT(text.size(), 1000U) << "nothing was copied";
+    const GameWorkspace::Result decoded =
+        game.Tessivane({"save", "decode", game.File("tutorial-export.txt").string()});
+    ExpectRan(decoded);
+    const nlohmann::json exported = nlohmann::json::parse(decoded.out);
+    EXPECT_EQ(exported["floorInfo"]["CompanyName"], "Widget Works");
+    EXPECT_EQ(exported["gameInfo"]["tutorialFinised"], false);
+
+    // The panel is drawn where the card was, and the card comes back as it was.
+    const SDL_Rect card = layout().PixelRect("TutorialCard7", 1);
+    const Screenshot before = Shot("tutorial-seven-card.png");
+    EXPECT_GT(Shot("tutorial-export.png").ChangedShare(before, card), 0.3)
+        << "the tutorial's card is drawn over the panel";
+    EXPECT_GT(
+        Shot("tutorial-export.png").InkIn(layout().PixelRect("SaveTextExportField", 8)).pixels,
+        500);
+    EXPECT_LT(Shot("tutorial-seven-again.png").ChangedShare(before, card), 0.01);
+    EXPECT_EQ(game.State("tutorial-finished.json")["gameInfo"]["tutorialFinised"], true);
+}
+
+TEST_F(TutorialE2eTest, AGameImportedInTheMiddleTakesItAsItsStartWould) {
+    struct Case {
+        const char* what;
+        bool finished;
+        int productionLevel;
+    };
+    for (const Case& c : {Case{"a finished game: the tutorial closes", true, 3},
+                          Case{"a game in its tutorial: screen 1 again", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        GameWorkspace source;
+        ExpectRan(source.Play({"found"}));
+        nlohmann::json stored = source.StoredState();
+        stored["floorInfo"]["CompanyName"] = "Imported Co";
+        stored["floorInfo"]["AutoProductionLevel"] = c.productionLevel;
+        stored["gameInfo"]["totalCash"] = "1000";
+        stored["gameInfo"]["tutorialFinised"] = c.finished;
+        source.Store(stored);
+        const std::string text = source.File("save.txt").string();
+        ExpectRan(source.Tessivane({"save", "export", text}));
+
+        GameWorkspace player;
+        ExpectRan(player.Play({"tutorial-to-seven", "tutorial-import"}, {{"TEXT", text}}));
+        const nlohmann::json imported = player.State("imported.json");
+        EXPECT_EQ(imported["floorInfo"]["CompanyName"], "Imported Co");
+        EXPECT_EQ(imported["gameInfo"]["tutorialFinised"], c.finished);
+        const Screenshot before = Screenshot::Load(player.File("import-before.png"));
+        const Screenshot after = Screenshot::Load(player.File("imported.png"));
+        const nlohmann::json later = player.State("imported-later.json");
+        if (c.finished) {
+            EXPECT_GT(after.ChangedShare(before, layout().PixelRect("TutorialCard7", 1)), 0.3)
+                << "the tutorial's card is still shown";
+            // Its production runs without the tutorial's end: sales, no taps.
+            EXPECT_GT(StateRules::Balance(later), StateRules::Balance(imported));
+            EXPECT_EQ(later["gameInfo"]["ClickCounter"], imported["gameInfo"]["ClickCounter"]);
+        } else {
+            // Screen 1 opened on an empty bank, as at a start of that game.
+            EXPECT_EQ(StateRules::Balance(imported), 0);
+            const SDL_Rect line = layout().PixelRect("TutorialText1", 1);
+            EXPECT_GT(after.InkIn(line).pixels, 500) << "no card shows";
+            EXPECT_GT(after.ChangedShare(before, line), 0.05) << "screen 7's line still shows";
+        }
+    }
 }
 
 TEST_F(TutorialE2eTest, AQuitInTheMiddleStartsAgainAtScreenOne) {

@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 
 namespace tessivane::e2e {
 namespace {
@@ -30,18 +29,6 @@ const char* const kSeed = "20261224"; // drones and missions come the same way e
 
 class WholeGameE2eTest : public E2eTest {
 protected:
-    // A script whose every press is a finger's.
-    static std::string ByFinger(const std::string& script) {
-        std::istringstream in(script);
-        std::string out;
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("click ", 0) == 0) {
-                line = "press " + line.substr(6);
-            }
-            out += line + '\n';
-        }
-        return out;
-    }
     // A day: back after an hour away, the offline money collected, the
     // upgrades bought that the money allows (a refused purchase changes
     // nothing), the menu closed once the milestone airplanes have flown.

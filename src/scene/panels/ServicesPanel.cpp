@@ -16,6 +16,7 @@
 #include "services/NotificationHandler.hpp"
 #include "services/PlayService.hpp"
 #include "ui/TextManager.hpp"
+#include "ui/TutorialScript.hpp"
 
 #include <string>
 
@@ -154,6 +155,9 @@ void ServicesPanel::OnBuilt(const PanelContext& context) {
         parts.gameManager->OnCloudStateLoaded();
         if (parts.missions != nullptr) {
             parts.missions->FillEmptySlots(); // slots a repair of the loaded record emptied
+        }
+        if (parts.tutorial != nullptr) {
+            parts.tutorial->GameReplaced();
         }
     };
     parts.playService->onSignInChanged = [&parts] { parts.texts->CheckServiceLogin(); };

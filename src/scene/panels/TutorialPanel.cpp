@@ -1,6 +1,7 @@
 #include "scene/panels/TutorialPanel.hpp"
 
 #include "economy/GameManager.hpp"
+#include "economy/ResetManager.hpp"
 #include "economy/UpgradeScript.hpp"
 #include "engine/Button.hpp"
 #include "engine/CanvasGroup.hpp"
@@ -12,6 +13,7 @@
 #include "services/NotificationHandler.hpp"
 #include "state/NewGame.hpp"
 #include "ui/MenuHandler.hpp"
+#include "ui/SaveTextMenu.hpp"
 #include "ui/TutorialScript.hpp"
 
 #include <functional>
@@ -263,7 +265,8 @@ std::vector<SceneNode> TutorialPanel::Nodes(const PanelContext& context) {
         SceneNode("Tutorial")
             .Stretch()
             .With<TutorialScript>([&texts](TutorialScript& script) { script.texts = texts; })
-            .Bind<TutorialScript>(Into(m_script))
+            .Bind<TutorialScript>(Into(m_script), Into(context.parts.tutorial))
+            .With<CanvasGroup>(Into(&TutorialScript::layer))
             .Children({
                 Panel("TutorialShade", 0.0f, 0.0f, 1080.0f, 1920.0f, kDimming)
                     .Inactive()
@@ -298,6 +301,14 @@ void TutorialPanel::OnBuilt(const PanelContext& context) {
     m_script->welcome = m_welcome;
     m_script->screens = m_screens;
     m_script->newGamePanel = context.parts.gameManager->newGamePanel;
+    // The panels a player opens over the main screen, all drawn under the
+    // tutorial: while one is open the tutorial gives way to it.
+    const SceneParts& parts = context.parts;
+    m_script->panelsBelow = {
+        parts.statisticsPanel,   parts.trackerPanel,      parts.settingsPanel,
+        parts.saveText->panel,   parts.milestonesPanel,   parts.diamondShopPanel,
+        parts.missionsPanel,     parts.franchisePanel,    parts.bonusPanel,
+        parts.constructionPopUp, parts.reset->normalReset};
     NewGame* founding = context.parts.newGame;
     TutorialScript* script = m_script;
     founding->readyButton->onClick.AddListener([script] { script->FoundingStepDone(1); });
