@@ -158,6 +158,12 @@ void TutorialScript::GiveWay(bool giveWay) {
 void TutorialScript::StartScreen(std::int32_t first) {
     // Every routine of the sequence goes, the lines and waits it was in too.
     StopAllCoroutines();
+    // Only the welcome's founding waits let taps through the dimming panel;
+    // a welcome stopped in one (founded or another game loaded over it)
+    // must not leave the main screen open to them.
+    if (tutorialPanel != nullptr) {
+        tutorialPanel->blocksRaycasts = true;
+    }
     m_routine = StartCoroutine(Run(first));
 }
 
