@@ -5,6 +5,7 @@
 
 #include "e2e/E2eTest.hpp"
 
+#include <filesystem>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(TutorialE2eTest, AFirstStartPlaysThroughEveryScreen) {
-    ExpectRan(game.Play({"tutorial-to-seven", "tutorial-end"}));
+    ExpectRan(game.Play({"tutorial-welcome", "tutorial-to-seven", "tutorial-end"}));
 
     // Screen 1's taps are real taps, on a bank emptied when it opened.
     const nlohmann::json tapped = game.State("tutorial-tapped.json");
@@ -105,7 +106,7 @@ TEST_F(TutorialE2eTest, ScreenSevenLeadsThroughTheUpgradesTourAndBack) {
     // pressed that is not on screen stops the run, so a finished run shows
     // each screen came in its turn.
     ExpectRan(
-        game.Play({"tutorial-to-seven", "tutorial-tour-open", "tutorial-tour",
+        game.Play({"tutorial-welcome", "tutorial-to-seven", "tutorial-tour-open", "tutorial-tour",
                    "tutorial-tour-again", "tutorial-tour", "tutorial-tour-close", "tutorial-end"}));
     ExpectLinesShown({{"tutorial-seven-first.png", "TutorialText7"},
                       {"tutorial-four.png", "TutorialText4"},
@@ -150,8 +151,11 @@ TEST_F(TutorialE2eTest, ScreenSevenLeadsThroughTheUpgradesTourAndBack) {
 }
 
 TEST_F(TutorialE2eTest, TheSaveAsTextOpensOverItAndItGoesOnAfter) {
-    // Every press is a finger's, the tutorial's own after the panel closed too.
-    ExpectRan(game.PlayText(ByFinger(GameWorkspace::ReadScript("tutorial-to-seven")) +
+    // Every press is a finger's but the settings button's, which the
+    // tutorial's dimming covers: the panels' controls over the tutorial and
+    // the tutorial's own after they closed are pressed where they are drawn.
+    ExpectRan(game.PlayText(ByFinger(GameWorkspace::ReadScript("tutorial-welcome") +
+                                     GameWorkspace::ReadScript("tutorial-to-seven")) +
                             GameWorkspace::ReadScript("tutorial-save-text") +
                             ByFinger(GameWorkspace::ReadScript("tutorial-end"))));
     // The export gave the game in its tutorial.
@@ -197,7 +201,7 @@ TEST_F(TutorialE2eTest, AGameImportedInTheMiddleTakesItAsItsStartWould) {
         ExpectRan(source.Tessivane({"save", "export", text}));
 
         GameWorkspace player;
-        ExpectRan(player.Play({"tutorial-to-seven", "tutorial-import"}, {{"TEXT", text}}));
+        ExpectRan(player.Play({"tutorial-welcome", "tutorial-to-seven", "tutorial-import"}, {{"TEXT", text}}));
         const nlohmann::json imported = player.State("imported.json");
         EXPECT_EQ(imported["floorInfo"]["CompanyName"], "Imported Co");
         EXPECT_EQ(imported["gameInfo"]["tutorialFinised"], c.finished);
@@ -217,6 +221,47 @@ TEST_F(TutorialE2eTest, AGameImportedInTheMiddleTakesItAsItsStartWould) {
             EXPECT_GT(after.InkIn(line).pixels, 500) << "no card shows";
             EXPECT_GT(after.ChangedShare(before, line), 0.05) << "screen 7's line still shows";
         }
+    }
+}
+
+// Whether it starts with the welcome or is taken up again at screen 1, the
+// tutorial's dimming leaves the player only its own controls: the main
+// screen's are drawn under it and out of a finger's reach, and the tutorial
+// plays to its end by finger.
+TEST_F(TutorialE2eTest, ItsDimmingKeepsTheMainScreenOutOfReachOnEitherStart) {
+    struct Case {
+        const char* what;
+        const char* before; // played before the start looked at, or null
+        const char* start;  // the welcome pressed through, or null
+    };
+    for (const Case& c : {Case{"a first start", nullptr, "tutorial-welcome"},
+                          Case{"a start after a quit", "tutorial-quit", nullptr}}) {
+        SCOPED_TRACE(c.what);
+        const std::string start = c.start != nullptr ? ByFinger(GameWorkspace::ReadScript(c.start))
+                                                     : std::string();
+        for (const char* control : {"SettingsButton", "ResetMenuButton", "OfficeTabButton"}) {
+            GameWorkspace covered;
+            if (c.before != nullptr) {
+                ExpectRan(covered.Play({c.before}));
+            }
+            const GameWorkspace::Result refused = covered.PlayText(
+                start + "wait 0.7\npress " + control + "\nstate never.json\n");
+            EXPECT_NE(refused.exitCode, 0) << control;
+            EXPECT_NE(refused.err.find(std::string("'") + control +
+                                       "' cannot be pressed where it is drawn: 'TutorialShade' "
+                                       "is on top of it"),
+                      std::string::npos)
+                << refused.err;
+            EXPECT_FALSE(std::filesystem::exists(covered.File("never.json"))) << control;
+        }
+        GameWorkspace player;
+        if (c.before != nullptr) {
+            ExpectRan(player.Play({c.before}));
+        }
+        ExpectRan(player.PlayText(start + ByFinger(GameWorkspace::ReadScript("tutorial-to-seven") +
+                                                   GameWorkspace::ReadScript("tutorial-end"))));
+        EXPECT_EQ(player.State("tutorial-finished.json")["gameInfo"]["tutorialFinised"], true);
+        EXPECT_EQ(MissionsDrawn(player.State("tutorial-finished.json")), 3);
     }
 }
 

@@ -146,7 +146,7 @@ try {
   // Founding and the first-run tutorial by taps, following the desktop's
   // end-to-end scripts: each `click` is a tap on the control where it is
   // drawn, each `type` a tap on the field and typing on the keyboard.
-  await play(page, ['tutorial-to-seven', 'tutorial-end']);
+  await play(page, ['tutorial-welcome', 'tutorial-to-seven', 'tutorial-end']);
   const founded = await page.evaluate(() => TessivaneCanvas.state());
   check(founded.floorInfo.CompanyName === 'Widget Works' && founded.gameInfo.PlayerName === 'Ada' &&
     founded.floorInfo.ProductName === 'Gizmo' && founded.gameInfo.tutorialFinised === true,
