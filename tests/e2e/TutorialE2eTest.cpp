@@ -201,7 +201,8 @@ TEST_F(TutorialE2eTest, AGameImportedInTheMiddleTakesItAsItsStartWould) {
         ExpectRan(source.Tessivane({"save", "export", text}));
 
         GameWorkspace player;
-        ExpectRan(player.Play({"tutorial-welcome", "tutorial-to-seven", "tutorial-import"}, {{"TEXT", text}}));
+        ExpectRan(player.Play({"tutorial-welcome", "tutorial-to-seven", "tutorial-import"},
+                              {{"TEXT", text}}));
         const nlohmann::json imported = player.State("imported.json");
         EXPECT_EQ(imported["floorInfo"]["CompanyName"], "Imported Co");
         EXPECT_EQ(imported["gameInfo"]["tutorialFinised"], c.finished);
@@ -237,15 +238,15 @@ TEST_F(TutorialE2eTest, ItsDimmingKeepsTheMainScreenOutOfReachOnEitherStart) {
     for (const Case& c : {Case{"a first start", nullptr, "tutorial-welcome"},
                           Case{"a start after a quit", "tutorial-quit", nullptr}}) {
         SCOPED_TRACE(c.what);
-        const std::string start = c.start != nullptr ? ByFinger(GameWorkspace::ReadScript(c.start))
-                                                     : std::string();
+        const std::string start =
+            c.start != nullptr ? ByFinger(GameWorkspace::ReadScript(c.start)) : std::string();
         for (const char* control : {"SettingsButton", "ResetMenuButton", "OfficeTabButton"}) {
             GameWorkspace covered;
             if (c.before != nullptr) {
                 ExpectRan(covered.Play({c.before}));
             }
-            const GameWorkspace::Result refused = covered.PlayText(
-                start + "wait 0.7\npress " + control + "\nstate never.json\n");
+            const GameWorkspace::Result refused =
+                covered.PlayText(start + "wait 0.7\npress " + control + "\nstate never.json\n");
             EXPECT_NE(refused.exitCode, 0) << control;
             EXPECT_NE(refused.err.find(std::string("'") + control +
                                        "' cannot be pressed where it is drawn: 'TutorialShade' "

@@ -20,8 +20,8 @@ namespace {
 using Big = std::int64_t;
 
 // The first-run tutorial's scripts, the welcome and the upgrades tour included.
-const char* const kTutorial[] = {"tutorial-welcome", "tutorial-to-seven", "tutorial-tour-open",
-                                 "tutorial-tour", "tutorial-tour-close", "tutorial-end"};
+const char* const kTutorial[] = {"tutorial-welcome", "tutorial-to-seven",   "tutorial-tour-open",
+                                 "tutorial-tour",    "tutorial-tour-close", "tutorial-end"};
 constexpr int kDays = 21;             // days of growth before the last sales
 constexpr int kClaimDay = 12;         // the first floor is built by then
 constexpr int kRatingDay = 17;        // its first office level asks for a rating
