@@ -7,6 +7,13 @@
 
 namespace tessivane {
 
+const char* NotificationsCommand::Usage() {
+    return R"(usage: tessivane [--data-dir DIR] notifications
+    list the notification channels of the data folder, the notifications
+    scheduled with their fire time, and those delivered and still shown
+)";
+}
+
 int NotificationsCommand::Run() {
     const LocalNotificationsService service(m_dataFolder / LocalNotificationsService::kFileName);
     for (const auto& [id, channel] : service.channels()) {

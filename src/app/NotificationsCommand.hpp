@@ -17,6 +17,8 @@ public:
 
     int Run();
 
+    static const char* Usage();
+
 private:
     std::filesystem::path m_dataFolder;
     std::ostream& m_out;

@@ -46,6 +46,24 @@ int ExitCode() {
 
 } // namespace
 
+const char* PlayCommand::Usage() {
+    return R"(usage: tessivane [--data-dir DIR] [--cloud-dir DIR] play [--window WxH] [--no-sound] [--seed N]
+       tessivane [--data-dir DIR] [--cloud-dir DIR] play --headless --script FILE
+                 [--screenshot PNG] [--window WxH] [--seed N] [--no-sound]
+
+    opens the game in a window (the default command), or plays the same scene
+    with no window from a script
+
+options:
+  --window WxH         the window's size in pixels (default 540x960)
+  --no-sound           play without sound or music
+  --seed N             make every random draw of the run repeatable
+  --headless           no window: scripted input, offscreen drawing
+  --script FILE        the script of a headless run
+  --screenshot PNG     the last frame of a headless run as a picture
+)";
+}
+
 PlayCommand::Options PlayCommand::Parse(const std::vector<std::string>& args, std::string& error) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {

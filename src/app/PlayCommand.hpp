@@ -45,6 +45,8 @@ public:
 
     int Run();
 
+    static const char* Usage();
+
     // Where the scene's data files are: $TESSIVANE_DATA_DIR, else the
     // source tree's data folder.
     static std::filesystem::path GameDataFolder();

@@ -10,12 +10,15 @@
 #include "state/save/SaveRecordIntake.hpp"
 #include "state/save/SaveRecordText.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace tessivane {
 
@@ -96,34 +99,80 @@ std::size_t RecordBytes(const std::string& text) {
 
 } // namespace
 
-const char* SaveTool::Usage() {
-    return R"(usage: tessivane [--data-dir DIR] save COMMAND
+namespace {
 
-commands:
-  show [--exact]            the stored state as JSON
-  decode FILE|- [--exact]   a Base64 record text as JSON
-  encode FILE|-             JSON as a Base64 record text
-  check FILE|-              exit 0 and a summary if FILE holds a readable record, else 1
-  export FILE|-             write the stored Base64 record text to FILE
-  import FILE|-             store the record in FILE (the previous one is kept as a backup)
-  backups                   list the backups and the kept unreadable values
-  restore N                 bring backup N back (the current record is kept as a backup)
-  restore unreadable-N      the same with kept unreadable value N, if it reads now
+// One save command: its arguments and what it does, for the usage texts.
+struct SaveCommandUsage {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view does;
+};
 
---exact writes each BigInt as {"value", "words", "used", "text"} (and "ref" when
-shared), so that encoding the JSON again gives the same record.
-)";
+constexpr std::array<SaveCommandUsage, 9> kSaveCommands = {{
+    {"show", "[--exact]", "the stored state as JSON"},
+    {"decode", "FILE|- [--exact]", "a Base64 record text as JSON"},
+    {"encode", "FILE|-", "JSON as a Base64 record text"},
+    {"check", "FILE|-", "exit 0 and a summary if FILE holds a readable record, else 1"},
+    {"export", "FILE|-", "write the stored Base64 record text to FILE"},
+    {"import", "FILE|-", "store the record in FILE (the previous one is kept as a backup)"},
+    {"backups", "", "list the backups and the kept unreadable values"},
+    {"restore", "N", "bring backup N back (the current record is kept as a backup)"},
+    {"restore", "unreadable-N", "the same with kept unreadable value N, if it reads now"},
+}};
+
+constexpr std::string_view kExactNote =
+    "--exact writes each BigInt as {\"value\", \"words\", \"used\", \"text\"} (and \"ref\" "
+    "when\nshared), so that encoding the JSON again gives the same record.\n";
+
+std::string CommandLineOf(const SaveCommandUsage& command) {
+    std::string line(command.name);
+    if (!command.arguments.empty()) {
+        line += ' ';
+        line += command.arguments;
+    }
+    return line;
+}
+
+} // namespace
+
+std::string SaveTool::Usage() {
+    constexpr std::size_t kColumn = 26;
+    std::string text = "usage: tessivane [--data-dir DIR] save COMMAND\n\ncommands:\n";
+    for (const SaveCommandUsage& command : kSaveCommands) {
+        std::string line = "  " + CommandLineOf(command);
+        line.resize(std::max(line.size() + 1, kColumn + 2), ' ');
+        text += line + std::string(command.does) + '\n';
+    }
+    return text + '\n' + std::string(kExactNote);
+}
+
+std::optional<std::string> SaveTool::CommandUsage(std::string_view name) {
+    std::string text;
+    for (const SaveCommandUsage& command : kSaveCommands) {
+        if (command.name == name) {
+            text += (text.empty() ? "usage: " : "       ");
+            text += "tessivane [--data-dir DIR] save " + CommandLineOf(command) + "\n";
+            text += "    " + std::string(command.does) + "\n";
+        }
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if (name == "show" || name == "decode") {
+        text += '\n' + std::string(kExactNote);
+    }
+    return text;
 }
 
 int SaveTool::Run(const std::vector<std::string>& args) {
     std::vector<std::string> words;
     bool exact = false;
+    bool help = false;
     for (const auto& arg : args) {
         if (arg == "--exact") {
             exact = true;
         } else if (arg == "--help" || arg == "-h") {
-            m_out << Usage();
-            return 0;
+            help = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             m_err << "tessivane save: unknown option '" << arg << "'\n\n" << Usage();
             return 2;
@@ -135,6 +184,12 @@ int SaveTool::Run(const std::vector<std::string>& args) {
         m_err << "tessivane save: " << problem << "\n\n" << Usage();
         return 2;
     };
+    if (help) {
+        // `save COMMAND --help` is that command's usage; an unknown one gets the whole list.
+        const auto own = words.empty() ? std::nullopt : CommandUsage(words.front());
+        m_out << own.value_or(Usage());
+        return 0;
+    }
     if (words.empty()) {
         return usage("which command?");
     }

@@ -17,6 +17,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessivane {
@@ -32,7 +33,9 @@ public:
     // The exit status: 0 done, 1 the input or the stored record is bad, 2 usage.
     int Run(const std::vector<std::string>& args);
 
-    static const char* Usage();
+    // The usage of every save command, and of one of them (none for an unknown name).
+    static std::string Usage();
+    static std::optional<std::string> CommandUsage(std::string_view name);
 
 private:
     int Show(bool exact);

@@ -41,17 +41,21 @@ options:
   --version            show the version
 )";
 
+bool AsksForHelp(const tessivane::CommandLine& line) {
+    return std::find(line.args.begin(), line.args.end(), "--help") != line.args.end() ||
+           std::find(line.args.begin(), line.args.end(), "-h") != line.args.end();
+}
+
 int Play(const tessivane::CommandLine& line) {
 #ifdef TESSIVANE_HAS_FRONTEND
+    if (AsksForHelp(line)) {
+        std::fputs(tessivane::PlayCommand::Usage(), stdout);
+        return 0;
+    }
     const auto folder = line.DataFolderPath();
     if (folder.empty()) {
         std::fputs("tessivane: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n", stderr);
         return 2;
-    }
-    if (std::find(line.args.begin(), line.args.end(), "--help") != line.args.end() ||
-        std::find(line.args.begin(), line.args.end(), "-h") != line.args.end()) {
-        std::fputs(kUsage.data(), stdout);
-        return 0;
     }
     std::string error;
     tessivane::PlayCommand::Options options = tessivane::PlayCommand::Parse(line.args, error);
@@ -89,13 +93,18 @@ int Save(const tessivane::CommandLine& line) {
 }
 
 int Notifications(const tessivane::CommandLine& line) {
+    if (AsksForHelp(line)) {
+        std::fputs(tessivane::NotificationsCommand::Usage(), stdout);
+        return 0;
+    }
     const auto folder = line.DataFolderPath();
     if (folder.empty()) {
         std::fputs("tessivane: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n", stderr);
         return 2;
     }
     if (!line.args.empty()) {
-        std::cerr << "tessivane: notifications takes no arguments\n";
+        std::cerr << "tessivane: notifications takes no arguments\n\n"
+                  << tessivane::NotificationsCommand::Usage();
         return 2;
     }
     return tessivane::NotificationsCommand(folder, std::cout).Run();

@@ -22,6 +22,10 @@ namespace tessivane {
 class LocalNotificationsService : public INotificationsService {
 public:
     static constexpr const char* kFileName = "notifications.json";
+    // The furthest ahead a notification is scheduled, in hours (a hundred
+    // years): its fire time stays within the calendar the file keeps (to the
+    // year 9999) for any start before the year 9899.
+    static constexpr std::int32_t kLongestDelayHours = 876'600;
 
     struct Entry {
         std::int32_t id = 0;

@@ -1,6 +1,7 @@
 #include "scene/ServicesData.hpp"
 
 #include "numbers/BigInt.hpp"
+#include "platform/LocalNotificationsService.hpp"
 
 #include <algorithm>
 #include <set>
@@ -96,6 +97,20 @@ void ReadAds(const DataFile& file, ServicesData& data) {
     data.adFadeInSeconds = static_cast<float>(Seconds(file, "ads.fadeInSeconds", 10.0));
 }
 
+// Checked here, at start, so that a delay the notifications service cannot
+// schedule is an error naming the field rather than a failure at scheduling.
+std::int32_t FireDelayHours(const DataFile& file) {
+    const std::string field = "notification.fireAfterHours";
+    const std::int32_t hours = file.Int(field);
+    constexpr std::int32_t kLongest = LocalNotificationsService::kLongestDelayHours;
+    if (hours < 1 || hours > kLongest) {
+        file.Fail(field, file.At(field),
+                  "a whole number of hours from 1 to " + std::to_string(kLongest) +
+                      " (what the notifications service schedules ahead)");
+    }
+    return hours;
+}
+
 void ReadNotification(const DataFile& file, ServicesData& data) {
     NotificationChannel& channel = data.channel;
     channel.id = NonEmpty(file, "notification.channel.id");
@@ -112,8 +127,7 @@ void ReadNotification(const DataFile& file, ServicesData& data) {
     data.notification.text = NonEmpty(file, "notification.text");
     data.notification.smallIcon = file.String("notification.smallIcon");
     data.notification.largeIcon = file.String("notification.largeIcon");
-    data.notificationFireAfter =
-        TimeSpan::FromHours(AtLeastOne(file, "notification.fireAfterHours"));
+    data.notificationFireAfter = TimeSpan::FromHours(FireDelayHours(file));
 }
 
 } // namespace

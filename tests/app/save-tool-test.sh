@@ -180,11 +180,45 @@ usage)
   expect 2 "$bin" --data-dir
   expect 0 "$bin" save --help
   contains out.txt 'restore N'
-  # Options before or after the command; every command has --help; errors name the word.
+  # Options before or after the command; every command answers --help with its own usage,
+  # on standard output, exit 0; errors name the word.
+  nothelp() { ! grep -qF -- "$2" "$1" || fail "$1 has another command's usage ('$2'): $(cat "$1")"; }
   expect 0 "$bin" play --help
-  contains out.txt '--headless --script FILE'
+  contains out.txt 'play --headless --script FILE'
+  contains out.txt '--screenshot PNG'
+  nothelp out.txt 'restore N'
+  expect 0 "$bin" --window 300x500 play --help
+  contains out.txt 'play --headless --script FILE'
+  expect 0 "$bin" notifications --help
+  contains out.txt 'usage: tessivane [--data-dir DIR] notifications'
+  nothelp out.txt 'play --headless'
+  [ ! -s err.txt ] || fail "notifications --help wrote to stderr: $(cat err.txt)"
+  expect 2 "$bin" --data-dir "$data" notifications extra
+  contains err.txt 'notifications takes no arguments'
+  expect 0 "$bin" sim --help
+  contains out.txt '--policy'
+  # A save command's own usage; an unknown one's --help lists them all.
+  while IFS='|' read -r command want; do
+    expect 0 tool $command --help
+    contains out.txt "save $want"
+    [ "$(grep -c '^usage: ' out.txt)" -eq 1 ] || fail "save $command --help: $(cat out.txt)"
+  done <<'TABLE'
+show|show [--exact]
+decode|decode FILE|- [--exact]
+encode|encode FILE|-
+check|check FILE|-
+export|export FILE|-
+import|import FILE|-
+backups|backups
+restore|restore unreadable-N
+TABLE
   expect 0 tool show --help
+  nothelp out.txt 'import FILE'
+  expect 0 tool restore --help
+  contains out.txt 'save restore N'
+  expect 0 tool frobnicate --help
   contains out.txt 'restore N'
+  contains out.txt 'import FILE|-'
   expect 2 tool show --bogus
   contains err.txt "unknown option '--bogus'"
   expect 2 "$bin" frobnicate

@@ -4,8 +4,10 @@
 // `tessivane notifications` and delivered at the next start once due, and
 // cloud folders that cannot be used (missing, a file, read-only).
 
+#include "base/DateTime.hpp"
 #include "e2e/E2eTest.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -182,6 +184,47 @@ TEST_F(ServicesE2eTest, CallBackNotificationIsListedAndDeliveredAtTheNextStartOn
     EXPECT_EQ(after.out.find("delivered"), std::string::npos)
         << "the start clears the shown one and schedules anew:\n"
         << after.out;
+}
+
+TEST_F(ServicesE2eTest, CallBackDelayIsCheckedAtStartAgainstWhatTheServiceSchedules) {
+    FoundPastTutorial();
+    const std::filesystem::path data = game.File("game-data");
+    std::filesystem::copy(TESSIVANE_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    const auto delayed = [&](std::int64_t hours) {
+        nlohmann::json services = nlohmann::json::parse(std::ifstream(data / "services.json"));
+        services["notification"]["fireAfterHours"] = hours;
+        std::ofstream(data / "services.json") << services.dump(2);
+    };
+    setenv("TESSIVANE_DATA_DIR", data.c_str(), 1);
+    struct Case {
+        std::int64_t hours;
+        const char* what; // beyond a time span; beyond the calendar
+    };
+    for (const Case c : {Case{2147483647, "beyond a time span"}, Case{79056000, "9,000 years"},
+                         Case{876601, "an hour too far"}}) {
+        delayed(c.hours);
+        const int taps = game.StoredState()["gameInfo"]["ClickCounter"];
+        const GameWorkspace::Result run = game.PlayText("tap 3\nquit\n");
+        EXPECT_NE(run.exitCode, 0) << c.what;
+        EXPECT_NE(run.err.find("notification.fireAfterHours"), std::string::npos) << c.what << ":\n"
+                                                                                  << run.err;
+        EXPECT_NE(run.err.find(std::to_string(c.hours)), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("overflow"), std::string::npos) << run.err;
+        EXPECT_EQ(game.StoredState()["gameInfo"]["ClickCounter"], taps) << "nothing was played";
+    }
+    // The longest delay the service takes is scheduled, a hundred years ahead.
+    delayed(876600);
+    ExpectRan(game.PlayText("tap 3\nquit\n"));
+    unsetenv("TESSIVANE_DATA_DIR");
+    const GameWorkspace::Result listed = game.Tessivane({"notifications"});
+    ExpectRan(listed);
+    const nlohmann::json stored =
+        nlohmann::json::parse(std::ifstream(game.dataFolder() / "notifications.json"));
+    ASSERT_EQ(stored["notifications"].size(), 1U) << listed.out;
+    constexpr std::int64_t kTicksPerHour = 36'000'000'000;
+    const std::int64_t ahead =
+        stored["notifications"][0]["fireTicks"].get<std::int64_t>() - DateTime::Now().Ticks();
+    EXPECT_NEAR(static_cast<double>(ahead) / kTicksPerHour, 876600.0, 1.0) << listed.out;
 }
 
 TEST_F(ServicesE2eTest, UnusableCloudFolderFailsTheCloudSaveOnly) {

@@ -86,7 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"EndlessAd", "/ads/rewardedSeconds", 1000, "ads.rewardedSeconds"},
         BadValue{"UnknownImportance", "/notification/channel/importance", 1,
                  "notification.channel.importance"},
-        BadValue{"NoFireTime", "/notification/fireAfterHours", 0, "notification.fireAfterHours"}),
+        BadValue{"NoFireTime", "/notification/fireAfterHours", 0, "notification.fireAfterHours"},
+        BadValue{"FireTimeBeyondTheCalendar", "/notification/fireAfterHours", 79056000,
+                 "notification.fireAfterHours"},
+        BadValue{"FireTimeBeyondATimeSpan", "/notification/fireAfterHours", 2147483647,
+                 "notification.fireAfterHours"},
+        BadValue{"FireTimeOneHourTooFar", "/notification/fireAfterHours", 876601,
+                 "notification.fireAfterHours"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
