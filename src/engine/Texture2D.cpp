@@ -2,7 +2,14 @@
 
 #include "base/ArgumentOutOfRangeException.hpp"
 
+#ifdef TESSIVANE_HAS_ZLIB
+#include <zlib.h>
+#endif
+
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -45,8 +52,23 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view type,
     PutBig32(out, Crc32(out.data() + typeAt, data.size() + 4));
 }
 
+#ifdef TESSIVANE_HAS_ZLIB
+
+std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> out(size);
+    if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK) {
+        throw std::runtime_error("the PNG picture could not be compressed");
+    }
+    out.resize(size);
+    return out;
+}
+
+#else
+
 // A zlib stream of stored (uncompressed) deflate blocks.
-std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw) {
+std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
     constexpr std::size_t kBlock = 65535;
     std::vector<std::uint8_t> out{0x78, 0x01};
     std::size_t at = 0;
@@ -70,6 +92,58 @@ std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw) {
     }
     PutBig32(out, (b << 16U) | a);
     return out;
+}
+
+#endif
+
+// The PNG row filters (none, sub, up, average, Paeth) of one byte, given
+// the bytes left (a), above (b) and above-left (c) of it.
+std::uint8_t Predicted(int filter, int a, int b, int c) {
+    switch (filter) {
+    case 1:
+        return static_cast<std::uint8_t>(a);
+    case 2:
+        return static_cast<std::uint8_t>(b);
+    case 3:
+        return static_cast<std::uint8_t>((a + b) / 2);
+    case 4: {
+        const int p = a + b - c;
+        const int pa = std::abs(p - a);
+        const int pb = std::abs(p - b);
+        const int pc = std::abs(p - c);
+        return static_cast<std::uint8_t>(pa <= pb && pa <= pc ? a : (pb <= pc ? b : c));
+    }
+    default:
+        return 0;
+    }
+}
+
+// One row filtered by each filter; the one whose bytes, read as signed,
+// sum smallest is kept (the usual choice: it compresses best in most rows).
+void PutFilteredRow(std::vector<std::uint8_t>& out, const std::uint8_t* row,
+                    const std::uint8_t* above, std::size_t bytes) {
+    constexpr std::size_t kPixelBytes = 4;
+    constexpr int kFilters = 5;
+    std::vector<std::uint8_t> best;
+    long bestCost = -1;
+    std::vector<std::uint8_t> filtered(bytes + 1);
+    for (int filter = 0; filter < kFilters; ++filter) {
+        filtered[0] = static_cast<std::uint8_t>(filter);
+        long cost = 0;
+        for (std::size_t i = 0; i < bytes; ++i) {
+            const int a = i >= kPixelBytes ? row[i - kPixelBytes] : 0;
+            const int b = above != nullptr ? above[i] : 0;
+            const int c = above != nullptr && i >= kPixelBytes ? above[i - kPixelBytes] : 0;
+            const auto value = static_cast<std::uint8_t>(row[i] - Predicted(filter, a, b, c));
+            filtered[i + 1] = value;
+            cost += value < 128 ? value : 256 - value;
+        }
+        if (bestCost < 0 || cost < bestCost) {
+            bestCost = cost;
+            best = filtered;
+        }
+    }
+    out.insert(out.end(), best.begin(), best.end());
 }
 
 } // namespace
@@ -119,16 +193,19 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, no filter, no interlace
     PutChunk(png, "IHDR", header);
 
-    std::vector<std::uint8_t> raw;
-    raw.reserve(static_cast<std::size_t>(m_height) * (static_cast<std::size_t>(m_width) * 4 + 1));
-    for (int y = 0; y < m_height; ++y) {
-        raw.push_back(0); // filter: none
-        for (int x = 0; x < m_width; ++x) {
-            const Color32 p = m_pixels[Index(x, y)];
-            raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
-        }
+    const std::size_t rowBytes = static_cast<std::size_t>(m_width) * 4;
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(rowBytes * static_cast<std::size_t>(m_height));
+    for (const Color32 p : m_pixels) {
+        rgba.insert(rgba.end(), {p.r, p.g, p.b, p.a});
     }
-    PutChunk(png, "IDAT", ZlibStored(raw));
+    std::vector<std::uint8_t> raw;
+    raw.reserve(static_cast<std::size_t>(m_height) * (rowBytes + 1));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(m_height); ++y) {
+        const std::uint8_t* row = rgba.data() + y * rowBytes;
+        PutFilteredRow(raw, row, y == 0 ? nullptr : row - rowBytes, rowBytes);
+    }
+    PutChunk(png, "IDAT", Zlib(raw));
     PutChunk(png, "IEND", {});
     return png;
 }

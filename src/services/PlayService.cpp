@@ -502,9 +502,12 @@ void PlayService::CaptureScreenshot() {
     }
     m_cover = std::move(image);
     // The picture never changes after this, so its PNG is made once too,
-    // off the frame: scaling and encoding take several milliseconds.
+    // off the frame: encoding takes tens of milliseconds.
     const auto makeCover = [cover = &*m_cover] {
-        return ScaledCover(*cover, kCoverWidth).EncodeToPNG();
+        // A compressed PNG holds the whole screen in a few tens of kilobytes;
+        // stored blocks (a build without zlib) would take megabytes.
+        return Texture2D::CompressesPng() ? cover->EncodeToPNG()
+                                          : ScaledCover(*cover, kCoverWidth).EncodeToPNG();
     };
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
     try {

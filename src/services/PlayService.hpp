@@ -41,7 +41,8 @@ public:
     static constexpr std::uint32_t kPickerEntries = 4;
     // Cloud records larger than this are refused before decoding.
     static constexpr std::size_t kMaxCloudRecordBytes = 4 << 20;
-    // The cover picture is kept at most this wide (the screen, scaled down).
+    // The cover picture is the screen's own size; a build that cannot
+    // compress PNG pictures keeps it at most this wide (scaled down).
     static constexpr int kCoverWidth = 270;
 
     // --- settings and references, set by the scene builder ---

@@ -1,11 +1,14 @@
 // The platform services through the real executable: sign-in, a cloud
-// save to a new slot loaded back on a fresh data folder that shares the
-// cloud folder, the achievements screen, the system notification listed by
-// `tessivane notifications` and delivered at the next start once due, and
-// cloud folders that cannot be used (missing, a file, read-only).
+// save to a new slot (its cover the screen, compressed) loaded back over
+// another game on a data folder that shares the cloud folder, the
+// achievements screen, the system notification listed by `tessivane
+// notifications` and delivered at the next start once due, its delay
+// checked at start, and cloud folders that cannot be used (missing, a
+// file, read-only).
 
 #include "base/DateTime.hpp"
 #include "e2e/E2eTest.hpp"
+#include "platform/SavedGameFolder.hpp"
 
 #include <cstdlib>
 #include <fstream>
@@ -49,9 +52,9 @@ protected:
     }
 };
 
-TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAFreshDataFolderAndTakesTheNextSave) {
+TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAnotherMachineAndTakesTheNextSave) {
     FoundPastTutorial();
-    ExpectRan(game.Play({"cloud-save"}));
+    ExpectRan(game.PlayText(ByFinger(GameWorkspace::ReadScript("cloud-save"))));
     const nlohmann::json saved = game.State("saved.json");
     const auto slots = Slots();
     ASSERT_EQ(slots.size(), 1U);
@@ -62,9 +65,35 @@ TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAFreshDataFolderAndTakesTheNextSave)
         << "the picker's title is not on screen";
     EXPECT_GT(picker.InkIn(layout().PixelRect("SavedGameNewButton", 10)).pixels, 100);
 
+    // The cover is the screen at its own size, a compressed PNG: a small part of the slot.
+    const auto slotFile = cloud() / slots[0];
+    const std::string slotBytes = GameWorkspace::ReadFile(slotFile);
+    const SavedGameContent content = SavedGameFolder::Decode(
+        std::vector<std::uint8_t>(slotBytes.begin(), slotBytes.end()), slotFile.string());
+    ASSERT_TRUE(content.metadata.hasCoverImage);
+    std::ofstream(game.File("cover.png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(content.pngCover.data()),
+               static_cast<std::streamsize>(content.pngCover.size()));
+    const Screenshot cover = Shot("cover.png");
+    EXPECT_EQ(cover.width(), picker.width());
+    EXPECT_EQ(cover.height(), picker.height());
+    EXPECT_LT(content.pngCover.size(),
+              static_cast<std::size_t>(cover.width() * cover.height()) * 4 / 10)
+        << "the cover is compressed";
+    EXPECT_LT(cover.ChangedShare(Shot("settings-signed-in.png"),
+                                 SDL_Rect{0, 0, cover.width(), cover.height()}),
+              0.15)
+        << "the cover is the settings screen the picker closed over (with its notice)";
+
+    // Another player's game on another machine, past its tutorial, loads the slot over it.
     GameWorkspace other;
     other.UseCloudFolder(cloud());
-    ExpectRan(other.Play({"cloud-load"}));
+    ExpectRan(other.Play({"found-as"},
+                         {{"PLAYER", "Bea"}, {"COMPANY", "Other Works"}, {"PRODUCT", "Thing"}}));
+    nlohmann::json own = other.StoredState();
+    own["gameInfo"]["tutorialFinised"] = true;
+    other.Store(own);
+    ExpectRan(other.PlayText(ByFinger(GameWorkspace::ReadScript("cloud-load"))));
     const nlohmann::json loaded = other.State("loaded.json");
     EXPECT_EQ(loaded["gameInfo"]["PlayerName"], "Ada");
     EXPECT_EQ(loaded["floorInfo"]["CompanyName"], saved["floorInfo"]["CompanyName"]);
@@ -80,7 +109,7 @@ TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAFreshDataFolderAndTakesTheNextSave)
         1.0);
     ExpectLabelReads(after, "ProfileName", "Ada");
 
-    ExpectRan(other.Play({"cloud-save-again"}));
+    ExpectRan(other.PlayText(ByFinger(GameWorkspace::ReadScript("cloud-save-again"))));
     EXPECT_EQ(Slots(), slots) << "the loaded slot was written, no new one";
     EXPECT_EQ(other.State("saved-again.json")["gameInfo"]["totalCash"],
               std::to_string(std::stoll(saved["gameInfo"]["totalCash"].get<std::string>()) + 5));

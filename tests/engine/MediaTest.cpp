@@ -127,6 +127,8 @@ TEST(CameraTest, WorldCanvasAndScreenAgree) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+#ifndef TESSIVANE_HAS_ZLIB // a build without zlib writes stored blocks
+
 // An independent reading of a PNG made of stored deflate blocks.
 struct DecodedPng {
     std::uint32_t width = 0;
@@ -215,6 +217,8 @@ TEST(Texture2DTest, LargePictureSpansSeveralStoredBlocks) {
     EXPECT_TRUE(png.adlerOk);
     EXPECT_TRUE(png.crcOk);
 }
+
+#endif
 
 TEST(ScreenTest, CaptureUsesTheFrontEndsHookOrSaysThereIsNone) {
     SceneHarness h;

@@ -242,7 +242,7 @@ TEST_F(PlayServiceCloudTest, UnusableCloudFolderWarnsAndKeepsTheLocalSave) {
     EXPECT_EQ(info().totalCash, BigInt(808));
 }
 
-TEST_F(PlayServiceCloudTest, CoverIsTheScreenCapturedOnceAndScaledDown) {
+TEST_F(PlayServiceCloudTest, CoverIsTheScreenCapturedOnceAtItsOwnSizeAndCompressed) {
     SignIn();
     int captures = 0;
     Screen::SetSize(1080, 1920);
@@ -266,8 +266,14 @@ TEST_F(PlayServiceCloudTest, CoverIsTheScreenCapturedOnceAndScaledDown) {
     const auto be32 = [&](std::size_t at) {
         return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
     };
-    EXPECT_EQ(be32(16), 270);
-    EXPECT_EQ(be32(20), 480);
+    if constexpr (Texture2D::CompressesPng()) {
+        EXPECT_EQ(be32(16), 1080);
+        EXPECT_EQ(be32(20), 1920);
+        EXPECT_LT(png.size(), 64U * 1024U) << "a flat screen compresses to almost nothing";
+    } else {
+        EXPECT_EQ(be32(16), 270);
+        EXPECT_EQ(be32(20), 480);
+    }
 }
 
 TEST_F(PlayServiceCloudTest, AFirstSaveWaitingForItsCoverIsWrittenWhenTheServiceGoes) {
