@@ -49,13 +49,14 @@ Texture2D MixedPicture(int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (y < height / 4) {
-                picture.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                        static_cast<std::uint8_t>(x + y), 255});
+                picture.SetPixel(x, y,
+                                 {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                  static_cast<std::uint8_t>(x + y), 255});
             } else if (y < height / 2 && x % 5 != 0) {
-                picture.SetPixel(x, y, {static_cast<std::uint8_t>(random()),
-                                        static_cast<std::uint8_t>(random()),
-                                        static_cast<std::uint8_t>(random()),
-                                        static_cast<std::uint8_t>(random())});
+                picture.SetPixel(
+                    x, y,
+                    {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                     static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())});
             } else if (x > width / 2) {
                 picture.SetPixel(x, y, {20, 120, 60, static_cast<std::uint8_t>(y % 256)});
             }
