@@ -16,6 +16,7 @@
 // build with an error naming the node.
 
 #include "engine/Component.hpp"
+#include "engine/TypeName.hpp"
 
 #include <array>
 #include <cstddef>
@@ -41,6 +42,9 @@ template <typename V>
 struct BindingTarget {
     // Writes `value` into its place; `node` names the node in errors.
     std::function<void(V* value, const BuiltComponents& built, const std::string& node)> write;
+    // Whose field it is, for the scene's description ("a slot" when the
+    // builder's own).
+    std::string owner = "a slot";
 };
 
 namespace binding {
@@ -72,31 +76,35 @@ BindingTarget<V> Into(V*& slot) {
 template <typename V>
 BindingTarget<V> Into(std::vector<V*>& list) {
     return {
-        [&list](V* value, const BuiltComponents&, const std::string&) { list.push_back(value); }};
+        [&list](V* value, const BuiltComponents&, const std::string&) { list.push_back(value); },
+        "a list"};
 }
 
 // A field of the scene's one `Owner`.
 template <typename Owner, typename V>
 BindingTarget<V> Into(V* Owner::*field) {
     return {[field](V* value, const BuiltComponents& built, const std::string& node) {
-        binding::Fill(binding::OwnerOf<Owner>(built, node).*field, value, node);
-    }};
+                binding::Fill(binding::OwnerOf<Owner>(built, node).*field, value, node);
+            },
+            TypeName(typeid(Owner))};
 }
 
 // A field of a member of the scene's one `Owner`.
 template <typename Owner, typename Part, typename V>
 BindingTarget<V> Into(Part Owner::*part, V* Part::*field) {
     return {[part, field](V* value, const BuiltComponents& built, const std::string& node) {
-        binding::Fill(binding::OwnerOf<Owner>(built, node).*part.*field, value, node);
-    }};
+                binding::Fill(binding::OwnerOf<Owner>(built, node).*part.*field, value, node);
+            },
+            TypeName(typeid(Owner)) + " member " + TypeName(typeid(Part))};
 }
 
 // A list field of the scene's one `Owner`.
 template <typename Owner, typename V>
 BindingTarget<V> Into(std::vector<V*> Owner::*list) {
     return {[list](V* value, const BuiltComponents& built, const std::string& node) {
-        (binding::OwnerOf<Owner>(built, node).*list).push_back(value);
-    }};
+                (binding::OwnerOf<Owner>(built, node).*list).push_back(value);
+            },
+            TypeName(typeid(Owner)) + " list"};
 }
 
 // A field of one entry of a fixed table of the scene's one `Owner`
@@ -104,12 +112,14 @@ BindingTarget<V> Into(std::vector<V*> Owner::*list) {
 template <typename Owner, typename Entry, std::size_t N, typename V>
 BindingTarget<V> Into(std::array<Entry, N> Owner::*table, std::size_t at, V* Entry::*field) {
     return {[table, at, field](V* value, const BuiltComponents& built, const std::string& node) {
-        auto& entries = binding::OwnerOf<Owner>(built, node).*table;
-        if (at >= N) {
-            throw std::logic_error("scene node '" + node + "' binds past the end of a table");
-        }
-        binding::Fill(entries[at].*field, value, node);
-    }};
+                auto& entries = binding::OwnerOf<Owner>(built, node).*table;
+                if (at >= N) {
+                    throw std::logic_error("scene node '" + node +
+                                           "' binds past the end of a table");
+                }
+                binding::Fill(entries[at].*field, value, node);
+            },
+            TypeName(typeid(Owner)) + " table entry " + std::to_string(at)};
 }
 
 } // namespace tessivane

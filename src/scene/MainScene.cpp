@@ -3,6 +3,7 @@
 #include "engine/Button.hpp"
 #include "engine/InputField.hpp"
 #include "engine/Scene.hpp"
+#include "scene/SceneDump.hpp"
 #include "scene/SceneSystems.hpp"
 #include "scene/panels/AirplanePanel.hpp"
 #include "scene/panels/BackgroundPanel.hpp"
@@ -75,7 +76,7 @@ MainScene::~MainScene() = default;
 
 void MainScene::BuildTemplates() {
     m_templates = std::make_unique<Scene>();
-    SceneBuild templates;
+    SceneBuild& templates = m_templateBuild;
     m_templateObjects.tapValue = TapValueTemplate().Build(*m_templates, nullptr, templates);
     m_templateObjects.drone =
         DroneTemplate(m_data.drones.drone).Build(*m_templates, nullptr, templates);
@@ -121,6 +122,11 @@ void MainScene::CloseOpenMenu() const {
     if (menu != nullptr && menu->isOpen) {
         menu->CloseByOverlay();
     }
+}
+
+std::string MainScene::Dump() const {
+    return "templates\n" + SceneDump(*m_templates, m_templateBuild) + "scene\n" +
+           SceneDump(m_scene, m_build);
 }
 
 std::string MainScene::StateJson() {

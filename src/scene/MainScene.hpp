@@ -18,6 +18,7 @@
 #include "scene/SceneSystems.hpp"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     void Type(std::string_view control, std::string_view text) const;
     // Closes the bottom menu when it is open (Escape, a phone's back button).
     void CloseOpenMenu() const;
+    // The built scene and its bindings as text (SceneDump), the templates first.
+    std::string Dump() const;
     // The game state as the save tool's JSON.
     static std::string StateJson();
 
@@ -62,6 +65,7 @@ private:
     SceneBuild m_build;
     std::vector<std::unique_ptr<ScenePanel>> m_panels;
     std::unique_ptr<Scene> m_templates; // objects that are only copied, never run
+    SceneBuild m_templateBuild;
     SceneTemplates m_templateObjects;
 };
 

@@ -7,6 +7,7 @@
 // target is missing stops the build there, with an error naming the node.
 
 #include "engine/Component.hpp"
+#include "engine/TypeName.hpp"
 #include "scene/Into.hpp"
 #include "scene/SceneControls.hpp"
 #include "scene/SceneIndex.hpp"
@@ -31,6 +32,7 @@ public:
     // Queues `value` for `target`, to be written by Resolve().
     template <typename V>
     void Later(const BindingTarget<V>& target, V* value, const std::string& node) {
+        m_bindings.push_back({node, TypeName(typeid(V)), target.owner});
         m_pending.push_back([target, value, node](const BuiltComponents& built) {
             target.write(value, built, node);
         });
@@ -40,11 +42,21 @@ public:
 
     Component& One(const std::type_info& type, const std::string& node) const override;
 
+    // One binding as written: what the node handed over, and to whom.
+    struct Binding {
+        std::string node;
+        std::string value; // the type of what was handed over
+        std::string owner; // whose field took it
+    };
+    // Every binding, in the order the nodes queued them.
+    const std::vector<Binding>& bindings() const { return m_bindings; }
+
 private:
     SceneIndex m_index;
     SceneControls m_controls;
     std::unordered_map<std::type_index, std::vector<Component*>> m_byType;
     std::vector<std::function<void(const BuiltComponents&)>> m_pending;
+    std::vector<Binding> m_bindings;
 };
 
 } // namespace tessivane
