@@ -14,7 +14,9 @@
 #include "engine/Wired.hpp"
 #include "services/AdsManager.hpp"
 #include "services/PlayService.hpp"
+#include "state/DronePresent.hpp"
 #include "state/SaturatingInt32.hpp"
+#include "state/UpgradeStage.hpp"
 #include "ui/ImageHandler.hpp"
 #include "ui/OnClickParticles.hpp"
 #include "ui/TextManager.hpp"
@@ -29,13 +31,6 @@ constexpr int kTargetFrameRate = 60;
 constexpr float kAffordableAlpha = 1.0f;
 constexpr float kTooDearAlpha = 0.7f;
 constexpr float kLevelTooDearAlpha = 0.55f;
-constexpr std::int32_t kFullCounter = 5;
-constexpr std::int32_t kLeastDroneMoney = 100;
-
-// `quantity` per cent of the last office-level price.
-BigInt DroneMoneyShare(const FloorInformation& floor, std::int32_t quantity) {
-    return floor.LevelFormulaAssist / BigInt(100) * BigInt(quantity);
-}
 
 template <typename Hook, typename... Args>
 void CallIfWired(const Hook& hook, Args&&... args) {
@@ -226,18 +221,19 @@ void GameManager::CallFadeBuy() {
     }
     const FloorInformation& floor = gd.floorInfo;
     FadeBuyButton(_fManager->canUpManual, manualBuyBt,
-                  floor.ManualProductionCounter == kFullCounter);
+                  UpgradeStage::Full(floor.ManualProductionCounter));
     // While production is locked its button sells the first level at the
     // fixed price, which the production rule returns without recording it.
     const BigInt productionPrice = floor.AutoProductionLevel == 0
                                        ? BigInt(FormulaManager::LockedProductionPrice)
                                        : _fManager->canUpAuto;
-    FadeBuyButton(productionPrice, autoBuyBt, floor.AutoProductionCounter == kFullCounter);
+    FadeBuyButton(productionPrice, autoBuyBt, UpgradeStage::Full(floor.AutoProductionCounter));
     FadeBuyButton(_fManager->canUpMarketing, marketingBuyBt,
-                  floor.MarketingCounter == kFullCounter);
-    FadeBuyButton(_fManager->canUpBoxPrice, boxPriceBuyBt, floor.BoxPriceCounter == kFullCounter);
+                  UpgradeStage::Full(floor.MarketingCounter));
+    FadeBuyButton(_fManager->canUpBoxPrice, boxPriceBuyBt,
+                  UpgradeStage::Full(floor.BoxPriceCounter));
     FadeBuyButton(_fManager->canUpOfflineIncome, offlineIncomeBuyBt,
-                  floor.OfflineIncomeCounter == kFullCounter);
+                  UpgradeStage::Full(floor.OfflineIncomeCounter));
     FadeLevelButton(_fManager->canUpLevel, levelBuyBt);
 }
 
@@ -261,8 +257,7 @@ void GameManager::FadeLevelButton(const BigInt& price, CanvasGroup* group) const
 void GameManager::FillBars() {
     const auto fill = [](Image* bar, std::int32_t counter) {
         if (bar != nullptr) {
-            bar->SetFillAmount(
-                counter <= 0 ? 0.0f : static_cast<float>(static_cast<double>(counter) * 0.2));
+            bar->SetFillAmount(UpgradeStage::Filled(counter));
         }
     };
     fill(autoBar, gd.floorInfo.AutoProductionCounter);
@@ -448,16 +443,15 @@ void GameManager::OpenDronePopUp(std::int32_t quantity, std::int32_t index) {
 }
 
 BigInt GameManager::DroneMoney(std::int32_t quantity) const {
-    const BigInt share = DroneMoneyShare(gd.floorInfo, quantity);
-    return share < BigInt(kLeastDroneMoney) ? BigInt(kLeastDroneMoney) : share;
+    return DronePresent::Money(gd.floorInfo, quantity);
 }
 
 void GameManager::DronePayOut() {
     GameInformation& info = gd.gameInfo;
     if (indexRef == kDroneMoney) {
         const BigInt amount = DroneMoney(quantityRef);
-        if (DroneMoneyShare(gd.floorInfo, quantityRef) < BigInt(kLeastDroneMoney)) {
-            quantityRef = kLeastDroneMoney; // the present paid is the least one
+        if (DronePresent::PaysLeast(gd.floorInfo, quantityRef)) {
+            quantityRef = DronePresent::kLeastMoney; // the present paid is the least one
         }
         info.allTimeCash += amount;
         info.thisResetCash += amount;

@@ -23,6 +23,7 @@
 #include "economy/PriceInputs.hpp"
 #include "engine/Component.hpp"
 #include "numbers/BigInt.hpp"
+#include "state/DronePresent.hpp"
 #include "state/GameData.hpp"
 
 #include <array>
@@ -133,11 +134,10 @@ public:
     void ResetFalse() { _canReset = false; }
     void ContinueResetTutorial();
     // What a drone present is (the `index` of OpenDronePopUp).
-    static constexpr std::int32_t kDroneDiamonds = 1;
-    static constexpr std::int32_t kDroneMoney = 2;
+    static constexpr std::int32_t kDroneDiamonds = DronePresent::kDiamonds;
+    static constexpr std::int32_t kDroneMoney = DronePresent::kMoney;
     void OpenDronePopUp(std::int32_t quantity, std::int32_t index);
-    // The money a drone present of `quantity` pays: that many per cent of
-    // the last office-level price, never less than the least present.
+    // The money a drone present of `quantity` pays (DronePresent::Money).
     BigInt DroneMoney(std::int32_t quantity) const;
     void NewGame();
     // After a cloud load replaced the state: the screen shows the loaded

@@ -7,6 +7,7 @@
 #include "engine/GameObject.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
+#include "state/UpgradeStage.hpp"
 #include "ui/AudioManager.hpp"
 #include "ui/TextManager.hpp"
 
@@ -18,7 +19,6 @@ namespace tessivane {
 namespace {
 
 constexpr std::int32_t kTopManualLevel = 6;
-constexpr std::int32_t kPurchasesPerLevel = 5;
 constexpr std::int32_t kTopDiscountLevel = 6;
 
 GameData& State() {
@@ -114,7 +114,7 @@ UpgradeScript::Outcome UpgradeScript::AutoProductionUpgrade() {
     if (floor.AutoProductionLevel == 0) {
         return SellFirstProductionLevel();
     }
-    if (floor.AutoProductionCounter > kPurchasesPerLevel - 1 ||
+    if (!UpgradeStage::Open(floor.AutoProductionCounter) ||
         floor.ManualProductionLevel < floor.AutoProductionLevel || _fManager == nullptr) {
         return Refuse(Outcome::AtLimit);
     }
@@ -150,7 +150,7 @@ UpgradeScript::Outcome UpgradeScript::SellFirstProductionLevel() {
 UpgradeScript::Outcome UpgradeScript::MarketingUpgrade() {
     GameData& data = State();
     FloorInformation& floor = data.floorInfo;
-    if (floor.MarketingCounter > kPurchasesPerLevel - 1 ||
+    if (!UpgradeStage::Open(floor.MarketingCounter) ||
         floor.ManualProductionLevel < floor.MarketingLevel || _fManager == nullptr) {
         return Refuse(Outcome::AtLimit);
     }
@@ -170,7 +170,7 @@ UpgradeScript::Outcome UpgradeScript::MarketingUpgrade() {
 UpgradeScript::Outcome UpgradeScript::OfflineIncomeUpgrade() {
     GameData& data = State();
     FloorInformation& floor = data.floorInfo;
-    if (floor.OfflineIncomeCounter > kPurchasesPerLevel - 1 ||
+    if (!UpgradeStage::Open(floor.OfflineIncomeCounter) ||
         floor.ManualProductionLevel < floor.OfflineIncomeLevel || _fManager == nullptr) {
         return Refuse(Outcome::AtLimit);
     }
@@ -261,17 +261,17 @@ void UpgradeScript::ResetCounter() {
     GameData& data = State();
     FloorInformation& floor = data.floorInfo;
     if (floor.MarketingLevel < floor.ManualProductionLevel &&
-        floor.MarketingCounter == kPurchasesPerLevel) {
+        UpgradeStage::Full(floor.MarketingCounter)) {
         floor.MarketingCounter = 0;
         data.AddMarketingLevel();
     }
     if (floor.AutoProductionLevel < floor.ManualProductionLevel &&
-        floor.AutoProductionCounter == kPurchasesPerLevel) {
+        UpgradeStage::Full(floor.AutoProductionCounter)) {
         floor.AutoProductionCounter = 0;
         data.AddAutoLevel();
     }
     if (floor.OfflineIncomeLevel < floor.ManualProductionLevel &&
-        floor.OfflineIncomeCounter == kPurchasesPerLevel) {
+        UpgradeStage::Full(floor.OfflineIncomeCounter)) {
         floor.OfflineIncomeCounter = 0;
         data.AddOfflineIncomeLevel();
     }

@@ -13,6 +13,7 @@
 #include "goals/TaskButtonHandlerTwo.hpp"
 #include "state/GameData.hpp"
 #include "state/MissionInfo.hpp"
+#include "state/MissionKind.hpp"
 #include "state/SaturatingInt32.hpp"
 #include "ui/AudioManager.hpp"
 #include "ui/TextManager.hpp"
@@ -22,8 +23,6 @@
 namespace tessivane {
 
 namespace {
-
-enum Kind : std::int32_t { Taps = 1, Money = 2, Upgrades = 3, Rolls = 4, Levels = 5, Free = 6 };
 
 constexpr std::int32_t kMoneyReward = 1;
 constexpr std::int32_t kDiamondReward = 2;
@@ -170,11 +169,11 @@ std::int32_t MissionHandler::CalculateMissionType(std::int32_t listIndex) {
             continue;
         }
         const MissionInfo* other = Slot(slot);
-        others.at(count++) = other != nullptr ? other->missionType : 0;
+        others.at(count++) = other != nullptr ? other->missionType : MissionKind::Empty;
     }
     std::int32_t kind = 0;
     do {
-        kind = chooseMissionIndex.Next(1, MissionTable::kKinds + 1);
+        kind = chooseMissionIndex.Next(MissionKind::Taps, MissionKind::Levels + 1);
     } while (kind == others[0] || kind == others[1]);
     return kind;
 }
@@ -193,7 +192,7 @@ void MissionHandler::AddMission(std::int32_t tierIndex, std::int32_t missionInde
                 each->freeMissionCounter = 0;
             }
         }
-        kind = Free;
+        kind = MissionKind::Free;
     }
     SetFromMissionInfo(tierIndex, kind, listIndex);
     if (TaskCard* card = Card(listIndex)) {
@@ -209,7 +208,7 @@ void MissionHandler::SetFromMissionInfo(std::int32_t tierIndex, std::int32_t mis
         return;
     }
     const bool knownTier = tierIndex >= 1 && tierIndex <= MissionTable::kTiers;
-    const bool drawnKind = missionType >= Taps && missionType <= Levels;
+    const bool drawnKind = MissionKind::Drawn(missionType);
     if (knownTier && drawnKind) {
         const std::int32_t variant = randomInt.Next(1, MissionTable::kVariants + 1);
         mission->missionIndex = variant;
@@ -218,12 +217,12 @@ void MissionHandler::SetFromMissionInfo(std::int32_t tierIndex, std::int32_t mis
         const std::int32_t percent = DrawBetween(draw.rewardPercent);
         const std::string n = TextManager::CashFormatting(target);
         switch (missionType) {
-        case Taps:
+        case MissionKind::Taps:
             mission->clickThatPlayerHas = 0;
             mission->clickToComplete = target;
             mission->missionTitle = "Tap " + n + " times!";
             break;
-        case Money:
+        case MissionKind::Money:
             mission->cashThatPlayerHas = BigInt(0);
             mission->cashToComplete = CalculateCashBasedValues(target);
             mission->missionTitle =
@@ -232,12 +231,12 @@ void MissionHandler::SetFromMissionInfo(std::int32_t tierIndex, std::int32_t mis
                                          : mission->cashToComplete.ToString()) +
                 " coins!";
             break;
-        case Upgrades:
+        case MissionKind::Upgrades:
             mission->upgradeThatPlayerHas = 0;
             mission->upgradeToComplete = target;
             mission->missionTitle = "Buy " + n + " upgrades!";
             break;
-        case Rolls:
+        case MissionKind::Rolls:
             mission->spinThatPlayerHas = 0;
             mission->spinToComplete = target;
             mission->missionTitle = "Spin the wheel " + n + " times!";
@@ -250,7 +249,7 @@ void MissionHandler::SetFromMissionInfo(std::int32_t tierIndex, std::int32_t mis
         }
         mission->rewardIndex = kMoneyReward;
         mission->cashReward = CalculateCashBasedValues(percent);
-    } else if (knownTier && missionType == Free) {
+    } else if (knownTier && missionType == MissionKind::Free) {
         mission->freeThatPlayerHas = 1;
         mission->freeToComplete = 1;
         mission->rewardIndex = kMoneyReward;
@@ -258,7 +257,7 @@ void MissionHandler::SetFromMissionInfo(std::int32_t tierIndex, std::int32_t mis
             missionTable.freeRewardPercent.at(static_cast<std::size_t>(tierIndex - 1)));
         mission->missionTitle = "Free reward!";
     }
-    if (knownTier && (drawnKind || missionType == Free)) {
+    if (knownTier && (drawnKind || missionType == MissionKind::Free)) {
         mission->missionReward = _textManager != nullptr
                                      ? _textManager->CashFormatting(mission->cashReward)
                                      : mission->cashReward.ToString();
@@ -286,7 +285,7 @@ void MissionHandler::FillEmptySlots() {
     }
     for (std::int32_t slot = 0; slot < kSlots; ++slot) {
         const MissionInfo* mission = Slot(slot);
-        if (mission != nullptr && mission->missionType == 0) {
+        if (mission != nullptr && mission->missionType == MissionKind::Empty) {
             NewTask(slot, data.floorInfo.FloorLevel);
         }
     }
@@ -430,29 +429,12 @@ void MissionHandler::CheckBarFill() {
             continue;
         }
         const MissionInfo& m = *mission;
-        switch (m.missionType) {
-        case Taps:
-            fill->SetFillAmount(Ratio(m.clickThatPlayerHas, m.clickToComplete));
-            break;
-        case Money:
+        if (m.missionType == MissionKind::Money) {
             if (!m.cashThatPlayerHas.IsNull() && !m.cashToComplete.IsNull()) {
                 fill->SetFillAmount(CashBarFloatCalculator(m.cashThatPlayerHas, m.cashToComplete));
             }
-            break;
-        case Upgrades:
-            fill->SetFillAmount(Ratio(m.upgradeThatPlayerHas, m.upgradeToComplete));
-            break;
-        case Rolls:
-            fill->SetFillAmount(Ratio(m.spinThatPlayerHas, m.spinToComplete));
-            break;
-        case Levels:
-            fill->SetFillAmount(Ratio(m.levelThatPlayerHas, m.levelToComplete));
-            break;
-        case Free:
-            fill->SetFillAmount(Ratio(m.freeThatPlayerHas, m.freeToComplete));
-            break;
-        default:
-            break;
+        } else if (const auto counter = MissionKind::CounterOf(m.missionType)) {
+            fill->SetFillAmount(Ratio(m.*counter->progress, m.*counter->target));
         }
     }
 }

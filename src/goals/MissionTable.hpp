@@ -7,6 +7,8 @@
 // price base. The free mission draws nothing; it pays freeRewardPercent of
 // its tier.
 
+#include "state/MissionKind.hpp"
+
 #include <array>
 #include <cstdint>
 
@@ -14,7 +16,7 @@ namespace tessivane {
 
 struct MissionTable {
     static constexpr std::int32_t kTiers = 4;
-    static constexpr std::int32_t kKinds = 5;
+    static constexpr std::int32_t kKinds = MissionKind::DrawnKinds;
     static constexpr std::int32_t kVariants = 2;
 
     struct Range {

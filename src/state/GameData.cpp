@@ -2,6 +2,7 @@
 
 #include "base/DateTime.hpp"
 #include "state/MissionInfo.hpp"
+#include "state/MissionKind.hpp"
 #include "state/SaturatingInt32.hpp"
 
 #include <algorithm>
@@ -17,15 +18,6 @@ constexpr std::size_t FloorCount = 6;
 constexpr std::size_t ColorCount = 12;
 constexpr std::size_t MissionSlots = 3;
 
-enum MissionType : std::int32_t {
-    TapMission = 1,
-    CashMission = 2,
-    UpgradeMission = 3,
-    SpinMission = 4,
-    LevelMission = 5,
-    FreeMission = 6,
-};
-
 std::optional<std::string> NowStamp() {
     return DateTime::Now().ToString();
 }
@@ -35,29 +27,6 @@ BoolArray FirstOpen(std::size_t count) {
     auto array = std::make_shared<std::vector<bool>>(count, false);
     (*array)[0] = true;
     return array;
-}
-
-// The integer progress and target fields of one counted mission kind.
-struct MissionCounter {
-    std::int32_t MissionInfo::*progress;
-    std::int32_t MissionInfo::*target;
-};
-
-std::optional<MissionCounter> CounterOf(std::int32_t missionType) {
-    switch (missionType) {
-    case TapMission:
-        return MissionCounter{&MissionInfo::clickThatPlayerHas, &MissionInfo::clickToComplete};
-    case UpgradeMission:
-        return MissionCounter{&MissionInfo::upgradeThatPlayerHas, &MissionInfo::upgradeToComplete};
-    case SpinMission:
-        return MissionCounter{&MissionInfo::spinThatPlayerHas, &MissionInfo::spinToComplete};
-    case LevelMission:
-        return MissionCounter{&MissionInfo::levelThatPlayerHas, &MissionInfo::levelToComplete};
-    case FreeMission:
-        return MissionCounter{&MissionInfo::freeThatPlayerHas, &MissionInfo::freeToComplete};
-    default:
-        return std::nullopt;
-    }
 }
 
 // The slots that exist: a loaded record may hold no array or a short one,
@@ -522,7 +491,7 @@ void GameData::AddCashMission(const BigInt& howMuch) {
 }
 
 void GameData::CountUpMissions(std::int32_t missionType, bool lowerOvershoot) {
-    const auto counter = CounterOf(missionType);
+    const auto counter = MissionKind::CounterOf(missionType);
     if (!counter) {
         return;
     }
@@ -547,23 +516,23 @@ void GameData::CountUpMissions(std::int32_t missionType, bool lowerOvershoot) {
 }
 
 void GameData::CheckClickMissionProgress() {
-    CountUpMissions(TapMission, false);
+    CountUpMissions(MissionKind::Taps, false);
 }
 void GameData::CheckUpgradeMissionProgress() {
-    CountUpMissions(UpgradeMission, true);
+    CountUpMissions(MissionKind::Upgrades, true);
 }
 void GameData::CheckSpinMissionProgress() {
-    CountUpMissions(SpinMission, false);
+    CountUpMissions(MissionKind::Rolls, false);
 }
 void GameData::CheckLevelMissionProgress() {
-    CountUpMissions(LevelMission, false);
+    CountUpMissions(MissionKind::Levels, false);
 }
 
 void GameData::CheckCashMissionProgress(const BigInt& value) {
     const MissionArray& missions = gameInfo.missionList;
     for (std::size_t slot = 0; slot < SlotCount(missions); ++slot) {
         MissionInfo& mission = (*missions)[slot];
-        if (mission.missionType != CashMission) {
+        if (mission.missionType != MissionKind::Money) {
             continue;
         }
         if (mission.cashThatPlayerHas < mission.cashToComplete) {
@@ -582,7 +551,7 @@ void GameData::CheckFreeProgress() {
     const MissionArray& missions = gameInfo.missionList;
     for (std::size_t slot = 0; slot < SlotCount(missions); ++slot) {
         MissionInfo& mission = (*missions)[slot];
-        if (mission.missionType == FreeMission &&
+        if (mission.missionType == MissionKind::Free &&
             mission.freeThatPlayerHas == mission.freeToComplete) {
             mission.isDone = true;
         }

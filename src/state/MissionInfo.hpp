@@ -4,8 +4,7 @@
 //
 // A plain value record: copying it copies the integers and shares the BigInt
 // values and texts. Which progress and target fields matter depends on
-// missionType (1 taps, 2 money, 3 upgrades, 4 dice rolls, 5 office levels,
-// 6 free; 0 is an empty slot). The member order is the stored order.
+// missionType (MissionKind). The member order is the stored order.
 
 #include "numbers/BigInt.hpp"
 

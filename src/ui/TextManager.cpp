@@ -17,8 +17,10 @@
 #include "numbers/IBigIntParse.hpp"
 #include "services/AchievementsManager.hpp"
 #include "services/PlayService.hpp"
+#include "state/DronePresent.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
+#include "state/UpgradeStage.hpp"
 
 #include <array>
 #include <optional>
@@ -34,11 +36,6 @@ namespace {
 // before it disappears.
 constexpr float kWarningHoldSeconds = 5.0f;
 constexpr float kColorHintSeconds = 3.0f;
-
-// What a drone's present is, and the least coins one shows.
-constexpr std::int32_t kDronePresentDiamonds = 1;
-constexpr std::int32_t kDronePresentCoins = 2;
-constexpr std::int32_t kLeastDroneCoins = 100;
 
 std::string Plain(std::int32_t value) {
     return std::to_string(value);
@@ -256,7 +253,7 @@ void TextManager::PriceUpdate(const BigInt& manual, const BigInt& autoPrice,
     const FloorInformation& info = data.floorInfo;
 
     Write(manualFormula, CashFormatting(manual));
-    if (info.ManualProductionCounter == 5) {
+    if (UpgradeStage::Full(info.ManualProductionCounter)) {
         Write(manualFormula, "MAX");
         Write(manualNext, "");
     } else {
@@ -265,7 +262,7 @@ void TextManager::PriceUpdate(const BigInt& manual, const BigInt& autoPrice,
     }
 
     Write(autoFormula, CashFormatting(autoPrice));
-    if (info.AutoProductionCounter == 5) {
+    if (UpgradeStage::Full(info.AutoProductionCounter)) {
         Write(autoFormula, "MAX");
         Write(autoNext, "");
     } else if (info.AutoProductionLevel != 0) {
@@ -274,7 +271,7 @@ void TextManager::PriceUpdate(const BigInt& manual, const BigInt& autoPrice,
     }
 
     Write(marketingFormula, CashFormatting(marketing));
-    if (info.MarketingCounter == 5) {
+    if (UpgradeStage::Full(info.MarketingCounter)) {
         Write(marketingFormula, "MAX");
         Write(marketingNext, "");
     } else {
@@ -285,7 +282,7 @@ void TextManager::PriceUpdate(const BigInt& manual, const BigInt& autoPrice,
     }
 
     Write(offlineIncomeFormula, CashFormatting(offlineIncome));
-    if (info.OfflineIncomeCounter == 5) {
+    if (UpgradeStage::Full(info.OfflineIncomeCounter)) {
         Write(offlineIncomeFormula, "MAX");
         Write(offlineNext, "");
     } else {
@@ -447,13 +444,13 @@ void TextManager::SetOfflineMoneyText(const BigInt& totalCash) {
 // --- drone pop-up and tracker menu --------------------------------------------
 
 void TextManager::SetDronePopUp(std::int32_t quantity, std::int32_t index) {
-    if (index == kDronePresentDiamonds) {
+    if (index == DronePresent::kDiamonds) {
         Write(_droneValueRef, Plain(quantity));
-    } else if (index == kDronePresentCoins) {
-        const BigInt share =
-            GameData::dataInstance().floorInfo.LevelFormulaAssist / BigInt(100) * BigInt(quantity);
-        Write(_droneValueRef,
-              share < BigInt(kLeastDroneCoins) ? Plain(kLeastDroneCoins) : CashFormatting(share));
+    } else if (index == DronePresent::kMoney) {
+        const FloorInformation& floor = GameData::dataInstance().floorInfo;
+        Write(_droneValueRef, DronePresent::PaysLeast(floor, quantity)
+                                  ? Plain(DronePresent::kLeastMoney)
+                                  : CashFormatting(DronePresent::Money(floor, quantity)));
     }
 }
 

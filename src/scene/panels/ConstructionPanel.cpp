@@ -1,6 +1,7 @@
 #include "scene/panels/ConstructionPanel.hpp"
 
 #include "economy/GameManager.hpp"
+#include "economy/RewardKind.hpp"
 #include "economy/UpgradeScript.hpp"
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
@@ -21,7 +22,7 @@ namespace colour = pieces::palette;
 
 namespace {
 
-constexpr std::int32_t kFasterFloorAd = 4; // the reward kind of a faster construction
+constexpr std::int32_t kSecondsPerMinute = 60;
 
 } // namespace
 
@@ -50,12 +51,16 @@ std::vector<SceneNode> ConstructionPanel::Nodes(const PanelContext& context) {
                       .Configure<Image>([](Image& bar) { bar.type = Image::Type::Filled; })
                       .Bind<Image>(Into(&Timer::barImage)),
                   // Arms the reward first, then shows the ad.
-                  CaptionButton("FasterFloorAdButton", 0.0f, -270.0f, 600.0f, 100.0f,
-                                "Watch an ad: 30 min faster", colour::kPurple, 36)
+                  CaptionButton(
+                      "FasterFloorAdButton", 0.0f, -270.0f, 600.0f, 100.0f,
+                      "Watch an ad: " + std::to_string(Timer::kFasterSeconds / kSecondsPerMinute) +
+                          " min faster",
+                      colour::kPurple, 36)
                       .Bind<Button>(Into(&Timer::adButton))
                       .Inactive()
                       .OnClick([&parts] {
-                          parts.gameManager->UnlockFasterOn(kFasterFloorAd);
+                          parts.gameManager->UnlockFasterOn(
+                              ToIndex(RewardKind::FasterConstruction));
                           parts.gameManager->CallRewardedAd();
                       }),
                   CaptionButton("ClaimFloorButton", 0.0f, -390.0f, 600.0f, 110.0f,

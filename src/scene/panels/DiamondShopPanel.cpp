@@ -1,6 +1,7 @@
 #include "scene/panels/DiamondShopPanel.hpp"
 
 #include "economy/GameManager.hpp"
+#include "economy/RewardKind.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Button.hpp"
 #include "engine/Scrollbar.hpp"
@@ -26,8 +27,6 @@ using namespace pieces;
 namespace colour = pieces::palette;
 
 namespace {
-
-constexpr std::int32_t kRollAd = 1; // the rewarded ad that pays a roll
 
 // The long menu: the view shows kViewHeight of the content at a time.
 constexpr float kViewY = -90.0f;
@@ -112,7 +111,7 @@ SceneNode Board(const DiamondShopTables& tables, SceneParts& parts) {
     board.Child(Card("DiceRollButton", 0.0f, -150.0f, 360.0f, 120.0f, colour::kGreen)
                     .With<Button>(Into(&DiamondShopMenu::button), Into(&GameManager::rollButton))
                     .OnClick([&parts] {
-                        parts.gameManager->ShouldRollOn(kRollAd);
+                        parts.gameManager->ShouldRollOn(ToIndex(RewardKind::DiceRoll));
                         parts.gameManager->CallRewardedAd();
                     })
                     .Children({

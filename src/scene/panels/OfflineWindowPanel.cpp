@@ -2,6 +2,7 @@
 
 #include "economy/GameManager.hpp"
 #include "economy/OfflineHandler.hpp"
+#include "economy/RewardKind.hpp"
 #include "engine/Text.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/Modal.hpp"
@@ -11,13 +12,6 @@ namespace tessivane {
 
 using namespace pieces;
 namespace colour = pieces::palette;
-
-namespace {
-
-// The ad that multiplies the money of time away.
-constexpr std::int32_t kOfflineMoneyAd = 2;
-
-} // namespace
 
 std::vector<SceneNode> OfflineWindowPanel::Nodes(const PanelContext& context) {
     const SceneParts& parts = context.parts;
@@ -40,7 +34,7 @@ std::vector<SceneNode> OfflineWindowPanel::Nodes(const PanelContext& context) {
                                 colour::kPurple)
                       .BindObject(Into(&OfflineHandler::adButton))
                       .OnClick([&parts] {
-                          parts.gameManager->OfflineMoneyBonus(kOfflineMoneyAd);
+                          parts.gameManager->OfflineMoneyBonus(ToIndex(RewardKind::OfflineMoney));
                           parts.gameManager->CallRewardedAd();
                       }),
                   CaptionButton("OfflineCollectButton", 200.0f, -260.0f, 360.0f, 120.0f, "Collect",
