@@ -1,16 +1,12 @@
 #include "services/AdsManager.hpp"
 
-#include "economy/GameManager.hpp"
 #include "engine/Debug.hpp"
 #include "engine/Scene.hpp"
 
 namespace tessivane {
 
 void AdsManager::Awake() {
-    if (!ClaimInstance()) {
-        return;
-    }
-    m_gameManager = scene()->FindObjectOfType<GameManager>();
+    ClaimInstance();
 }
 
 void AdsManager::Start() {

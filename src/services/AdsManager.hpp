@@ -25,8 +25,6 @@
 
 namespace tessivane {
 
-class GameManager;
-
 class AdsManager : public SceneSingleton<AdsManager> {
 public:
     // --- set by the scene builder ---
@@ -65,7 +63,6 @@ private:
     std::shared_ptr<IAd> m_interstitial;
     std::shared_ptr<IAd> m_rewarded;
     bool m_adMode = false;
-    GameManager* m_gameManager = nullptr;
 };
 
 } // namespace tessivane

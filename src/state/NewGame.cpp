@@ -1,12 +1,9 @@
 #include "state/NewGame.hpp"
 
-#include "economy/GameManager.hpp"
 #include "engine/Button.hpp"
 #include "engine/InputField.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Text.hpp"
 #include "state/GameData.hpp"
-#include "ui/ImageHandler.hpp"
 
 namespace tessivane {
 
@@ -19,7 +16,6 @@ std::string TextOf(const InputField* field) {
 } // namespace
 
 void NewGame::Awake() {
-    _imgHandler = scene()->FindObjectOfType<ImageHandler>(true);
     playerAvatar = kNoChoice;
     playerProductIndex = kNoChoice;
     if (readyButton != nullptr) {
@@ -54,16 +50,12 @@ void NewGame::SetPlayerProduct(std::int32_t number) {
 void NewGame::FirstCreationScreen() {
     _name = TextOf(playerName);
     _company = TextOf(playerCompany);
-    if (_imgHandler != nullptr) {
-        _imgHandler->ChangeAvatar(GameData::dataInstance().gameInfo.PlayerAvatar);
-    }
+    avatarChosen.Invoke(GameData::dataInstance().gameInfo.PlayerAvatar);
 }
 
 void NewGame::SecondCreationScreen() {
     _product = TextOf(playerProduct);
-    if (_imgHandler != nullptr) {
-        _imgHandler->ChangeProduct(GameData::dataInstance().gameInfo.PlayerProduct);
-    }
+    productChosen.Invoke(GameData::dataInstance().gameInfo.PlayerProduct);
     CreateCharacter();
 }
 
@@ -77,9 +69,7 @@ void NewGame::CreateCharacter() {
     GameData& data = GameData::dataInstance();
     GameData::SetProfileAndCheckValues(data, playerAvatar, _name, _company, _product);
     SetName();
-    if (auto* controller = scene()->FindObjectOfType<GameManager>()) {
-        controller->OnDiskSave();
-    }
+    founded.Invoke();
     gameObject()->SetActive(false);
 }
 

@@ -8,8 +8,12 @@
 // company: the profile goes into the game state, the run starts over, the
 // names are shown, the state is saved and the panel closes. The names are
 // taken exactly as typed.
+//
+// What founding asks of other parts (the pictures shown, the save) goes out
+// through its events, which the scene connects.
 
 #include "engine/Component.hpp"
+#include "engine/Event.hpp"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +21,6 @@
 namespace tessivane {
 
 class Button;
-class ImageHandler;
 class InputField;
 class Text;
 
@@ -35,6 +38,11 @@ public:
     Text* _playerNameBox = nullptr;
     Text* _companyNameBox = nullptr;
     Text* _productNameBox = nullptr;
+
+    // --- outgoing calls, connected by the scene builder ---
+    Event<std::int32_t> avatarChosen;  // step 1 confirmed: the profile shows this avatar
+    Event<std::int32_t> productChosen; // step 2 confirmed: the product shows this picture
+    Event<> founded;                   // the company is founded: save it
 
     std::int32_t playerAvatar = kNoChoice;
     std::int32_t playerProductIndex = kNoChoice;
@@ -61,7 +69,6 @@ private:
     std::string _name;
     std::string _company;
     std::string _product;
-    ImageHandler* _imgHandler = nullptr; // looked up by type when created
 };
 
 } // namespace tessivane

@@ -38,6 +38,7 @@ protected:
         newGame->_productNameBox = h.Create("ProductName")->AddComponent<Text>();
         newGame->readyButton->onClick.AddListener([this] { newGame->FirstCreationScreen(); });
         newGame->readyButtonTwo->onClick.AddListener([this] { newGame->SecondCreationScreen(); });
+        newGame->founded.AddListener([this] { controller->OnDiskSave(); });
         h.RunFrame(); // nothing stored: the controller opens the panel
     }
     ~NewGameTest() override { GameData::ResetDataInstance(); }

@@ -1,7 +1,9 @@
 // The layer table of README.md ("Layout") is the rule for includes: a file
 // under src/ includes only from its own row and from the folders its row's
-// "may include" column names. The table lists exactly the folders that
-// exist. Failures say which line to change, or which row to add.
+// "may include" column names, or from those its line in the table of
+// exceptions names (with a reason). The table lists exactly the folders
+// that exist, and every exception is still used. Failures say which line to
+// change, or which row to add.
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +29,18 @@ struct Row {
     std::set<std::string> mayInclude;
     bool everything = false;
 };
+
+// The layer table and its exceptions: file (relative to src/) -> the
+// folders it may include beyond its row's.
+struct Layout {
+    std::vector<Row> rows;
+    std::map<std::string, std::set<std::string>> exceptions;
+};
+
+bool NamesAFile(const std::string& word) {
+    const auto dot = word.rfind('.');
+    return dot != std::string::npos && (word.substr(dot) == ".cpp" || word.substr(dot) == ".hpp");
+}
 
 // The words in backticks of `text`.
 std::vector<std::string> Quoted(const std::string& text) {
@@ -63,11 +77,12 @@ std::vector<std::string> Cells(const std::string& line) {
     return cells;
 }
 
-// The rows of the table under "## Layout" whose first column names src/ folders.
-std::vector<Row> ReadTable(std::string& error) {
+// The rows under "## Layout" whose first column names src/ folders (the
+// layers) or a file of src/ (an exception).
+Layout ReadTable(std::string& error) {
     std::ifstream in(kSourceDir / "README.md");
     bool inLayout = false;
-    std::vector<Row> rows;
+    Layout layout;
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("## ", 0) == 0) {
             inLayout = line == "## Layout";
@@ -77,24 +92,38 @@ std::vector<Row> ReadTable(std::string& error) {
             continue;
         }
         const std::vector<std::string> cells = Cells(line);
+        const std::vector<std::string> first = Quoted(cells.at(0));
+        if (first.size() == 1 && NamesAFile(first.front())) {
+            if (cells.size() < 3 || Quoted(cells[1]).empty() ||
+                cells[2].find_first_not_of(' ') == std::string::npos) {
+                error = "README.md: the exception \"" + line +
+                        "\" needs the folders it may also include and why";
+                return {};
+            }
+            auto& extra = layout.exceptions[FolderName(first.front())];
+            for (const std::string& word : Quoted(cells[1])) {
+                extra.insert(FolderName(word));
+            }
+            continue;
+        }
         if (cells.size() < 3) {
             error = "README.md: the layer row \"" + line + "\" has no \"may include\" column";
             return {};
         }
         Row row;
-        for (const std::string& word : Quoted(cells[0])) {
+        for (const std::string& word : first) {
             row.folders.insert(FolderName(word));
         }
         row.everything = cells[2].find("everything") != std::string::npos;
         for (const std::string& word : Quoted(cells[2])) {
             row.mayInclude.insert(FolderName(word));
         }
-        rows.push_back(std::move(row));
+        layout.rows.push_back(std::move(row));
     }
-    if (rows.empty()) {
+    if (layout.rows.empty()) {
         error = "README.md has no layer table under \"## Layout\"";
     }
-    return rows;
+    return layout;
 }
 
 // The row of the most specific folder of `path` (relative to src/), or nullptr.
@@ -147,10 +176,13 @@ class LayerTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        rows = ReadTable(error);
+        const Layout layout = ReadTable(error);
         ASSERT_TRUE(error.empty()) << error;
+        rows = layout.rows;
+        exceptions = layout.exceptions;
     }
     std::vector<Row> rows;
+    std::map<std::string, std::set<std::string>> exceptions;
 };
 
 TEST_F(LayerTableTest, ListsExactlyTheFoldersOfSrc) {
@@ -178,6 +210,7 @@ TEST_F(LayerTableTest, ListsExactlyTheFoldersOfSrc) {
 
 TEST_F(LayerTableTest, EveryIncludeOfSrcFollowsTheTable) {
     std::vector<std::string> breaks;
+    std::map<std::string, std::set<std::string>> unusedExceptions = exceptions;
     for (const auto& entry : fs::recursive_directory_iterator(kSrc)) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".hpp")) {
@@ -207,11 +240,22 @@ TEST_F(LayerTableTest, EveryIncludeOfSrcFollowsTheTable) {
                 row->mayInclude.contains(to)) {
                 continue;
             }
+            if (const auto exception = exceptions.find(path);
+                exception != exceptions.end() && exception->second.contains(to)) {
+                unusedExceptions[path].erase(to);
+                continue;
+            }
             breaks.push_back(where + "`" + from + "/` may not include \"" + *include + "\" (`" +
                              to + "/` is not in its row's \"may include\" column of " +
                              "README.md): when the layers of ARCHITECTURE.md allow it, add `" + to +
                              "/` to that column; else move the type to a folder it may "
                              "include, or turn the dependency around");
+        }
+    }
+    for (const auto& [file, folders] : unusedExceptions) {
+        for (const std::string& folder : folders) {
+            breaks.push_back("README.md lets src/" + file + " include from `" + folder +
+                             "/`, which it no longer does: remove that from its exception");
         }
     }
     std::string report;

@@ -7,6 +7,7 @@
 #include "engine/RawImage.hpp"
 #include "scene/ScenePieces.hpp"
 #include "state/NewGame.hpp"
+#include "ui/ImageHandler.hpp"
 #include "ui/PictureTable.hpp"
 
 #include <algorithm>
@@ -110,6 +111,13 @@ std::vector<SceneNode> FoundingPanel::Nodes(const PanelContext& context) {
         Panel("NewGamePanel", 0.0f, 0.0f, 1080.0f, 1920.0f, colour::kCream)
             .Inactive()
             .With<NewGame>(Into(parts.newGame))
+            .Configure<NewGame>([&parts](NewGame& founding) {
+                founding.avatarChosen.AddListener(
+                    [&parts](std::int32_t avatar) { parts.images->ChangeAvatar(avatar); });
+                founding.productChosen.AddListener(
+                    [&parts](std::int32_t product) { parts.images->ChangeProduct(product); });
+                founding.founded.AddListener([&parts] { parts.gameManager->OnDiskSave(); });
+            })
             .BindObject(Into(&GameManager::newGamePanel), Into(&GameManager::newGameScript))
             .Children({
                 SceneNode("NewGameDots").Stretch().With<RawImage>([](RawImage& dots) {
