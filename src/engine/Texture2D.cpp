@@ -120,10 +120,16 @@ std::uint8_t Predicted(int filter, int a, int b, int c) {
 
 // One row filtered by each filter; the one whose bytes, read as signed,
 // sum smallest is kept (the usual choice: it compresses best in most rows).
+// Stored blocks are not compressed, so without zlib every row is left as it
+// is (filter none) rather than filtered for nothing.
 void PutFilteredRow(std::vector<std::uint8_t>& out, const std::uint8_t* row,
                     const std::uint8_t* above, std::size_t bytes) {
     constexpr std::size_t kPixelBytes = 4;
+#ifdef TESSIVANE_HAS_ZLIB
     constexpr int kFilters = 5;
+#else
+    constexpr int kFilters = 1;
+#endif
     std::vector<std::uint8_t> best;
     long bestCost = -1;
     std::vector<std::uint8_t> filtered(bytes + 1);
