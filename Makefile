@@ -42,7 +42,7 @@ bench: deps
 
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS) --target fuzz_nrbf_reader nrbf_seed_corpus fuzz_save_record save_seed_corpus
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_nrbf_reader nrbf_seed_corpus fuzz_save_record save_seed_corpus fuzz_save_readers
 
 # The game as a web page in build/web (index.html, canvas.js, the program's
 # JavaScript and WebAssembly with the data files inside, the fonts).

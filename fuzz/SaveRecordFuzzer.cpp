@@ -1,16 +1,14 @@
 // Fuzz target for reading the save record, the game's untrusted input.
 //
-// Any input must be read or refused with one of our errors. The fast way in
-// must never take an input the general codec refuses, and must read what the
-// codec reads. A state that was read must write and read back to the same
-// bytes, and the intake (limits and repairs) must take it or refuse it with
-// one of our errors; what it admits must need no further repair.
+// Any input must be read or refused with one of our errors (whether the two
+// readers agree is fuzz_save_readers' check). A state that was read must
+// write and read back to the same bytes, and the intake (limits and repairs)
+// must take it or refuse it with one of our errors; what it admits must need
+// no further repair.
 
 #include "base/Exception.hpp"
 #include "base/nrbf/Reader.hpp"
-#include "state/save/GameDataJson.hpp"
 #include "state/save/GameDataRecordReader.hpp"
-#include "state/save/GameDataRecordScanner.hpp"
 #include "state/save/GameDataRecordWriter.hpp"
 #include "state/save/SaveRecordIntake.hpp"
 
@@ -23,19 +21,11 @@ using namespace tessivane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
-    const std::optional<GameData> fast = GameDataRecordScanner::TryRead(bytes);
     std::optional<GameData> general;
     try {
         general = GameDataRecordReader::FromGraph(nrbf::Reader::Read(bytes));
     } catch (const Exception&) {
-        if (fast) {
-            std::abort(); // the fast way took what the codec refuses
-        }
         return 0;
-    }
-    const auto exact = GameDataJson::BigIntForm::Exact;
-    if (fast && GameDataJson::ToJson(*fast, exact) != GameDataJson::ToJson(*general, exact)) {
-        std::abort(); // the two ways in read different states
     }
     const GameDataRecordWriter writer;
     const auto written = writer.Write(*general);

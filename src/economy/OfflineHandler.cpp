@@ -334,8 +334,10 @@ BigInt OfflineHandler::FranchiseOfflineCheck(std::int32_t seconds,
     if (!countdowns.franchiseEarned) {
         return sum;
     }
-    for (std::int32_t which = GameData::dataInstance().gameInfo.FranchisesUnlocked; which >= 1;
-         --which) {
+    // Only franchises that exist earn, whatever count the state holds.
+    const std::int32_t unlocked = std::min(GameData::dataInstance().gameInfo.FranchisesUnlocked,
+                                           FranchiseManager::kFranchises);
+    for (std::int32_t which = unlocked; which >= 1; --which) {
         sum += countdowns.franchiseEarned(which, seconds, bonusSeconds);
     }
     if (countdowns.loadFranchiseCount) {

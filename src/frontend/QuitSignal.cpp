@@ -17,6 +17,11 @@ extern "C" void RecordQuitSignal(int signal) {
 void QuitSignal::Install() {
     std::signal(SIGTERM, RecordQuitSignal);
     std::signal(SIGINT, RecordQuitSignal);
+    // The terminal closing: unless the game was started to outlive it
+    // (nohup leaves SIGHUP ignored), it ends the run as SIGTERM does.
+    if (std::signal(SIGHUP, RecordQuitSignal) == SIG_IGN) {
+        std::signal(SIGHUP, SIG_IGN);
+    }
 }
 
 int QuitSignal::Received() noexcept {

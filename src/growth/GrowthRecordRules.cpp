@@ -2,8 +2,11 @@
 
 #include "growth/FloorConstruction.hpp"
 #include "growth/FloorManager.hpp"
+#include "growth/FranchiseManager.hpp"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace tessivane {
 
@@ -17,6 +20,23 @@ void RepairFloorUnderConstruction(GameInformation& game, SaveRecordRepairs& repa
         repairs.Add("GameInformation.whichFloorBuilding", std::to_string(game.whichFloorBuilding),
                     "0");
         game.whichFloorBuilding = 0;
+    }
+}
+
+// The franchises the game has, and the levels tickets buy them.
+void BoundFranchises(GameInformation& game, SaveRecordRepairs& repairs) {
+    SaveRecordRules::Clamp("GameInformation.FranchisesUnlocked", game.FranchisesUnlocked, 0,
+                           FranchiseManager::kFranchises, repairs);
+    const std::array<std::pair<const char*, std::int32_t GameInformation::*>,
+                     FranchiseManager::kFranchises>
+        levels{{{"FranchiseOneLevel", &GameInformation::FranchiseOneLevel},
+                {"FranchiseTwoLevel", &GameInformation::FranchiseTwoLevel},
+                {"FranchiseThreeLevel", &GameInformation::FranchiseThreeLevel},
+                {"FranchiseFourLevel", &GameInformation::FranchiseFourLevel},
+                {"FranchiseFiveLevel", &GameInformation::FranchiseFiveLevel}}};
+    for (const auto& [name, level] : levels) {
+        SaveRecordRules::Clamp(std::string("GameInformation.") + name, game.*level, 0,
+                               FranchiseManager::kMaxLevel, repairs);
     }
 }
 
@@ -40,6 +60,10 @@ std::vector<SaveRecordRule> GrowthRecordRules() {
          [](GameData& data, SaveRecordRepairs& repairs) {
              SaveRecordRules::Clamp("GameInformation.playerColorChoice",
                                     data.gameInfo.playerColorChoice, 0, kLastColor, repairs);
+         }},
+        {"GameInformation.FranchisesUnlocked",
+         [](GameData& data, SaveRecordRepairs& repairs) {
+             BoundFranchises(data.gameInfo, repairs);
          }},
         // The floor first: the time left is held to its construction.
         {"GameInformation.whichFloorBuilding",

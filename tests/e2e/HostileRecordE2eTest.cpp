@@ -179,6 +179,26 @@ TEST_P(AdmittedHostileRecordE2eTest, TheSessionRunsAndSavesAReadableRecord) {
 INSTANTIATE_TEST_SUITE_P(Records, AdmittedHostileRecordE2eTest, ::testing::ValuesIn(kAdmitted),
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
 
+// A count beyond the game's tables (the franchises unlocked, which the
+// welcome-back sum visits one by one) is repaired with a report, and the
+// session away with it stays cheap.
+TEST_F(HostileRecordE2eTest, AFranchiseCountBeyondTheTablesIsRepairedAndCheap) {
+    const GameWorkspace::Result sound = SoundSession();
+    StoreEdited([](GameData& d) { d.gameInfo.FranchisesUnlocked = 2147483647; });
+    ExpectRan(game.Tessivane({"save", "export", "hostile.txt"}));
+    const GameWorkspace::Result check = game.Tessivane({"save", "check", "hostile.txt"});
+    ExpectRan(check);
+    EXPECT_NE(check.out.find("GameInformation.FranchisesUnlocked: 2147483647 is out of range, "
+                             "repaired to 5"),
+              std::string::npos)
+        << check.out;
+
+    const GameWorkspace::Result run = game.Play({"hostile"});
+    ExpectRan(run);
+    ExpectCheap(run, sound);
+    EXPECT_EQ(game.StoredState()["gameInfo"]["FranchisesUnlocked"], 5);
+}
+
 // --- the save tool ---------------------------------------------------------------------
 
 TEST_F(HostileRecordE2eTest, TheSaveToolRefusesOversizedRecordsCheaply) {

@@ -115,24 +115,26 @@ TEST_F(IdleLoopE2eTest, SettingsThePlayerChangesSurviveARestart) {
     }
 }
 
-TEST_F(IdleLoopE2eTest, SigtermSavesBeforeTheGameEnds) {
+// A quit from the terminal: SIGTERM, Ctrl-C (SIGINT) and the terminal
+// closing (SIGHUP) each save the taps before the game ends.
+class QuitSignalE2eTest : public IdleLoopE2eTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuitSignalE2eTest, TheSignalSavesBeforeTheGameEnds) {
     FoundPastTutorial();
     const pid_t game_ = game.StartText("tap 7\nstate tapped.json\nwait 100000\n");
     ASSERT_TRUE(WaitForFile("tapped.json"));
-    ASSERT_EQ(kill(game_, SIGTERM), 0);
+    ASSERT_EQ(kill(game_, GetParam()), 0);
     const GameWorkspace::Result run = game.Finish(game_);
-    EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.err;
+    EXPECT_EQ(run.exitCode, 128 + GetParam()) << run.err;
     EXPECT_EQ(StateRules::Balance(game.StoredState()), 7) << "the taps were saved";
 }
 
-TEST_F(IdleLoopE2eTest, SigintFromTheTerminalSavesToo) {
-    FoundPastTutorial();
-    const pid_t game_ = game.StartText("tap 4\nstate tapped.json\nwait 100000\n");
-    ASSERT_TRUE(WaitForFile("tapped.json"));
-    ASSERT_EQ(kill(game_, SIGINT), 0);
-    EXPECT_EQ(game.Finish(game_).exitCode, 128 + SIGINT);
-    EXPECT_EQ(StateRules::Balance(game.StoredState()), 4);
-}
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalE2eTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& test) {
+                             return test.param == SIGTERM  ? "Sigterm"
+                                    : test.param == SIGINT ? "Sigint"
+                                                           : "Sighup";
+                         });
 
 // The game in its window (SDL's dummy video driver stands in for a display)
 // ended from the terminal: it leaves through the pause, so it stamps and saves.
@@ -148,7 +150,7 @@ TEST_F(IdleLoopE2eTest, TheWindowedGameEndedFromTheTerminalSaves) {
         return count;
     };
     nlohmann::json stored = FoundPastTutorial();
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         stored["lastLogin"] = Stamp(std::time(nullptr) - 30);
         game.Store(stored);
         const std::size_t before = signIns();

@@ -56,6 +56,28 @@ TEST(GrowthRecordRulesTest, ChoicesOutsideTheTablesKeepTheNearestOne) {
     }
 }
 
+// The franchise count bounds loops over the franchises (the welcome-back
+// sum visits each one): it is held to the five there are, levels to the five
+// tickets buy.
+TEST(GrowthRecordRulesTest, FranchiseCountsAreHeldToTheFranchisesThereAre) {
+    struct Case {
+        std::int32_t stored, held;
+    };
+    const std::vector<Case> cases = {
+        {0, 0}, {3, 3}, {5, 5}, {6, 5}, {2147483647, 5}, {-1, 0}, {-2147483647 - 1, 0},
+    };
+    for (const Case& c : cases) {
+        const Outcome unlocked = Intake(
+            [&c](GameInformation& g) { g.FranchisesUnlocked = c.stored; }, "FranchisesUnlocked");
+        EXPECT_EQ(unlocked.game.FranchisesUnlocked, c.held) << c.stored;
+        EXPECT_EQ(unlocked.reported, c.stored != c.held) << c.stored;
+        const Outcome level = Intake([&c](GameInformation& g) { g.FranchiseFourLevel = c.stored; },
+                                     "FranchiseFourLevel");
+        EXPECT_EQ(level.game.FranchiseFourLevel, c.held) << c.stored;
+        EXPECT_EQ(level.reported, c.stored != c.held) << c.stored;
+    }
+}
+
 TEST(GrowthRecordRulesTest, LongerTablesInTheRecordDoNotWidenTheChoice) {
     const Outcome outcome = Intake(
         [](GameInformation& g) {

@@ -39,6 +39,7 @@ public:
 
     bool AtEnd() const { return m_in.AtEnd(); }
     std::size_t Remaining() const { return m_in.Remaining(); }
+    std::size_t Size() const { return m_in.Size(); }
 
     std::uint8_t U8() { return m_in.U8("byte"); }
     template <typename T>
@@ -151,6 +152,21 @@ private:
         entry.slot = slot;
         return entry;
     }
+    // Value records carry negative ids of their own; one used twice is as
+    // malformed as a reference object's (the general codec refuses both).
+    void DefineValueRecord(std::int32_t id) {
+        if (id >= 0 || id < -kMaxId || static_cast<std::size_t>(-id) > m_in.Size()) {
+            throw NotExpected{};
+        }
+        const auto index = static_cast<std::size_t>(-id);
+        if (index >= m_valueIds.size()) {
+            m_valueIds.resize(index + 1);
+        }
+        if (m_valueIds[index]) {
+            throw NotExpected{};
+        }
+        m_valueIds[index] = true;
+    }
     bool IsDefined(std::int32_t id) const {
         return static_cast<std::size_t>(id) < m_entries.size() &&
                m_entries[static_cast<std::size_t>(id)].kind != Kind::None;
@@ -166,8 +182,8 @@ private:
     // negative ids, reference objects positive ones.
     const ClassInfo* ClassHeader(RecordType type, bool wantValueType) {
         const std::int32_t id = wantValueType ? m_in.I32() : m_in.Id();
-        if (wantValueType && (id >= 0 || id < -kMaxId)) {
-            throw NotExpected{};
+        if (wantValueType) {
+            DefineValueRecord(id);
         }
         m_lastId = id;
         if (type == RecordType::ClassWithId) {
@@ -489,6 +505,7 @@ private:
     std::int32_t m_libraryId = 0;
     std::int32_t m_lastId = 0;
     std::vector<Entry> m_entries;
+    std::vector<bool> m_valueIds; // by minus the id: value records seen
     std::vector<std::string_view> m_texts;
     std::vector<std::optional<std::string_view>> m_wrappers;
     std::vector<BigInt> m_numbers;

@@ -5,6 +5,7 @@
 #include "base/Exception.hpp"
 #include "base/nrbf/ArrayObject.hpp"
 #include "base/nrbf/ClassObject.hpp"
+#include "base/nrbf/FormatError.hpp"
 #include "base/nrbf/Reader.hpp"
 #include "base/nrbf/StringObject.hpp"
 #include "base/nrbf/Writer.hpp"
@@ -188,6 +189,38 @@ TEST(SaveRecordCheckStream, DamagedBytesAreRefusedCleanly) {
     }
     EXPECT_GT(refused, 1000u);
     EXPECT_GT(scanned, 100u) << "changed values (not layout) still take the fast way";
+}
+
+// Value records (the inline GameInformation, FloorInformation, missions)
+// carry negative ids of their own: two with one id make a malformed stream,
+// and the fast way in refuses it as the general codec does.
+TEST(SaveRecordCheckStream, OneObjectIdUsedTwiceIsRefusedByBothWaysIn) {
+    auto bytes = GameDataRecordWriter().Write(test::LateState());
+    ASSERT_NE(GameDataRecordScanner::TryRead(bytes), std::nullopt);
+    // A value record after the first of its class is a ClassWithId record:
+    // the type byte, its negative id, and the id of that first record, whose
+    // metadata it shares. Give it that first record's id.
+    const auto int32At = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i) {
+            value = (value << 8U) | bytes[at + static_cast<std::size_t>(i)];
+        }
+        return static_cast<std::int32_t>(value);
+    };
+    std::size_t at = 0;
+    while (at + 9 <= bytes.size() &&
+           !(bytes[at] == 1 && int32At(at + 1) < 0 && int32At(at + 5) < 0)) {
+        ++at;
+    }
+    ASSERT_LE(at + 9, bytes.size()) << "no second value record of a class";
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at + 5), 4,
+                bytes.begin() + static_cast<std::ptrdiff_t>(at + 1));
+
+    EXPECT_THAT([&] { static_cast<void>(nrbf::Reader::Read(bytes)); },
+                ::testing::ThrowsMessage<nrbf::FormatError>(::testing::HasSubstr("used twice")));
+    EXPECT_EQ(GameDataRecordScanner::TryRead(bytes), std::nullopt);
+    EXPECT_THAT([&] { static_cast<void>(GameDataRecordReader::Read(bytes)); },
+                ::testing::ThrowsMessage<nrbf::FormatError>(::testing::HasSubstr("used twice")));
 }
 
 } // namespace
