@@ -4,6 +4,9 @@
 #include "base/SystemRandom.hpp"
 #include "client/AudioMixer.hpp"
 #include "client/FrontendHooks.hpp"
+#include "engine/AtomicFile.hpp"
+#include "engine/DataFolder.hpp"
+#include "engine/Debug.hpp"
 #include "engine/PlayerPrefs.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
@@ -17,8 +20,10 @@
 
 #include <SDL2/SDL.h>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <ostream>
+#include <thread>
 
 namespace tessivane {
 
@@ -119,6 +124,9 @@ std::filesystem::path PlayCommand::GameDataFolder() {
 }
 
 int PlayCommand::Run() {
+    if (const int refused = TakeDataFolder(); refused != 0) {
+        return refused;
+    }
     if (!AppFolder::Open(m_dataFolder, m_err)) {
         return 2;
     }
@@ -146,8 +154,7 @@ int PlayCommand::Run() {
         m_err << "tessivane: " << error.what() << '\n';
     }
     if (!PlayerPrefs::Save() && code == 0) {
-        m_err << "tessivane: the settings could not be saved (see the log in "
-              << m_dataFolder.string() << ")\n";
+        m_err << "tessivane: the settings could not be saved" << WhereTheLogIs() << '\n';
         code = 1;
     }
     TTF_Quit();
@@ -169,6 +176,11 @@ int PlayCommand::RunScene() {
     SceneData data = SceneData::Load(GameDataFolder());
     const std::filesystem::path cloud =
         m_options.cloudFolder.empty() ? m_dataFolder / "cloud" : m_options.cloudFolder;
+    if (m_options.cloudFolderGiven) {
+        // A folder a sync tool shares may hold another machine's write in
+        // progress: only leftovers of an hour and more are removed.
+        AtomicFile::RemoveLeftovers(cloud, std::chrono::hours(1));
+    }
     data.platform = std::make_shared<PlatformServices>(data.services, m_dataFolder, cloud,
                                                        m_options.cloudFolderGiven);
     const std::shared_ptr<PlatformServices> platform = data.platform;
@@ -195,9 +207,66 @@ int PlayCommand::RunScene() {
         return LastSaveStatus(main);
     }
     GameWindow window(scene, hooks, std::move(mixer),
-                      {m_options.width, m_options.height, m_options.sound});
+                      {m_options.width, m_options.height, m_options.sound,
+                       [this] { return m_lock && m_lock->TakeShowRequest(); }});
     window.Run();
     return LastSaveStatus(main);
+}
+
+int PlayCommand::TakeDataFolder() {
+    if (!DataFolder::Ensure(m_dataFolder)) {
+        m_err << "tessivane: cannot create the data folder " << m_dataFolder.string() << '\n';
+        return 2;
+    }
+    DataFolderLock::Refusal refusal;
+    m_lock = DataFolderLock::Take(m_dataFolder,
+                                  m_options.headless ? DataFolderLock::Holder::Headless
+                                                     : DataFolderLock::Holder::Window,
+                                  refusal);
+    if (m_lock) {
+        return 0;
+    }
+    if (!refusal.busy) {
+        m_err << "tessivane: cannot write in the data folder " << m_dataFolder.string() << " ("
+              << refusal.error
+              << "); the game keeps its save there, so it does not start without it\n";
+        return 2;
+    }
+    m_err << "tessivane: the game is already running on the data folder " << m_dataFolder.string()
+          << (refusal.holder.empty() ? std::string() : " (" + refusal.holder + ")") << "; "
+          << ShowTheRunningGame(refusal.holder) << '\n';
+    return kAlreadyRunning;
+}
+
+std::string PlayCommand::ShowTheRunningGame(const std::string& holder) const {
+    if (holder.find("(save tool)") != std::string::npos) {
+        return "a save tool command is changing it; start the game again in a moment";
+    }
+    if (holder.find("(headless)") != std::string::npos) {
+        return "it plays without a window, so there is none to show; this start ends here";
+    }
+    // A game with a window takes the request within a second.
+    constexpr int kWaits = 40;
+    constexpr auto kWait = std::chrono::milliseconds(50);
+    if (DataFolderLock::AskToShow(m_dataFolder)) {
+        for (int i = 0; i < kWaits && DataFolderLock::ShowRequestPending(m_dataFolder); ++i) {
+            std::this_thread::sleep_for(kWait);
+        }
+        if (!DataFolderLock::ShowRequestPending(m_dataFolder)) {
+            return "its window was brought to the front; this start ends here";
+        }
+        DataFolderLock::WithdrawShowRequest(m_dataFolder);
+    }
+    return "its window could not be brought to the front; switch to it, or end it to start "
+           "another";
+}
+
+std::string PlayCommand::WhereTheLogIs() {
+    const std::filesystem::path log = Debug::logFile();
+    if (log.empty() || !Debug::LogFileWritten()) {
+        return " (the log could not be written either)";
+    }
+    return " (see the log " + log.string() + ")";
 }
 
 bool PlayCommand::HasDisplay() {
@@ -216,8 +285,8 @@ int PlayCommand::LastSaveStatus(const MainScene& main) const {
     const PlayService* service = main.parts().playService;
     if (service != nullptr && service->lastSaveFailed()) {
         m_err << "tessivane: the last save failed, so the progress since the one before is "
-                 "not stored (see the log in "
-              << m_dataFolder.string() << ")\n";
+                 "not stored"
+              << WhereTheLogIs() << '\n';
         return 1;
     }
     return ExitCode();

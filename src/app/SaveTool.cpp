@@ -4,6 +4,7 @@
 #include "base/Exception.hpp"
 #include "base/ForeignText.hpp"
 #include "engine/DataFolder.hpp"
+#include "engine/DataFolderLock.hpp"
 #include "engine/FileSettingsStore.hpp"
 #include "state/save/GameDataJson.hpp"
 #include "state/save/LocalSaveStore.hpp"
@@ -329,8 +330,9 @@ int SaveTool::Import(const std::string& source) {
         return Fail(source + ": not a readable record, nothing was changed: " + error.what());
     }
     const GameData& data = record->stored;
-    if (!DataFolder::Ensure(m_dataFolder)) {
-        return Fail("cannot create the data folder " + m_dataFolder.string());
+    const std::optional<DataFolderLock> lock = HoldDataFolder("import");
+    if (!lock) {
+        return 1;
     }
     FileSettingsStore store(StoreFile());
     LocalSaveStore local(store, Shelf());
@@ -389,8 +391,9 @@ int SaveTool::Restore(const std::string& which) {
         return Fail("restore: \"" + which +
                     "\" is not a backup number (N, or unreadable-N for a kept unreadable value)");
     }
-    if (!DataFolder::Ensure(m_dataFolder)) {
-        return Fail("cannot create the data folder " + m_dataFolder.string());
+    const std::optional<DataFolderLock> lock = HoldDataFolder("restore");
+    if (!lock) {
+        return 1;
     }
     FileSettingsStore store(StoreFile());
     LocalSaveStore local(store, Shelf());
@@ -419,6 +422,32 @@ int SaveTool::Restore(const std::string& which) {
         break;
     }
     return 0;
+}
+
+std::optional<DataFolderLock> SaveTool::HoldDataFolder(const std::string& command) {
+    if (!DataFolder::Ensure(m_dataFolder)) {
+        Fail("cannot create the data folder " + m_dataFolder.string());
+        return std::nullopt;
+    }
+    DataFolderLock::Refusal refusal;
+    std::optional<DataFolderLock> lock =
+        DataFolderLock::Take(m_dataFolder, DataFolderLock::Holder::Tool, refusal);
+    if (lock) {
+        return lock;
+    }
+    if (!refusal.busy) {
+        Fail("cannot write in the data folder " + m_dataFolder.string() + " (" + refusal.error +
+             "); nothing was changed");
+    } else if (refusal.holder.find("(save tool)") != std::string::npos) {
+        Fail("another save tool command is changing " + m_dataFolder.string() + " (" +
+             refusal.holder + "); nothing was changed, " + command + " again in a moment");
+    } else {
+        Fail("the game is running on " + m_dataFolder.string() +
+             (refusal.holder.empty() ? std::string() : " (" + refusal.holder + ")") +
+             " and would save over the record; nothing was changed: end the game, then " + command +
+             " again");
+    }
+    return std::nullopt;
 }
 
 void SaveTool::RefuseDamaged(const FileSettingsStore& store) const {

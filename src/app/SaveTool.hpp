@@ -12,6 +12,11 @@
 //   save import FILE|-             a record in (checked; the previous one kept as a backup)
 //   save backups                   the backups and kept unreadable values
 //   save restore N                 backup N back (the current one kept as a backup)
+//
+// import and restore change the store, so they hold the data folder's lock
+// (DataFolderLock) and refuse, changing nothing, while the game runs on it.
+
+#include "engine/DataFolderLock.hpp"
 
 #include <filesystem>
 #include <iosfwd>
@@ -53,6 +58,9 @@ private:
     // The stored record's text; nothing when no record is stored.
     std::optional<std::string> StoredText() const;
     int Fail(const std::string& message);
+    // The data folder's lock for a command that changes the store, or
+    // nothing (with a message) while the game or another command holds it.
+    std::optional<DataFolderLock> HoldDataFolder(const std::string& command);
     // Throws a tool error naming the damage when the store could not be read.
     void RefuseDamaged(const FileSettingsStore& store) const;
     // What loading the record would repair, on the error stream.

@@ -1,9 +1,11 @@
 #include "engine/AtomicFile.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace tessivane {
@@ -45,6 +47,39 @@ void SyncFolder(const fs::path& folder) {
 
 std::string AtomicFile::TemporaryPrefix(const fs::path& file) {
     return file.filename().string() + ".tmp";
+}
+
+bool AtomicFile::IsTemporaryName(const std::string& name) {
+    // "<name>.tmp.<pid>.<n>"
+    const auto at = name.rfind(".tmp.");
+    if (at == std::string::npos || at == 0) {
+        return false;
+    }
+    const std::string tail = name.substr(at + 5);
+    const auto dot = tail.find('.');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dot != std::string::npos && digits(std::string_view(tail).substr(0, dot)) &&
+           digits(std::string_view(tail).substr(dot + 1));
+}
+
+int AtomicFile::RemoveLeftovers(const fs::path& folder, fs::file_time_type::duration age) {
+    int removed = 0;
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (!IsTemporaryName(it->path().filename().string()) || !it->is_regular_file(ignored)) {
+            continue;
+        }
+        const auto changed = fs::last_write_time(it->path(), ignored);
+        if (!ignored && now - changed >= age && fs::remove(it->path(), ignored)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::optional<std::string> AtomicFile::Write(const fs::path& file, const std::string& contents) {

@@ -20,6 +20,14 @@ public:
                                             const std::string& contents);
     // The prefix of the temporary files of `file`.
     static std::string TemporaryPrefix(const std::filesystem::path& file);
+    // Whether a file name is one of Write's temporary files.
+    static bool IsTemporaryName(const std::string& name);
+    // Removes the temporary files that writes interrupted by a crash left in
+    // `folder`, those last changed at least `age` ago (a write takes well
+    // under a second, so an old one is not in progress; zero: all, for a
+    // folder no other process writes in). Returns how many went.
+    static int RemoveLeftovers(const std::filesystem::path& folder,
+                               std::filesystem::file_time_type::duration age = {});
 };
 
 } // namespace tessivane

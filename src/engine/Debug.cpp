@@ -1,9 +1,9 @@
 #include "engine/Debug.hpp"
 
 #include "base/WallClock.hpp"
+#include "engine/LogFile.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -18,7 +18,7 @@ struct LogState {
     bool capturing = false;
     std::vector<LogLine> captured;
     std::filesystem::path filePath;
-    std::ofstream file;
+    LogFile file;
 };
 
 LogState& State() {
@@ -63,9 +63,8 @@ void Debug::Write(LogLevel level, std::string_view message) {
     if (state.echo) {
         std::cerr << line << '\n';
     }
-    if (state.file.is_open()) {
-        state.file << Stamp() << line << '\n';
-        state.file.flush();
+    if (state.file.IsOpen()) {
+        state.file.Append(Stamp() + line);
     }
     if (state.capturing) {
         state.captured.push_back({level, std::string(message)});
@@ -78,13 +77,12 @@ void Debug::SetEchoToStandardError(bool echo) {
 
 void Debug::SetLogFile(const std::filesystem::path& path) {
     LogState& state = State();
-    state.file.close();
+    state.file.Close();
     state.filePath.clear();
     if (path.empty()) {
         return;
     }
-    state.file.open(path, std::ios::app);
-    if (!state.file.is_open()) {
+    if (!state.file.Open(path)) {
         std::cerr << "[warning] cannot open the log file " << path.string() << '\n';
         return;
     }
@@ -93,6 +91,10 @@ void Debug::SetLogFile(const std::filesystem::path& path) {
 
 std::filesystem::path Debug::logFile() {
     return State().filePath;
+}
+
+bool Debug::LogFileWritten() {
+    return State().file.Healthy();
 }
 
 void Debug::StartCapture() {
@@ -117,7 +119,7 @@ bool Debug::Captured(LogLevel level, std::string_view fragment) {
 
 void Debug::Reset() {
     LogState& state = State();
-    state.file.close();
+    state.file.Close();
     state.filePath.clear();
     state.echo = true;
     state.capturing = false;

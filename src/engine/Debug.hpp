@@ -24,14 +24,17 @@ public:
     // --- where lines go ---
     static void SetEchoToStandardError(bool echo);
     // Appends lines to this file from now on, each stamped with the wall
-    // clock's local time; an empty path stops that. A file that cannot be
-    // opened is reported on standard error.
+    // clock's local time, kept to a few capped files (LogFile); an empty
+    // path stops that. A file that cannot be opened is reported on
+    // standard error.
     static void SetLogFile(const std::filesystem::path& path);
     // The log file of a data folder.
     static std::filesystem::path LogFileIn(const std::filesystem::path& folder) {
         return folder / "tessivane.log";
     }
     static std::filesystem::path logFile();
+    // The log file is open and every line reached it.
+    static bool LogFileWritten();
 
     // --- capture (tests) ---
     static void StartCapture();

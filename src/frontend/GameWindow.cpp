@@ -20,7 +20,8 @@ namespace tessivane {
 
 GameWindow::GameWindow(Scene& scene, FrontendHooks hooks, std::unique_ptr<AudioMixer> mixer,
                        Options options)
-    : m_scene(scene), m_hooks(std::move(hooks)), m_mixer(std::move(mixer)) {
+    : m_scene(scene), m_hooks(std::move(hooks)), m_mixer(std::move(mixer)),
+      m_showRequested(std::move(options.showRequested)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
@@ -199,6 +200,19 @@ void GameWindow::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void GameWindow::AnswerShowRequest(std::uint64_t now, double frequency) {
+    constexpr double kInterval = 0.5;
+    if (!m_showRequested || static_cast<double>(now - m_lastShowCheck) < kInterval * frequency) {
+        return;
+    }
+    m_lastShowCheck = now;
+    if (m_showRequested()) {
+        SDL_RestoreWindow(m_window.get());
+        SDL_RaiseWindow(m_window.get());
+        Debug::Log("Window: brought to the front for a second start of the game.");
+    }
+}
+
 void GameWindow::Run() {
     const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t last = SDL_GetPerformanceCounter();
@@ -214,6 +228,7 @@ void GameWindow::Run() {
             break;
         }
         const std::uint64_t now = SDL_GetPerformanceCounter();
+        AnswerShowRequest(now, frequency);
         // A long stall (a dragged window, a debugger) counts as one slow frame.
         const float dt =
             std::min(0.25f, static_cast<float>(static_cast<double>(now - last) / frequency));

@@ -14,6 +14,8 @@
 #include "frontend/FontLibrary.hpp"
 #include "frontend/SdlView.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace tessivane {
@@ -26,6 +28,9 @@ public:
         int width = 540;
         int height = 960;
         bool sound = true;
+        // Asked about twice a second: true when something (a second start of
+        // the game) asks this window to come to the front.
+        std::function<bool()> showRequested;
     };
 
     GameWindow(Scene& scene, FrontendHooks hooks, std::unique_ptr<AudioMixer> mixer,
@@ -44,6 +49,8 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void SetPaused(bool paused);
+    // Restores and raises the window when asked to, at most twice a second.
+    void AnswerShowRequest(std::uint64_t now, double frequency);
     void Resize();
     void PixelPosition(int windowX, int windowY, float& x, float& y) const;
 
@@ -59,6 +66,8 @@ private:
     bool m_running = true;
     bool m_paused = false;
     bool m_shownOnce = false; // the first frame has been presented (and logged)
+    std::function<bool()> m_showRequested;
+    std::uint64_t m_lastShowCheck = 0; // performance counter of the last ask
 };
 
 } // namespace tessivane

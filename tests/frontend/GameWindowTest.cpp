@@ -72,7 +72,7 @@ TEST_P(GameWindowTest, LeavingTheWindowPassesThroughThePause) {
     const LeaveCase& c = GetParam();
     h.Create("Game")->AddComponent<Recorder>(journal, "Game");
     h.RunFrame(); // the component is awake: pauses reach it
-    GameWindow window(h.scene(), {}, nullptr, {540, 960, false});
+    GameWindow window(h.scene(), {}, nullptr, {540, 960, false, {}});
     // The dummy driver hides and shows the window while its renderer is
     // made; only what follows is the test's.
     SDL_PumpEvents();
