@@ -43,6 +43,12 @@ void CallIfWired(const Hook& hook, Args&&... args) {
 
 // --- start-up ----------------------------------------------------------------
 
+GameManager::GameManager() {
+    Rewarded(RewardKind::DiceRoll).AddListener([this] { HoldDiceButtons(); });
+    Rewarded(RewardKind::DroneDiamonds).AddListener([this] { DoubleDronePresent(); });
+    Rewarded(RewardKind::TemporaryBonusStage).AddListener([this] { NextBonusStage(); });
+}
+
 void GameManager::Awake() {
     if (!PlayerPrefs::HasKey(GameData::StorageKey)) {
         NewGame();
@@ -285,38 +291,47 @@ bool GameManager::AdLoaded() {
     return ads != nullptr && ads->IsLoaded();
 }
 
-bool GameManager::Arm(bool& flag, std::int32_t index) {
+Event<>& GameManager::Rewarded(RewardKind kind) {
+    return m_rewards.at(static_cast<std::size_t>(ToIndex(kind))).paid;
+}
+
+bool GameManager::RewardArmed(RewardKind kind) const {
+    return m_rewards.at(static_cast<std::size_t>(ToIndex(kind))).armed;
+}
+
+bool GameManager::ArmReward(RewardKind kind) {
+    return ArmReward(kind, ToIndex(kind));
+}
+
+bool GameManager::ArmReward(RewardKind kind, std::int32_t adKind) {
     if (!AdLoaded()) {
         return false;
     }
-    flag = true;
-    AdsManager::adInstance()->whichAdIsShowing = index;
+    m_rewards.at(static_cast<std::size_t>(ToIndex(kind))).armed = true;
+    AdsManager::adInstance()->whichAdIsShowing = adKind;
     return true;
 }
 
 void GameManager::ShouldRollOn(std::int32_t index) {
-    Arm(_shouldRoll, index);
+    ArmReward(RewardKind::DiceRoll, index);
 }
 void GameManager::OfflineMoneyBonus(std::int32_t index) {
-    Arm(_doubleMoney, index);
+    ArmReward(RewardKind::OfflineMoney, index);
 }
 void GameManager::DoubleDiamond(std::int32_t index) {
-    Arm(_shouldDouble, index);
+    ArmReward(RewardKind::DroneDiamonds, index);
 }
 void GameManager::UnlockFasterOn(std::int32_t index) {
-    Arm(_unlockFaster, index);
+    ArmReward(RewardKind::FasterConstruction, index);
 }
 void GameManager::TemporaryBonusOn(std::int32_t index) {
-    Arm(_tempBonus, index);
+    ArmReward(RewardKind::TemporaryBonusStage, index);
 }
 
 void GameManager::ShouldSkipMission(std::int32_t index) {
-    if (!AdLoaded()) {
-        return;
+    if (ArmReward(RewardKind::SkipMission)) {
+        tempMissionNumber = index;
     }
-    _skipMission = true;
-    tempMissionNumber = index;
-    AdsManager::adInstance()->whichAdIsShowing = ToIndex(RewardKind::SkipMission);
 }
 
 void GameManager::CallRewardedAd() {
@@ -351,66 +366,41 @@ void GameManager::ShouldReward(bool isAdOk, std::int32_t whichAdIsShowing) {
 }
 
 void GameManager::RewardPool(std::int32_t index) {
-    switch (static_cast<RewardKind>(index)) {
-    case RewardKind::DiceRoll:
-        if (!_shouldRoll) {
-            return;
-        }
-        if (rollButton != nullptr) {
-            rollButton->interactable = false;
-        }
-        if (rollCloseButton != nullptr) {
-            rollCloseButton->interactable = false;
-        }
-        CallIfWired(later.rollDice);
-        _shouldRoll = false;
-        break;
-    case RewardKind::OfflineMoney:
-        if (!_doubleMoney) {
-            return;
-        }
-        CallIfWired(later.doubleOfflineMoney);
-        _doubleMoney = false;
-        break;
-    case RewardKind::DroneDiamonds:
-        if (!_shouldDouble) {
-            return;
-        }
-        Show(adButton, false);
-        Show(retrieveButton, true);
-        quantityRef *= 2;
-        if (_textManager != nullptr) {
-            _textManager->SetDronePopUp(quantityRef, indexRef);
-        }
-        _shouldDouble = false;
-        break;
-    case RewardKind::FasterConstruction:
-        if (!_unlockFaster) {
-            return;
-        }
-        CallIfWired(later.unlockFaster);
-        _unlockFaster = false;
-        break;
-    case RewardKind::TemporaryBonusStage:
-        if (!_tempBonus) {
-            return;
-        }
-        _tempBonus = false;
-        gd.gameInfo.bonusNumber = SaturatingAdd(gd.gameInfo.bonusNumber, 1);
-        CallIfWired(later.startTemporaryBonus, gd.gameInfo.bonusNumber);
-        return; // this kind ends without the refresh
-    case RewardKind::SkipMission:
-        if (!_skipMission) {
-            return;
-        }
-        _skipMission = false;
-        CallIfWired(later.skipMission, tempMissionNumber);
-        break;
-    case RewardKind::None:
-    default:
+    if (index <= ToIndex(RewardKind::None) || index >= static_cast<std::int32_t>(kRewardKinds)) {
         return;
     }
-    CheckEverything();
+    const auto kind = static_cast<RewardKind>(index);
+    RewardSlot& slot = m_rewards.at(static_cast<std::size_t>(index));
+    if (!slot.armed) {
+        return;
+    }
+    slot.armed = false;
+    slot.paid.Invoke();
+    if (RefreshesAfterPayout(kind)) {
+        CheckEverything();
+    }
+}
+
+void GameManager::HoldDiceButtons() const {
+    if (rollButton != nullptr) {
+        rollButton->interactable = false;
+    }
+    if (rollCloseButton != nullptr) {
+        rollCloseButton->interactable = false;
+    }
+}
+
+void GameManager::DoubleDronePresent() {
+    Show(adButton, false);
+    Show(retrieveButton, true);
+    quantityRef *= 2;
+    if (_textManager != nullptr) {
+        _textManager->SetDronePopUp(quantityRef, indexRef);
+    }
+}
+
+void GameManager::NextBonusStage() {
+    gd.gameInfo.bonusNumber = SaturatingAdd(gd.gameInfo.bonusNumber, 1);
 }
 
 // --- the drone pop-up --------------------------------------------------------
@@ -457,10 +447,12 @@ void GameManager::DronePayOut() {
         info.thisResetCash += amount;
         info.totalCash += amount;
     } else if (indexRef == kDroneDiamonds) {
-        if (_shouldDouble) {
+        RewardSlot& doubling =
+            m_rewards.at(static_cast<std::size_t>(ToIndex(RewardKind::DroneDiamonds)));
+        if (doubling.armed) {
             info.resetCurrency =
                 SaturatingAdd(info.resetCurrency, 2 * static_cast<std::int64_t>(quantityRef));
-            _shouldDouble = false;
+            doubling.armed = false;
         } else {
             info.resetCurrency = SaturatingAdd(info.resetCurrency, quantityRef);
         }

@@ -12,16 +12,18 @@
 //
 // Rewarded ads go through the ads component (AdsManager::adInstance());
 // sign-in and the cloud slot through the game-services component
-// (_playService). A feature that offers a rewarded ad calls its arming
-// operation and then CallRewardedAd; the reward kinds are RewardKind.
+// (_playService). Each reward kind (RewardKind) has one slot here: the part
+// that offers it registers what it pays (Rewarded), its control arms the
+// slot (ArmReward) and then calls CallRewardedAd.
 //
-// Parts of the game that are built later (offline income, dice board,
-// floor timer, temporary bonus, missions, reset tutorial) are reached
-// through `later`: each entry stays empty until the scene wires that part,
-// and an empty entry is skipped.
+// Parts of the game that are built later (offline income, reset tutorial)
+// are reached through `later`: each entry stays empty until the scene wires
+// that part, and an empty entry is skipped.
 
 #include "economy/PriceInputs.hpp"
+#include "economy/RewardKind.hpp"
 #include "engine/Component.hpp"
+#include "engine/Event.hpp"
 #include "numbers/BigInt.hpp"
 #include "state/DronePresent.hpp"
 #include "state/GameData.hpp"
@@ -53,12 +55,7 @@ public:
         // Offline income.
         std::function<void()> checkOffMoney;
         std::function<void()> checkTimeOff;
-        std::function<void()> doubleOfflineMoney;
-        // Dice board, floor timer, temporary bonus, missions, reset tutorial.
-        std::function<void()> rollDice;
-        std::function<void()> unlockFaster;
-        std::function<void(std::int32_t)> startTemporaryBonus; // the new bonusNumber
-        std::function<void(std::int32_t)> skipMission;
+        // The reset tutorial.
         std::function<void()> continueResetTutorial;
     };
 
@@ -103,17 +100,32 @@ public:
     // The live state; this first access creates it when nothing has yet.
     GameData& gd = GameData::dataInstance();
 
+    GameManager();
+
     // --- engine moments ---
     void Awake() override;
     void Start() override;
     void Update() override;
 
+    // --- rewarded ads: one slot per RewardKind ---
+    // What a reward of `kind` does, in the order the listeners were added:
+    // the controller's own part first (the drone's doubled present, the
+    // bonus's next stage, the dice board's buttons held), then the scene's.
+    Event<>& Rewarded(RewardKind kind);
+    // Marks the slot and has the next ad pay it; nothing while no ad is
+    // loaded (false). The ad carries `adKind`, the kind's own number.
+    bool ArmReward(RewardKind kind);
+    bool ArmReward(RewardKind kind, std::int32_t adKind);
+    bool RewardArmed(RewardKind kind) const;
+
     // --- bound to controls ---
     void AddClick();
+    // The named arming operations (ArmReward of their kind); `index` is the
+    // number the ad carries.
     void UnlockFasterOn(std::int32_t index);
     void OfflineMoneyBonus(std::int32_t index);
     void ShouldRollOn(std::int32_t index);
-    void ShouldSkipMission(std::int32_t index);
+    void ShouldSkipMission(std::int32_t index); // the mission slot to skip
     void TemporaryBonusOn(std::int32_t index);
     void DoubleDiamond(std::int32_t index);
     void CallRewardedAd();
@@ -155,12 +167,12 @@ public:
     void RewardPool(std::int32_t index);
 
     // Pending-reward flags, readable for the screens and tests.
-    bool shouldRoll() const { return _shouldRoll; }
-    bool doubleMoney() const { return _doubleMoney; }
-    bool shouldDouble() const { return _shouldDouble; }
-    bool unlockFaster() const { return _unlockFaster; }
-    bool tempBonus() const { return _tempBonus; }
-    bool skipMission() const { return _skipMission; }
+    bool shouldRoll() const { return RewardArmed(RewardKind::DiceRoll); }
+    bool doubleMoney() const { return RewardArmed(RewardKind::OfflineMoney); }
+    bool shouldDouble() const { return RewardArmed(RewardKind::DroneDiamonds); }
+    bool unlockFaster() const { return RewardArmed(RewardKind::FasterConstruction); }
+    bool tempBonus() const { return RewardArmed(RewardKind::TemporaryBonusStage); }
+    bool skipMission() const { return RewardArmed(RewardKind::SkipMission); }
 
 private:
     static constexpr std::size_t kKeptPrices = 6;
@@ -172,15 +184,18 @@ private:
     void FadeLevelButton(const BigInt& price, CanvasGroup* group) const;
     void TryLogin();
     void RewardHandler();
-    bool Arm(bool& flag, std::int32_t index);
     static bool AdLoaded();
+    // The controller's own parts of the rewards it pays.
+    void HoldDiceButtons() const;
+    void DoubleDronePresent();
+    void NextBonusStage();
 
-    bool _shouldRoll = false;
-    bool _doubleMoney = false;
-    bool _shouldDouble = false;
-    bool _unlockFaster = false;
-    bool _tempBonus = false;
-    bool _skipMission = false;
+    // One reward kind's slot: armed by its control, paid by the ad.
+    struct RewardSlot {
+        bool armed = false;
+        Event<> paid;
+    };
+    std::array<RewardSlot, kRewardKinds> m_rewards;
     bool _canReset = false;
     // What the prices and menu texts on screen were computed from, and the
     // prices the rules kept then; empty until a full refresh has completed.

@@ -6,17 +6,20 @@
 // controller pays that kind on its next frame (GameManager::RewardPool).
 // The numbers are those the ads component carries; 0 is "no ad".
 //
-// How a feature offers a rewarded ad (dice, offline window, drones,
-// construction, temporary bonus, missions): its control calls the
-// controller's arming operation for its kind and then CallRewardedAd():
+// Each kind has one slot on the controller (GameManager::RewardSlot). How a
+// feature offers a rewarded ad (dice, offline window, drones, construction,
+// temporary bonus, missions): the scene registers what the reward does into
+// the slot of its kind, and the control arms the slot, then shows the ad:
 //
-//     gm.ShouldRollOn(ToIndex(RewardKind::DiceRoll)); // arms, if an ad is loaded
-//     gm.CallRewardedAd();                             // ad mode on, shows the ad
+//     gm.Rewarded(RewardKind::DiceRoll).AddListener([&] { shop.RollDice(); });
+//     gm.ArmReward(RewardKind::DiceRoll); // if an ad is loaded
+//     gm.CallRewardedAd();                // ad mode on, shows the ad
 //
-// and it receives the reward through the controller's `later` hook of its
-// kind (rollDice, doubleOfflineMoney, unlockFaster, startTemporaryBonus,
-// skipMission) or, for the drone, the doubled quantityRef.
+// (the controller's named arming operations, ShouldRollOn & co., are that
+// same ArmReward). Adding a kind: an entry here and, in its panel, the
+// registration and the arming control.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tessivane {
@@ -31,8 +34,17 @@ enum class RewardKind : std::int32_t {
     SkipMission = 6,         // a mission skipped
 };
 
+// The number of slots, "no ad" included.
+constexpr std::size_t kRewardKinds = 7;
+
 constexpr std::int32_t ToIndex(RewardKind kind) {
     return static_cast<std::int32_t>(kind);
+}
+
+// Every payout but the temporary bonus's is followed by the full refresh
+// of prices and screen; the bonus refreshes its own menu.
+constexpr bool RefreshesAfterPayout(RewardKind kind) {
+    return kind != RewardKind::TemporaryBonusStage;
 }
 
 } // namespace tessivane

@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tessivane::test {
 namespace {
@@ -297,7 +299,9 @@ TEST_F(DroneAdTest, AdClosedEarlyPaysNothingAndKeepsTheKindArmed) {
 TEST_F(DroneAdTest, TestControlPaysTheArmedKindWithoutAnAd) {
     InstallAds();
     std::vector<std::int32_t> skipped;
-    controller->later.skipMission = [&](std::int32_t mission) { skipped.push_back(mission); };
+    controller->Rewarded(RewardKind::SkipMission).AddListener([&] {
+        skipped.push_back(controller->tempMissionNumber);
+    });
     controller->ShouldSkipMission(2);
     EXPECT_EQ(ads->whichAdIsShowing, ToIndex(RewardKind::SkipMission));
     controller->TestAdOk();
@@ -309,13 +313,48 @@ TEST_F(DroneAdTest, TestControlPaysTheArmedKindWithoutAnAd) {
 TEST_F(DroneAdTest, TemporaryBonusAdMovesTheStageAndHandsItOn) {
     InstallAds();
     std::vector<std::int32_t> started;
-    controller->later.startTemporaryBonus = [&](std::int32_t stage) { started.push_back(stage); };
+    controller->Rewarded(RewardKind::TemporaryBonusStage).AddListener([&] {
+        started.push_back(info().bonusNumber);
+    });
     controller->TemporaryBonusOn(5);
     WatchToTheEnd();
     h.RunFrame();
     EXPECT_EQ(info().bonusNumber, 1);
     EXPECT_EQ(started, std::vector<std::int32_t>{1});
     EXPECT_FALSE(controller->tempBonus());
+}
+
+// Every reward kind takes the one path: its named arming operation marks
+// its slot only, an earned ad pays that slot's listeners once, and a second
+// earned ad of the same kind pays nothing until it is armed again.
+TEST_F(DroneAdTest, EveryKindIsArmedAndPaidThroughItsOwnSlotOnce) {
+    InstallAds();
+    const std::vector<std::pair<RewardKind, std::function<void(GameManager&)>>> kinds = {
+        {RewardKind::DiceRoll, [](GameManager& gm) { gm.ShouldRollOn(1); }},
+        {RewardKind::OfflineMoney, [](GameManager& gm) { gm.OfflineMoneyBonus(2); }},
+        {RewardKind::DroneDiamonds, [](GameManager& gm) { gm.DoubleDiamond(3); }},
+        {RewardKind::FasterConstruction, [](GameManager& gm) { gm.UnlockFasterOn(4); }},
+        {RewardKind::TemporaryBonusStage, [](GameManager& gm) { gm.TemporaryBonusOn(5); }},
+        {RewardKind::SkipMission, [](GameManager& gm) { gm.ShouldSkipMission(1); }},
+    };
+    std::vector<RewardKind> paid;
+    for (const auto& [kind, arm] : kinds) {
+        controller->Rewarded(kind).AddListener([&paid, kind = kind] { paid.push_back(kind); });
+    }
+    for (const auto& [kind, arm] : kinds) {
+        paid.clear();
+        arm(*controller);
+        for (const auto& [other, unused] : kinds) {
+            EXPECT_EQ(controller->RewardArmed(other), other == kind) << ToIndex(other);
+        }
+        EXPECT_EQ(ads->whichAdIsShowing, ToIndex(kind));
+        controller->TestAdOk();
+        h.RunFrame();
+        EXPECT_EQ(paid, std::vector<RewardKind>{kind});
+        EXPECT_FALSE(controller->RewardArmed(kind));
+        controller->ShouldReward(true, ToIndex(kind));
+        EXPECT_EQ(paid, std::vector<RewardKind>{kind}) << "paid once: " << ToIndex(kind);
+    }
 }
 
 // --- start-up and saving ---------------------------------------------------------

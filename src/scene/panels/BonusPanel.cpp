@@ -7,6 +7,7 @@
 #include "engine/Text.hpp"
 #include "rewards/BonusTimer.hpp"
 #include "scene/panels/Modal.hpp"
+#include "state/GameData.hpp"
 
 #include <string>
 
@@ -95,9 +96,9 @@ void BonusPanel::OnBuilt(const PanelContext& context) {
     SceneParts& parts = context.parts;
     parts.bonusPanel = m_panel;
     BonusTimer* bonus = parts.bonus;
-    parts.gameManager->later.startTemporaryBonus = [bonus](std::int32_t stage) {
-        bonus->SetTimer(stage);
-    };
+    parts.gameManager->Rewarded(RewardKind::TemporaryBonusStage).AddListener([bonus] {
+        bonus->SetTimer(GameData::dataInstance().gameInfo.bonusNumber);
+    });
 }
 
 } // namespace tessivane

@@ -94,7 +94,9 @@ void ConstructionPanel::OnBuilt(const PanelContext& context) {
         timer->NeedTimer(officeLevel);
     };
     // The reward of the faster-construction ad.
-    context.parts.gameManager->later.unlockFaster = [timer] { timer->UnlockFaster(); };
+    context.parts.gameManager->Rewarded(RewardKind::FasterConstruction).AddListener([timer] {
+        timer->UnlockFaster();
+    });
     // The office achievements of the first and the last floor.
     timer->hooks.newOfficeAchievement = [](std::int32_t which) {
         if (AchievementsManager* achievements = AchievementsManager::achievementsInstance()) {

@@ -314,7 +314,9 @@ std::vector<SceneNode> DiamondShopPanel::Nodes(const PanelContext& context) {
 
 void DiamondShopPanel::OnBuilt(const PanelContext& context) {
     SceneParts& parts = context.parts;
-    parts.gameManager->later.rollDice = [&parts] { parts.diamondShop->RollDice(); };
+    parts.gameManager->Rewarded(RewardKind::DiceRoll).AddListener([&parts] {
+        parts.diamondShop->RollDice();
+    });
     parts.diamondShop->unlockColor = [&parts](std::int32_t colour) {
         parts.floorManager->UnlockColor(colour);
     };

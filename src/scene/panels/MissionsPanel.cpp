@@ -1,6 +1,7 @@
 #include "scene/panels/MissionsPanel.hpp"
 
 #include "economy/GameManager.hpp"
+#include "economy/RewardKind.hpp"
 #include "engine/Animator.hpp"
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
@@ -162,9 +163,9 @@ std::vector<SceneNode> MissionsPanel::Nodes(const PanelContext& context) {
 void MissionsPanel::OnBuilt(const PanelContext& context) {
     MissionHandler& missions = *context.parts.missions;
     SceneParts& parts = context.parts;
-    context.parts.gameManager->later.skipMission = [&parts](std::int32_t index) {
-        parts.missions->AdSkip(index);
-    };
+    parts.gameManager->Rewarded(RewardKind::SkipMission).AddListener([&parts] {
+        parts.missions->AdSkip(parts.gameManager->tempMissionNumber);
+    });
     missions.later.unlockColor = [&parts](std::int32_t colour) {
         parts.floorManager->UnlockColor(colour);
     };

@@ -57,7 +57,9 @@ void OfflineWindowPanel::OnBuilt(const PanelContext& context) {
     GameManager::LaterParts& later = parts.gameManager->later;
     later.checkOffMoney = [offline] { offline->CheckOffMoney(); };
     later.checkTimeOff = [offline] { offline->CheckTimeOff(); };
-    later.doubleOfflineMoney = [offline] { offline->DoubleCash(); };
+    parts.gameManager->Rewarded(RewardKind::OfflineMoney).AddListener([offline] {
+        offline->DoubleCash();
+    });
 }
 
 } // namespace tessivane
