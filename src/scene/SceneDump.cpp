@@ -20,7 +20,8 @@ void DumpObject(std::ostringstream& out, const GameObject& object, int depth) {
     }
     const char* separator = ": ";
     for (const auto& component : object.components()) {
-        out << separator << TypeName(typeid(*component));
+        const Component& held = *component;
+        out << separator << TypeName(typeid(held));
         if (!component->enabled) {
             out << " (disabled)";
         }
