@@ -4,11 +4,15 @@
 #include "state/MissionInfo.hpp"
 #include "state/MissionKind.hpp"
 #include "state/SaturatingInt32.hpp"
+#include "state/save/SaveRecordLayout.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace tessivane {
 
@@ -22,6 +26,16 @@ std::optional<std::string> NowStamp() {
     return DateTime::Now().ToString();
 }
 
+// What a company reset clears a member to.
+template <typename Value>
+Value EmptyValue() {
+    if constexpr (std::is_same_v<Value, BigInt>) {
+        return BigInt::Null();
+    } else {
+        return Value{}; // 0, false, an absent text or array
+    }
+}
+
 // Only the first entry (the first floor, the first colour scheme) is open.
 BoolArray FirstOpen(std::size_t count) {
     auto array = std::make_shared<std::vector<bool>>(count, false);
@@ -33,6 +47,25 @@ BoolArray FirstOpen(std::size_t count) {
 // and the progress rules then count what is there.
 std::size_t SlotCount(const MissionArray& missions) {
     return missions ? std::min(missions->size(), MissionSlots) : 0;
+}
+
+// A company reset's keep/clear column of the record layout, applied to the
+// new run's record `next` from the old run's `old`.
+template <typename Record>
+void ApplyResetColumn(std::span<const RecordField<Record>> fields, Record& next,
+                      const Record& old) {
+    for (const RecordField<Record>& field : fields) {
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_reference_t<decltype(next.*member)>;
+                if (field.onReset == OnReset::Keep) {
+                    next.*member = old.*member;
+                } else if (field.onReset == OnReset::Clear) {
+                    next.*member = EmptyValue<Value>();
+                }
+            },
+            field.member);
+    }
 }
 
 // Founding clears a slot but keeps its variant and its reward text.
@@ -70,10 +103,13 @@ GameData::GameData(std::int32_t newResetCount, std::optional<std::string> lastLo
     const std::int32_t n = newResetCount;
     GameInformation& g = gameInfo;
     FloorInformation& f = floorInfo;
-    const GameInformation& og = oldGameInfo;
-    const FloorInformation& of = oldFloorInfo;
+    // What the record layout says: the meta-progress of the player and the
+    // company's lasting progress carry over, the run's own values start
+    // empty (the reset supplies names and avatar) ...
+    ApplyResetColumn(SaveRecordLayout::GameInformationFields(), g, oldGameInfo);
+    ApplyResetColumn(SaveRecordLayout::FloorInformationFields(), f, oldFloorInfo);
 
-    // The new run's targets and starting economy.
+    // ... and the new run's targets and starting economy.
     g.resetCount = n;
     f.SalesCounter = 0;
     f.ProfitCounter = BigInt(0);
@@ -104,116 +140,6 @@ GameData::GameData(std::int32_t newResetCount, std::optional<std::string> lastLo
     f.AutoProductionLevel = 1;
     f.MarketingLevel = 1;
     f.OfflineIncomeLevel = 1;
-
-    // Meta-progress of the player carries over (arrays as the same objects).
-    g.resetCurrency = og.resetCurrency;
-    g.allTimeResetCurrency = og.allTimeResetCurrency;
-    g.allTimeCash = og.allTimeCash;
-    g.whichFloorBuilding = og.whichFloorBuilding;
-    g.playerColorChoice = og.playerColorChoice;
-    g.playerFloorChoice = og.playerFloorChoice;
-    g.isFloorOpen = og.isFloorOpen;
-    g.isColorOpen = og.isColorOpen;
-    g.lastReset = og.lastReset;
-    g.bestReset = og.bestReset;
-    g.firstLogin = og.firstLogin;
-    g.lastResetTime = og.lastResetTime;
-    g.availableRollCount = og.availableRollCount;
-    g.positionOnBoard = og.positionOnBoard;
-    g.shouldLogin = og.shouldLogin;
-    g.cashAchievementCounter = og.cashAchievementCounter;
-    g.RemindLater = og.RemindLater;
-    g.playerSound = og.playerSound;
-    g.playerMusic = og.playerMusic;
-    g.bonusNumber = og.bonusNumber;
-    g.bonusOne = og.bonusOne;
-    g.bonusTwo = og.bonusTwo;
-    g.bonusThree = og.bonusThree;
-    g.TempBonusMaxedTimes = og.TempBonusMaxedTimes;
-    g.tutorialFinised = og.tutorialFinised;
-    g.resetTutorialFinised = og.resetTutorialFinised;
-    g.resetTutorialMiddleFinished = og.resetTutorialMiddleFinished;
-    g.hasName = og.hasName;
-    g.FranchisesUnlocked = og.FranchisesUnlocked;
-    g.FranchiseOneLevel = og.FranchiseOneLevel;
-    g.FranchiseTwoLevel = og.FranchiseTwoLevel;
-    g.FranchiseThreeLevel = og.FranchiseThreeLevel;
-    g.FranchiseFourLevel = og.FranchiseFourLevel;
-    g.FranchiseFiveLevel = og.FranchiseFiveLevel;
-    g.FranchiseOneMutiplier = og.FranchiseOneMutiplier;
-    g.FranchiseTwoMutiplier = og.FranchiseTwoMutiplier;
-    g.FranchiseThreeMutiplier = og.FranchiseThreeMutiplier;
-    g.FranchiseFourMutiplier = og.FranchiseFourMutiplier;
-    g.FranchiseFiveMutiplier = og.FranchiseFiveMutiplier;
-    g.playerTickets = og.playerTickets;
-    g.TaskPoints = og.TaskPoints;
-    g.TaskPointsToReward = og.TaskPointsToReward;
-    g.TaskMilestone = og.TaskMilestone;
-    g.LetterMilestone = og.LetterMilestone;
-    g.LetterReward = og.LetterReward;
-    g.whichLetterReward = og.whichLetterReward;
-    g.ClickCounter = og.ClickCounter;
-    g.ClickMilestone = og.ClickMilestone;
-    g.ClickMilestoneMultiplier = og.ClickMilestoneMultiplier;
-    g.FloorMilestone = og.FloorMilestone;
-    g.FloorMilestoneMultiplier = og.FloorMilestoneMultiplier;
-    g.DroneCounter = og.DroneCounter;
-    g.DroneMilestone = og.DroneMilestone;
-    g.PlayerProduct = og.PlayerProduct;
-    g.missionList = og.missionList;
-    g.resetMission = og.resetMission;
-    g.diamondMenuCounter = og.diamondMenuCounter;
-    g.droneCounter = og.droneCounter;
-    g.wheelCounter = og.wheelCounter;
-    g.customizationCounter = og.customizationCounter;
-    g.adCounter = og.adCounter;
-
-    // The company's lasting progress carries over.
-    f.TemporaryBoxPriceModifier = of.TemporaryBoxPriceModifier;
-    f.FloorLevel = of.FloorLevel;
-    f.LevelFormulaAssist = of.LevelFormulaAssist;
-    f.UnlockedUpgrades = of.UnlockedUpgrades;
-    f.MarketResearchBonus = of.MarketResearchBonus;
-    f.AutoProductionInstanceLevel = of.AutoProductionInstanceLevel;
-    f.BoxPriceLevel = of.BoxPriceLevel;
-    f.BoxPrice = of.BoxPrice;
-    f.SalesPerClick = of.SalesPerClick;
-    f.DiscountResetLevel = of.DiscountResetLevel;
-
-    // Everything else starts empty; the reset supplies names and avatar.
-    g.PlayerAvatar = 0;
-    g.PlayerName.reset();
-    g.rollTimer = 0;
-    g.lastResetCash = BigInt::Null();
-    g.bestResetCash = BigInt::Null();
-    g.resetOn = false;
-    g.bonusTimeLeft = 0.0f;
-    g.fillPercentageToSet = 0.0f;
-    g.timeLeftToBuildFloor = 0.0f;
-    g.AchievementsUnlocked.reset();
-    f.CompanyName.reset();
-    f.ProductName.reset();
-    f.ManualProductionCounter = 0;
-    f.BoxPriceCounter = 0;
-    f.ManualProductionResetLevel = 0;
-    f.BoxPriceResetLevel = 0;
-    f.OfflineIncomeResetLevel = 0;
-    f.SpeedResetLevel = 0;
-    f.UpgradeManualProductionModifier = BigInt::Null();
-    f.UpgradeAutoProductionModifier = BigInt::Null();
-    f.UpgradeBoxPriceModifier = BigInt::Null();
-    f.UpgradeOfflineIncomeModifier = BigInt::Null();
-    f.ResetUpgradeManualProductionModifier = BigInt::Null();
-    f.ResetUpgradeAutoProductionModifier = BigInt::Null();
-    f.ResetUpgradeBoxPriceModifier = BigInt::Null();
-    f.ResetUpgradeOfflineIncomeModifier = BigInt::Null();
-    f.TimeUpgradeNumber = 0;
-    f.TimeUpgradeAchievementNumber = 0;
-    f.TimeUpgradeResetNumber = 0;
-    f.CashUpgradeNumber = 0;
-    f.TimeDiscountNumber = 0;
-    f.ProductionDiscountNumber = 0;
-    f.EverythingDiscountNumber = 0;
 }
 
 // --- the live state
