@@ -9,6 +9,7 @@
 #include "state/save/GameDataJson.hpp"
 #include "state/save/LocalSaveStore.hpp"
 #include "state/save/SaveRecordIntake.hpp"
+#include "state/save/SaveRecordLimits.hpp"
 #include "state/save/SaveRecordText.hpp"
 
 #include <algorithm>
@@ -31,15 +32,47 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::string ReadSource(const std::string& source) {
-    if (source == "-") {
-        return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+// The JSON of a record (encode's input) is a few times its Base64 text.
+constexpr std::size_t kMaxJsonBytes = 32U << 20U;
+
+[[noreturn]] void TooLarge(const std::string& source, std::uintmax_t bytes, std::size_t limit,
+                           const char* what) {
+    throw ToolError(source + ": " +
+                    (bytes > limit ? std::to_string(bytes) : "more than " + std::to_string(limit)) +
+                    " bytes, more than the " + std::to_string(limit) + " bytes " + what +
+                    " may hold; it was not read, and nothing was changed");
+}
+
+// The whole of FILE (or standard input for "-"), refused before it is read
+// when it holds more than `limit` bytes.
+std::string ReadSource(const std::string& source, std::size_t limit, const char* what) {
+    std::ifstream file;
+    if (source != "-") {
+        std::error_code error;
+        if (const std::uintmax_t size = std::filesystem::file_size(source, error);
+            !error && size > limit) {
+            TooLarge(source, size, limit, what);
+        }
+        file.open(source, std::ios::binary);
+        if (!file) {
+            throw ToolError("cannot read " + source);
+        }
     }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        throw ToolError("cannot read " + source);
+    std::istream& in = source == "-" ? std::cin : file;
+    // A pipe or a file that grows is read up to one byte past the limit.
+    std::string text;
+    std::array<char, 64 * 1024> chunk{};
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > limit) {
+            TooLarge(source, text.size(), limit, what);
+        }
     }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return text;
+}
+
+std::string ReadSaveText(const std::string& source) {
+    return ReadSource(source, SaveRecordLimits::MaxSaveTextBytes, "a save text");
 }
 
 void WriteTarget(const std::string& target, const std::string& text, std::ostream& out) {
@@ -81,10 +114,8 @@ std::string Summary(const GameData& data) {
 }
 
 std::string Dump(const GameData& data, bool exact) {
-    const auto form = exact ? GameDataJson::BigIntForm::Exact : GameDataJson::BigIntForm::Decimal;
-    // Texts that are not UTF-8 (a foreign record) are shown with U+FFFD.
-    return GameDataJson::ToJson(data, form)
-        .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return GameDataJson::ToText(data, exact ? GameDataJson::BigIntForm::Exact
+                                            : GameDataJson::BigIntForm::Decimal);
 }
 
 // The record's size in bytes, for the summaries.
@@ -261,7 +292,7 @@ int SaveTool::Show(bool exact) {
 }
 
 int SaveTool::Decode(const std::string& source, bool exact) {
-    const std::string text = ReadSource(source);
+    const std::string text = ReadSaveText(source);
     if (SaveRecordText::IsBlank(text)) {
         return Fail(source + ": the text is empty, not a record");
     }
@@ -276,7 +307,7 @@ int SaveTool::Decode(const std::string& source, bool exact) {
 }
 
 int SaveTool::Encode(const std::string& source) {
-    const std::string text = ReadSource(source);
+    const std::string text = ReadSource(source, kMaxJsonBytes, "a record's JSON");
     nlohmann::ordered_json json;
     try {
         json = nlohmann::ordered_json::parse(text);
@@ -292,7 +323,7 @@ int SaveTool::Encode(const std::string& source) {
 }
 
 int SaveTool::Check(const std::string& source) {
-    const std::string text = ReadSource(source);
+    const std::string text = ReadSaveText(source);
     if (SaveRecordText::IsBlank(text)) {
         return Fail(source + ": the text is empty, not a record");
     }
@@ -319,7 +350,7 @@ int SaveTool::Export(const std::string& target) {
 }
 
 int SaveTool::Import(const std::string& source) {
-    const std::string text = Trimmed(ReadSource(source));
+    const std::string text = Trimmed(ReadSaveText(source));
     if (text.empty()) {
         return Fail(source + ": the text is empty, not a record; nothing was changed");
     }

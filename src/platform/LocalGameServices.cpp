@@ -105,7 +105,15 @@ void LocalGameServices::ShowSelectSavedGameUI(const std::string& title, std::uin
             old(SelectUIStatus::UserClosedUI, SavedGameMetadata{});
         });
     }
-    SavedGamePicker picker{title, m_folder.List(), showCreateSaveUI, showDeleteSaveUI};
+    std::vector<SavedGameFolder::UnreadableSlot> unreadable;
+    SavedGamePicker picker{
+        title, m_folder.List(&unreadable), {}, showCreateSaveUI, showDeleteSaveUI};
+    // Shown as unreadable, never hidden: the player may know what became of it.
+    for (SavedGameFolder::UnreadableSlot& slot : unreadable) {
+        Debug::LogWarning("Game services: the saved game \"" + slot.name +
+                          "\" is listed as unreadable: " + slot.why);
+        picker.unreadable.push_back(std::move(slot.name));
+    }
     if (picker.entries.size() > maxDisplayed) {
         picker.entries.resize(maxDisplayed);
     }

@@ -202,7 +202,8 @@ std::optional<fs::path> SavedGameFolder::Resolve(std::string_view name,
     return chosen;
 }
 
-std::vector<SavedGameMetadata> SavedGameFolder::List() const {
+std::vector<SavedGameMetadata>
+SavedGameFolder::List(std::vector<UnreadableSlot>* unreadable) const {
     std::map<std::string, bool> slots;
     std::error_code code;
     for (fs::directory_iterator it(m_folder, code), end; !code && it != end; it.increment(code)) {
@@ -215,15 +216,30 @@ std::vector<SavedGameMetadata> SavedGameFolder::List() const {
         if (auto version = Resolve(slot, ConflictResolutionStrategy::UseLongestPlaytime)) {
             try {
                 entries.push_back(Read(*version).metadata);
+                continue;
             } catch (const SavedGameFileError&) {
-                continue; // changed under us since Resolve read it
+                // changed under us since Resolve read it: unreadable now
             }
+        }
+        if (unreadable != nullptr) {
+            unreadable->push_back({slot, WhyUnreadable(slot)});
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return a.lastModifiedTimestamp > b.lastModifiedTimestamp;
     });
     return entries;
+}
+
+std::string SavedGameFolder::WhyUnreadable(std::string_view name) const {
+    for (const fs::path& version : VersionsOf(name)) {
+        try {
+            static_cast<void>(Read(version));
+        } catch (const SavedGameFileError& error) {
+            return error.what();
+        }
+    }
+    return "The saved game \"" + std::string(name) + "\" cannot be read.";
 }
 
 SavedGameContent SavedGameFolder::Read(const fs::path& file) const {

@@ -58,9 +58,15 @@ public:
     // may; false (and why) when it cannot.
     bool Ensure(std::string& error) const;
 
+    // A slot none of whose versions can be read, and why (the first's fault).
+    struct UnreadableSlot {
+        std::string name;
+        std::string why;
+    };
     // One entry per slot (the version an open would choose), newest first.
-    // Unreadable files are skipped.
-    std::vector<SavedGameMetadata> List() const;
+    // Slots with no readable version are not entries; given `unreadable`,
+    // they are added there, in name order.
+    std::vector<SavedGameMetadata> List(std::vector<UnreadableSlot>* unreadable = nullptr) const;
     // Every version file of the slot, the plain one first.
     std::vector<std::filesystem::path> VersionsOf(std::string_view name) const;
     // The version an open keeps, or nothing when the slot has no readable
@@ -83,6 +89,8 @@ private:
     // The slot a file name belongs to, or nothing when it is not a slot file.
     static std::optional<std::string> SlotOfFile(const std::string& fileName);
     std::filesystem::path PlainFile(std::string_view name) const;
+    // The fault of the first version of the slot that cannot be read.
+    std::string WhyUnreadable(std::string_view name) const;
 
     std::filesystem::path m_folder;
     std::size_t m_maxFileBytes;

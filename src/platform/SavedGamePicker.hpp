@@ -13,6 +13,7 @@ namespace tessivane {
 struct SavedGamePicker {
     std::string title;
     std::vector<SavedGameMetadata> entries; // newest first, at most the asked number
+    std::vector<std::string> unreadable;    // slots that cannot be read (damaged, too large)
     bool offersCreate = false;
     bool offersDelete = false;
 };

@@ -3,6 +3,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
 
+#include <string>
+
 namespace tessivane {
 
 namespace {
@@ -38,7 +40,15 @@ void SavedGamePickerPanel::Update() {
     }
     Show(newButton, picker.offersCreate);
     if (emptyText != nullptr) {
-        Show(emptyText->gameObject(), picker.entries.empty());
+        Show(emptyText->gameObject(), picker.entries.empty() && picker.unreadable.empty());
+    }
+    if (unreadableText != nullptr) {
+        Show(unreadableText->gameObject(), !picker.unreadable.empty());
+        std::string names;
+        for (const std::string& name : picker.unreadable) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        unreadableText->text = "Cannot be read: " + names;
     }
 }
 

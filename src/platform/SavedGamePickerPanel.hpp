@@ -3,8 +3,8 @@
 // SavedGamePickerPanel: the local game services' saved-game picker on
 // screen. Every frame it shows its panel while a selection request is open
 // and writes the title and the entries (description and time of each
-// slot); the entry, new-save, delete and close controls answer the request
-// through the bound operations.
+// slot, and the names of slots that cannot be read); the entry, new-save, delete and close controls
+// answer the request through the bound operations.
 
 #include "engine/Component.hpp"
 #include "platform/LocalGameServices.hpp"
@@ -24,7 +24,8 @@ public:
     std::vector<Text*> entryTexts;
     std::vector<GameObject*> deleteButtons;
     GameObject* newButton = nullptr;
-    Text* emptyText = nullptr; // shown when there is no saved game
+    Text* emptyText = nullptr;      // shown when there is no saved game
+    Text* unreadableText = nullptr; // names the slots that cannot be read, when there are
 
     void Update() override;
 

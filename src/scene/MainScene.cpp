@@ -130,7 +130,7 @@ std::string MainScene::Dump() const {
 }
 
 std::string MainScene::StateJson() {
-    return GameDataJson::ToJson(GameData::dataInstance()).dump(2);
+    return GameDataJson::ToText(GameData::dataInstance());
 }
 
 } // namespace tessivane

@@ -122,8 +122,7 @@ Simulation::~Simulation() {
 }
 
 std::string Simulation::StateJson() const {
-    return m_finalState.empty() ? GameDataJson::ToJson(GameData::dataInstance()).dump(2)
-                                : m_finalState;
+    return m_finalState.empty() ? GameDataJson::ToText(GameData::dataInstance()) : m_finalState;
 }
 
 std::string Simulation::ShortForm(const BigInt& amount) const {
@@ -211,7 +210,7 @@ void Simulation::Run(std::ostream& trace, const std::function<void(double)>& pro
     lines.Flush();
     // The state as a script's last `state` line would see it; then leaving
     // the app saves the game, as at the end of a headless play.
-    m_finalState = GameDataJson::ToJson(GameData::dataInstance()).dump(2);
+    m_finalState = GameDataJson::ToText(GameData::dataInstance());
     m_scene->Pause();
     if (progress) {
         progress(1.0);

@@ -12,11 +12,13 @@
 #include "e2e/E2eTest.hpp"
 #include "numbers/BigInt.hpp"
 #include "state/GameData.hpp"
+#include "state/MissionInfo.hpp"
 #include "state/save/HostileRecords.hpp"
 #include "state/save/SaveRecordText.hpp"
 
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
@@ -179,24 +181,111 @@ TEST_P(AdmittedHostileRecordE2eTest, TheSessionRunsAndSavesAReadableRecord) {
 INSTANTIATE_TEST_SUITE_P(Records, AdmittedHostileRecordE2eTest, ::testing::ValuesIn(kAdmitted),
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
 
-// A count beyond the game's tables (the franchises unlocked, which the
-// welcome-back sum visits one by one) is repaired with a report, and the
-// session away with it stays cheap.
-TEST_F(HostileRecordE2eTest, AFranchiseCountBeyondTheTablesIsRepairedAndCheap) {
+// Counts out of their range are repaired with a report (`save check` lists
+// it) and the repaired value is what the session plays and saves: a count
+// beyond the game's tables (the franchises unlocked, which the welcome-back
+// sum visits one by one, so the session away stays cheap), and a negative
+// count of a mission slot's kind that the slot does not use.
+struct Repaired {
+    const char* name;
+    Edit edit;
+    const char* report;
+    std::function<nlohmann::json(const nlohmann::json&)> field;
+    int value;
+};
+
+const Repaired kRepaired[] = {
+    {"FranchisesUnlocked", [](GameData& d) { d.gameInfo.FranchisesUnlocked = 2147483647; },
+     "GameInformation.FranchisesUnlocked: 2147483647 is out of range, repaired to 5",
+     [](const nlohmann::json& s) { return s["gameInfo"]["FranchisesUnlocked"]; }, 5},
+    {"UnusedMissionCount",
+     [](GameData& d) {
+         for (MissionInfo& mission : *d.gameInfo.missionList) {
+             mission.spinThatPlayerHas = mission.missionType == 4 ? 0 : -4;
+         }
+         (*d.gameInfo.missionList)[0].missionType = 1;
+         (*d.gameInfo.missionList)[0].clickToComplete = 10;
+     },
+     "GameInformation.missionList[0].spinThatPlayerHas: -4 is out of range, repaired to 0",
+     [](const nlohmann::json& s) { return s["gameInfo"]["missionList"][0]["spinThatPlayerHas"]; },
+     0},
+};
+
+class RepairedRecordE2eTest : public HostileRecordE2eTest,
+                              public ::testing::WithParamInterface<Repaired> {};
+
+TEST_P(RepairedRecordE2eTest, TheCountIsRepairedWithAReportAndTheSessionStaysCheap) {
     const GameWorkspace::Result sound = SoundSession();
-    StoreEdited([](GameData& d) { d.gameInfo.FranchisesUnlocked = 2147483647; });
+    StoreEdited(GetParam().edit);
     ExpectRan(game.Tessivane({"save", "export", "hostile.txt"}));
     const GameWorkspace::Result check = game.Tessivane({"save", "check", "hostile.txt"});
     ExpectRan(check);
-    EXPECT_NE(check.out.find("GameInformation.FranchisesUnlocked: 2147483647 is out of range, "
-                             "repaired to 5"),
-              std::string::npos)
-        << check.out;
+    EXPECT_NE(check.out.find(GetParam().report), std::string::npos) << check.out;
 
     const GameWorkspace::Result run = game.Play({"hostile"});
     ExpectRan(run);
     ExpectCheap(run, sound);
-    EXPECT_EQ(game.StoredState()["gameInfo"]["FranchisesUnlocked"], 5);
+    EXPECT_EQ(GetParam().field(game.StoredState()), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RepairedRecordE2eTest, ::testing::ValuesIn(kRepaired),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A record of another program may hold texts that are not UTF-8: the
+// headless run's state file shows them with U+FFFD, as the save tool does.
+TEST_F(HostileRecordE2eTest, TheStateOfARecordWithForeignTextsIsWritten) {
+    FoundPastTutorial();
+    StoreEdited([](GameData& d) { d.floorInfo.CompanyName = std::string("\xC9toile\xFF Co"); });
+    ExpectRan(game.PlayText("frames 2\nstate foreign.json\n"));
+    EXPECT_EQ(game.State("foreign.json")["floorInfo"]["CompanyName"],
+              "\xEF\xBF\xBDtoile\xEF\xBF\xBD Co");
+}
+
+// --- texts too large to read ------------------------------------------------------------
+
+// A text over the size a save text may hold is refused before it is read, by
+// every way a text comes in and for the same reason: the save tool's check,
+// decode and import (a readable record padded with 50 MiB of spaces, and a
+// 140 MB text), and the text import on the settings page.
+TEST_F(HostileRecordE2eTest, AnOversizedTextIsRefusedBeforeItIsReadOnEveryPath) {
+    const nlohmann::json founded = FoundPastTutorial();
+    ExpectRan(game.Tessivane({"save", "export", "sound.txt"}));
+    const GameWorkspace::Result sound = game.Tessivane({"save", "check", "sound.txt"});
+    ExpectRan(sound);
+    const std::string record = GameWorkspace::ReadFile(game.File("sound.txt"));
+    const std::string stored = game.StoredRecord();
+    std::ofstream(game.File("padded.txt"), std::ios::binary)
+        << record << std::string(std::size_t{50} << 20U, ' ');
+    {
+        std::ofstream huge(game.File("huge.txt"), std::ios::binary);
+        const std::string block(std::size_t{1} << 20U, 'A');
+        for (int i = 0; i < 140; ++i) {
+            huge << block;
+        }
+    }
+    const std::string reason = "more than the 6291456 bytes a save text may hold";
+    for (const char* file : {"padded.txt", "huge.txt"}) {
+        for (const char* command : {"check", "decode", "import"}) {
+            const GameWorkspace::Result run = game.Tessivane({"save", command, file});
+            EXPECT_EQ(run.exitCode, 1) << command << ' ' << file;
+            EXPECT_NE(run.err.find(reason), std::string::npos) << command << ": " << run.err;
+            ExpectCheap(run, sound);
+            EXPECT_TRUE(game.StoredRecord() == stored) << command << ' ' << file << " changed it";
+        }
+    }
+    // The clipboard holds what another program put there; the text import
+    // refuses it unread for the same reason.
+    const GameWorkspace::Result pasted =
+        game.PlayText("setclipboard " + game.File("padded.txt").string() +
+                      "\nclick SettingsButton\nclick ImportSaveButton\n"
+                      "click SaveTextPasteButton\nclick SaveTextCheckButton\n");
+    ExpectRan(pasted);
+    EXPECT_NE(pasted.err.find("The pasted save text cannot be read: the save text: "),
+              std::string::npos)
+        << pasted.err;
+    EXPECT_NE(pasted.err.find("more than the 6291456 a record may hold"), std::string::npos);
+    EXPECT_EQ(game.StoredState()["gameInfo"]["PlayerName"], founded["gameInfo"]["PlayerName"])
+        << "the text import installed something";
 }
 
 // --- the save tool ---------------------------------------------------------------------

@@ -115,6 +115,29 @@ TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAnotherMachineAndTakesTheNextSave) {
               std::to_string(std::stoll(saved["gameInfo"]["totalCash"].get<std::string>()) + 5));
 }
 
+// Slots that are in the folder but cannot be read (damaged, or larger than a
+// slot may be) are named in the picker as unreadable, with a warning each on
+// the log saying why; the readable slot is listed as before.
+TEST_F(ServicesE2eTest, UnreadableSlotsAreNamedInThePicker) {
+    FoundPastTutorial();
+    ExpectRan(game.PlayText(ByFinger(GameWorkspace::ReadScript("cloud-save"))));
+    ASSERT_EQ(Slots().size(), 1U);
+    std::ofstream(cloud() / "broken.tsave", std::ios::binary) << "TSVSAVE1 cut short";
+    {
+        std::ofstream huge(cloud() / "huge.tsave", std::ios::binary);
+        huge << "TSVSAVE1" << std::string(std::size_t{9} << 20U, '\0');
+    }
+    ExpectRan(game.PlayText("wait 1\nclick SettingsButton\nclick LoadProgressButton\nframes 2\n"
+                            "screenshot load-picker.png\n"));
+    const Screenshot picker = Shot("load-picker.png");
+    EXPECT_GT(picker.InkIn(layout().PixelRect("SavedGameEntryButton0", 10)).pixels, 100)
+        << "the readable slot is not listed";
+    ExpectLabelReads(picker, "SavedGamePickerUnreadable", "Cannot be read: broken, huge");
+    const std::string log = Log(game);
+    EXPECT_TRUE(HasWarning(log, "\"broken\" is listed as unreadable")) << log;
+    EXPECT_TRUE(HasWarning(log, "is larger than 8388608 bytes")) << log;
+}
+
 TEST_F(ServicesE2eTest, RewardedAdPaysOnlyWhenWatchedToItsEnd) {
     // Rich enough for office level 5, whose construction offers the ad.
     FoundAndStore([](nlohmann::json& s) { s["gameInfo"]["totalCash"] = "100000000"; });

@@ -42,6 +42,10 @@ SceneNode ServicesPanel::PickerNode() {
         Label("SavedGamePickerEmpty", 0.0f, 250.0f, 800.0f, 80.0f, "No saved games yet",
               Plain(40, colour::kMuted))
             .Bind<Text>(Into(&SavedGamePickerPanel::emptyText)),
+        // Below the entries: slots that are there but cannot be read.
+        Label("SavedGamePickerUnreadable", 0.0f, -275.0f, 860.0f, 60.0f, {},
+              Plain(30, colour::kInk))
+            .Bind<Text>(Into(&SavedGamePickerPanel::unreadableText)),
     };
     for (std::size_t i = 0; i < kPickerEntries; ++i) {
         const float y = 360.0f - 175.0f * static_cast<float>(i);

@@ -466,4 +466,8 @@ GameData GameDataJson::FromJson(const nlohmann::ordered_json& json) {
     return JsonReader().Root(json);
 }
 
+std::string GameDataJson::ToText(const GameData& data, BigIntForm form) {
+    return ToJson(data, form).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 } // namespace tessivane

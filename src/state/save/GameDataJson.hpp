@@ -17,6 +17,7 @@
 #include "state/GameData.hpp"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace tessivane {
 
@@ -28,6 +29,9 @@ public:
 
     static nlohmann::ordered_json ToJson(const GameData& data,
                                          BigIntForm form = BigIntForm::Decimal);
+    // ToJson as text, indented by two spaces. Texts that are not UTF-8
+    // (only a foreign record has them) are shown with U+FFFD.
+    static std::string ToText(const GameData& data, BigIntForm form = BigIntForm::Decimal);
 
     // Every member must be present with a value of its type; anything else
     // raises SaveJsonError naming the member.

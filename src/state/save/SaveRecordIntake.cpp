@@ -12,8 +12,9 @@ namespace tessivane {
 namespace {
 
 GameData DecodeWithinLimits(std::string_view text) {
-    // Base64 holds 3 bytes in 4 characters: refuse a huge text before decoding it.
-    SaveRecordLimits::CheckRecordSize(text.size() / 4 * 3);
+    // A huge text is refused before it is decoded, whatever it holds; the
+    // record it decodes to is checked before it is read.
+    SaveRecordLimits::CheckTextSize(text.size());
     GameData data = SaveRecordText::Decode(text);
     SaveRecordLimits::Check(data);
     return data;

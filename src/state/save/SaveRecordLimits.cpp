@@ -174,4 +174,10 @@ void SaveRecordLimits::CheckRecordSize(std::size_t bytes) {
     }
 }
 
+void SaveRecordLimits::CheckTextSize(std::size_t bytes) {
+    if (bytes > MaxSaveTextBytes) {
+        Over("the save text", bytes, "bytes", MaxSaveTextBytes);
+    }
+}
+
 } // namespace tessivane

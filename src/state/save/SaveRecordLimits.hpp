@@ -29,6 +29,10 @@ public:
     static constexpr std::size_t MaxArrayLength = 1024;
     // Bytes of the whole record, checked before it is decoded.
     static constexpr std::size_t MaxRecordBytes = 4U << 20U;
+    // Bytes of a save text (the record in Base64, white space and all),
+    // checked before it is read from a file or decoded: the Base64 of the
+    // largest record with room for line breaks.
+    static constexpr std::size_t MaxSaveTextBytes = 6U << 20U;
 
     // Throws SaveRecordLimitError naming the first member over a limit.
     static void Check(const GameData& data);
@@ -42,6 +46,8 @@ public:
     static const BigInt& LargestAmount();
     // Throws SaveRecordLimitError when a record of `bytes` bytes is too large.
     static void CheckRecordSize(std::size_t bytes);
+    // Throws SaveRecordLimitError when a save text of `bytes` bytes is too large.
+    static void CheckTextSize(std::size_t bytes);
 };
 
 } // namespace tessivane

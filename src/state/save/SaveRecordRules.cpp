@@ -218,12 +218,30 @@ std::vector<SaveRecordRule> StateRecordRules() {
     };
 }
 
+// A slot's counts, targets, indices and rewards are never negative, those
+// its kind does not use as much as the others (the kind itself is the slot
+// rule's: an unknown one clears the slot).
+void RepairNegativeMissionFields(const MissionArray& missions, SaveRecordRepairs& repairs) {
+    for (std::size_t slot = 0; missions && slot < missions->size(); ++slot) {
+        MissionInfo& mission = (*missions)[slot];
+        for (const auto& field : SaveRecordLayout::MissionInfoFields()) {
+            const auto* count = std::get_if<std::int32_t MissionInfo::*>(&field.member);
+            if (count != nullptr && field.name != "missionType") {
+                SaveRecordRules::Clamp("GameInformation.missionList[" + std::to_string(slot) +
+                                           "]." + std::string(field.name),
+                                       mission.*(*count), 0, kInt32Max, repairs);
+            }
+        }
+    }
+}
+
 // The mission slots: three, each one the missions can count and pay.
 std::vector<SaveRecordRule> MissionRecordRules() {
     return {{"GameInformation.missionList", [](GameData& data, SaveRecordRepairs& repairs) {
                  for (std::string& change : MissionListRepair::Repair(data.gameInfo)) {
                      repairs.AddNote("GameInformation.missionList", std::move(change));
                  }
+                 RepairNegativeMissionFields(data.gameInfo.missionList, repairs);
              }}};
 }
 

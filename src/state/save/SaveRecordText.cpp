@@ -4,6 +4,7 @@
 #include "base/FormatException.hpp"
 #include "state/save/GameDataRecordReader.hpp"
 #include "state/save/GameDataRecordWriter.hpp"
+#include "state/save/SaveRecordLimits.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -54,6 +55,7 @@ GameData SaveRecordText::Decode(std::string_view text) {
                      [](char c) { return !IsSpace(c); });
         Base64::DecodeInto(compact, bytes);
     }
+    SaveRecordLimits::CheckRecordSize(bytes.size());
     return GameDataRecordReader::Read(bytes);
 }
 

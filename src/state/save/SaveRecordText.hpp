@@ -20,8 +20,10 @@ public:
 
     static std::string Encode(const GameData& data,
                               std::string_view moduleName = SaveRecordSchema::DefaultModuleName);
-    // Throws FormatException (not Base64), nrbf::FormatError (not a
-    // well-formed stream) or SaveRecordError (not a GameData record).
+    // Throws FormatException (not Base64), SaveRecordLimitError (a record
+    // larger than SaveRecordLimits allows, before it is read),
+    // nrbf::FormatError (not a well-formed stream) or SaveRecordError (not
+    // a GameData record).
     [[nodiscard]] static GameData Decode(std::string_view text);
 
     // Empty or only white space: no record at all.

@@ -100,10 +100,30 @@ TEST_P(SaveRecordLimit, OneOverIsRefusedNamingTheMemberAtTheLimitLoads) {
 INSTANTIATE_TEST_SUITE_P(Sizes, SaveRecordLimit, ::testing::ValuesIn(kOversizes),
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
 
+// One limit on the text, checked before it is decoded, and one on the record
+// it decodes to, checked before the record is read: a readable record with
+// white space past the text's limit is refused as a huge text of nothing is.
 TEST(SaveRecordLimitText, AHugeTextIsRefusedBeforeDecoding) {
-    const std::string huge(SaveRecordLimits::MaxRecordBytes / 3 * 4 + 8, 'A');
-    EXPECT_THAT([&] { static_cast<void>(SaveRecordIntake::FromText(huge)); },
-                ::testing::ThrowsMessage<SaveRecordLimitError>(HasSubstr("the record")));
+    struct Case {
+        std::string text;
+        const char* refused;
+    };
+    const std::string record = Encoded([](GameData&) {});
+    const Case cases[] = {
+        {std::string(SaveRecordLimits::MaxSaveTextBytes + 1, 'A'), "the save text"},
+        {record + std::string(SaveRecordLimits::MaxSaveTextBytes, ' '), "the save text"},
+        {std::string(SaveRecordLimits::MaxRecordBytes / 3 * 4 + 8, 'A'), "the record"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& intake : std::initializer_list<std::function<void(const std::string&)>>{
+                 [](const std::string& t) { static_cast<void>(SaveRecordIntake::FromText(t)); },
+                 [](const std::string& t) { static_cast<void>(SaveRecordIntake::Inspect(t)); }}) {
+            EXPECT_THAT([&] { intake(c.text); },
+                        ::testing::ThrowsMessage<SaveRecordLimitError>(HasSubstr(c.refused)));
+        }
+    }
+    // Within the limit, white space is still ignored.
+    EXPECT_NO_THROW(static_cast<void>(SaveRecordIntake::FromText(record + "  \n ")));
 }
 
 // --- values out of range
@@ -167,6 +187,13 @@ const OutOfRange kOutOfRange[] = {
     {"GameInformation.missionList",
      [](GameData& d) { (*d.gameInfo.missionList)[2].missionType = 99; },
      [](GameData& d) { (*d.gameInfo.missionList)[2] = MissionInfo{}; }},
+    // A slot's counts and rewards, whether its kind uses them or not.
+    {"GameInformation.missionList[0].spinThatPlayerHas",
+     [](GameData& d) { (*d.gameInfo.missionList)[0].spinThatPlayerHas = -4; },
+     [](GameData& d) { (*d.gameInfo.missionList)[0].spinThatPlayerHas = 0; }},
+    {"GameInformation.missionList[1].diamondReward",
+     [](GameData& d) { (*d.gameInfo.missionList)[1].diamondReward = kMin; },
+     [](GameData& d) { (*d.gameInfo.missionList)[1].diamondReward = 0; }},
     {"GameInformation.playerColorChoice", [](GameData& d) { d.gameInfo.playerColorChoice = 40; },
      [](GameData& d) { d.gameInfo.playerColorChoice = 11; }},
     // The office growth's own rules: a construction's time is held to its length.
