@@ -1,6 +1,6 @@
 #include "sim/ProgressBar.hpp"
 
-#include "sim/RunRecord.hpp"
+#include "sim/RunReport.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@ std::string ProgressBar::Line(double share, double totalSeconds) {
     line += "] ";
     const auto percent = static_cast<int>(std::floor(share * 100));
     line += (percent < 10 ? "  " : (percent < 100 ? " " : "")) + std::to_string(percent) + " %  ";
-    line += RunRecord::Duration(share * totalSeconds) + " of " + RunRecord::Duration(totalSeconds);
+    line += RunReport::Duration(share * totalSeconds) + " of " + RunReport::Duration(totalSeconds);
     return line;
 }
 

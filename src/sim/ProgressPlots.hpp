@@ -1,14 +1,18 @@
 #pragma once
 
 // ProgressPlots: the run's PNG plots, drawn with PLplot (its cairo PNG
-// device): money over time on a logarithmic scale, and the office level
-// over time with the company resets marked.
+// device) from the thinned series: the income a second by source, the
+// all-time earnings, the balance (both on a log scale with a row for
+// zero), and the office level with the diamonds. Each marks the company
+// resets as vertical lines and shades the time away; the time axis is in
+// minutes, hours or days as the run's length needs; every plot has its
+// units and a legend.
 
-#include "sim/RunRecord.hpp"
+#include "sim/PlotSeries.hpp"
 
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace tessivane {
 
@@ -19,28 +23,46 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    explicit ProgressPlots(const RunRecord& record) : m_record(record) {}
+    explicit ProgressPlots(const PlotSeries& series) : m_series(series) {}
 
     // Each throws Error when the plot cannot be drawn or written.
-    void DrawMoney(const std::filesystem::path& file) const;
+    void DrawIncome(const std::filesystem::path& file) const;
+    void DrawEarnings(const std::filesystem::path& file) const;
+    void DrawBalance(const std::filesystem::path& file) const;
     void DrawLevel(const std::filesystem::path& file) const;
 
     // PLplot can write PNG here (its cairo device is installed); without
     // it PLplot would stop the program, so the caller asks first.
     static bool CanDraw();
 
-private:
-    struct Labels {
-        const char* y;
-        const char* title;
-        bool logarithmic; // the values are log10 of the amounts
+    // One line of a plot, in the plot's own units (log10 of the amount on
+    // a log plot, -infinity for zero).
+    struct Curve {
+        const char* name;
+        int colour;
+        int style; // PLplot line style: 1 solid, 2 and up dashed
+        std::vector<double> seconds;
+        std::vector<double> values;
+        bool rightAxis = false; // read on the axis on the right
     };
-    // One curve of the samples' `value` over time (and, on a linear
-    // plot, the resets as vertical lines).
-    void Draw(const std::filesystem::path& file, const Labels& labels,
-              const std::function<double(const RunRecord::Sample&)>& value) const;
+    struct Band {
+        std::vector<double> seconds;
+        std::vector<double> low;
+        std::vector<double> high;
+    };
+    struct Labels {
+        const char* y = nullptr;
+        const char* title = nullptr;
+        bool logarithmic = false;
+        const char* rightY = nullptr; // the right axis's label, when a curve uses it
+        const char* bandName = nullptr;
+    };
 
-    const RunRecord& m_record;
+private:
+    void Draw(const std::filesystem::path& file, const Labels& labels,
+              const std::vector<Curve>& curves, const Band& band = {}) const;
+
+    const PlotSeries& m_series;
 };
 
 } // namespace tessivane

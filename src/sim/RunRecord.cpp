@@ -1,24 +1,22 @@
 #include "sim/RunRecord.hpp"
 
 #include "sim/Magnitude.hpp"
+#include "sim/SampleSink.hpp"
 #include "state/GameData.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <ostream>
 
 namespace tessivane {
 
 namespace {
 
-int OpenFloors(const GameData& data) {
-    int open = 0;
-    if (data.gameInfo.isFloorOpen) {
-        for (const bool floor : *data.gameInfo.isFloorOpen) {
-            open += floor ? 1 : 0;
-        }
+std::int32_t OpenFloors(const GameData& data) {
+    if (!data.gameInfo.isFloorOpen) {
+        return 0;
     }
-    return open;
+    return static_cast<std::int32_t>(
+        std::count(data.gameInfo.isFloorOpen->begin(), data.gameInfo.isFloorOpen->end(), true));
 }
 
 std::int32_t MilestonesReached(const GameInformation& info) {
@@ -26,105 +24,127 @@ std::int32_t MilestonesReached(const GameInformation& info) {
            info.TaskMilestone;
 }
 
-// The growth from `earlier` to `later` as a double.
-double Growth(const BigInt& later, const BigInt& earlier) {
-    if (later.IsNull() || earlier.IsNull()) {
+BigInt OrZero(const BigInt& amount) {
+    return amount.IsNull() ? BigInt(0) : amount;
+}
+
+// Money a second from `earlier` to `later` over `span` seconds.
+double Rate(const BigInt& later, const BigInt& earlier, double span) {
+    if (span <= 0) {
         return 0;
     }
-    return Magnitude::Approximately(later - earlier);
+    const BigInt growth = later - earlier;
+    return growth.IsNegative() ? -Magnitude::Approximately(growth.Negate()) / span
+                               : Magnitude::Approximately(growth) / span;
 }
 
 } // namespace
 
-void RunRecord::Watch(const GameData& data, double seconds) {
-    const int floors = OpenFloors(data);
-    if (!m_floorsAtStart) {
-        m_floorsAtStart = floors;
-        m_resetsAtStart = data.gameInfo.resetCount;
-        m_lastResetCount = data.gameInfo.resetCount;
-        m_lastEarned = data.gameInfo.allTimeCash;
+double RunRecord::SampleEvery(double playedSeconds) {
+    constexpr double kRows = 1000;
+    return std::clamp(playedSeconds / kRows, 5.0, 60.0);
+}
+
+bool RunRecord::Due(const GameData& data, double seconds, bool playing) const {
+    if (!m_last) {
+        return true;
     }
-    if (!m_firstProduction && data.floorInfo.AutoProductionLevel >= 1) {
-        m_firstProduction = seconds;
+    const RunSample& last = *m_last;
+    return seconds >= m_nextAt || playing != last.playing ||
+           (last.productionLevel < 1 && data.floorInfo.AutoProductionLevel >= 1) ||
+           data.gameInfo.resetCount != last.resets ||
+           data.gameInfo.FranchisesUnlocked != last.franchises || OpenFloors(data) != last.floors;
+}
+
+RunSample RunRecord::Row(const GameData& data, double seconds, const Tally& tally,
+                         bool playing) const {
+    const GameInformation& info = data.gameInfo;
+    RunSample row;
+    row.seconds = seconds;
+    row.playing = playing;
+    row.money = OrZero(info.totalCash);
+    row.earned = OrZero(info.allTimeCash);
+    row.fromTaps = tally.fromTaps;
+    row.fromCollecting = tally.fromCollecting;
+    const BigInt atStart = m_last ? m_earnedAtStart : row.earned;
+    row.fromProduction = row.earned - atStart - tally.fromTaps - tally.fromCollecting;
+    if (m_last) {
+        const double span = seconds - m_last->seconds;
+        row.incomePerSecond = Rate(row.earned, m_last->earned, span);
+        row.productionPerSecond = Rate(row.fromProduction, m_last->fromProduction, span);
+        row.tapsPerSecond = Rate(row.fromTaps, m_last->fromTaps, span);
     }
-    if (!m_firstFloor && floors > *m_floorsAtStart) {
-        m_firstFloor = seconds;
+    row.cheapest = tally.cheapest;
+    row.officeLevel = data.floorInfo.FloorLevel;
+    row.productionLevel = data.floorInfo.AutoProductionLevel;
+    row.floors = OpenFloors(data);
+    row.franchises = info.FranchisesUnlocked;
+    row.resets = info.resetCount;
+    row.diamonds = info.resetCurrency;
+    row.diamondsEarned = tally.diamondsEarned;
+    row.taps = tally.taps;
+    row.missions = tally.missions;
+    row.milestones = MilestonesReached(info);
+    return row;
+}
+
+double RunRecord::EndWait(double seconds) {
+    const double length = seconds - *m_waitingSince;
+    m_waitingSince.reset();
+    return length >= m_every ? length : 0.0;
+}
+
+double RunRecord::FollowWait(const GameData& data, double seconds, const Tally& tally,
+                             bool playing) {
+    const bool counts = playing && data.floorInfo.AutoProductionLevel >= 1;
+    const bool nothing = counts && !tally.cheapest.IsNull() && !data.gameInfo.totalCash.IsNull() &&
+                         data.gameInfo.totalCash < tally.cheapest;
+    if (nothing && !m_waitingSince) {
+        m_waitingSince = seconds;
+    } else if (!nothing && m_waitingSince) {
+        return EndWait(seconds);
     }
-    while (m_lastResetCount < data.gameInfo.resetCount) {
-        m_resets.push_back(seconds);
-        ++m_lastResetCount;
+    return 0;
+}
+
+void RunRecord::Start(const GameData& data, const Tally& tally) {
+    Take(data, 0, tally, true);
+    (void)FollowWait(data, 0, tally, true);
+}
+
+void RunRecord::Observe(const GameData& data, double seconds, const Tally& tally, bool playing) {
+    m_waitEnded = FollowWait(data, seconds, tally, playing);
+    if (m_waitEnded > 0 || Due(data, seconds, playing)) {
+        Take(data, seconds, tally, playing);
     }
 }
 
-void RunRecord::Take(const GameData& data, double seconds, std::int32_t missions) {
-    Watch(data, seconds);
-    Sample sample;
-    sample.seconds = seconds;
-    sample.money = data.gameInfo.totalCash;
-    const double span = seconds - m_lastSampleAt;
-    sample.incomePerSecond =
-        span > 0 ? Growth(data.gameInfo.allTimeCash, m_lastEarned) / span : 0.0;
-    sample.officeLevel = data.floorInfo.FloorLevel;
-    sample.resets = data.gameInfo.resetCount;
-    sample.diamonds = data.gameInfo.resetCurrency;
-    sample.missions = missions;
-    sample.milestones = MilestonesReached(data.gameInfo);
-    m_samples.push_back(sample);
-    m_lastEarned = data.gameInfo.allTimeCash;
-    m_lastSampleAt = seconds;
+void RunRecord::Leave(const GameData& data, double seconds, const Tally& tally) {
+    m_waitEnded = m_waitingSince ? EndWait(seconds) : 0.0;
+    Take(data, seconds, tally, true);
 }
 
-void RunRecord::WriteCsv(std::ostream& out) const {
-    out << "time_s,money,income_per_s,office_level,resets,diamonds,missions,milestones\n";
-    for (const Sample& sample : m_samples) {
-        char income[32];
-        std::snprintf(income, sizeof income, "%.6g", sample.incomePerSecond);
-        char time[32];
-        std::snprintf(time, sizeof time, "%.2f", sample.seconds);
-        out << time << ',' << sample.money.ToString() << ',' << income << ',' << sample.officeLevel
-            << ',' << sample.resets << ',' << sample.diamonds << ',' << sample.missions << ','
-            << sample.milestones << '\n';
-    }
+void RunRecord::Finish(const GameData& data, double seconds, const Tally& tally, bool playing) {
+    m_waitEnded = m_waitingSince ? EndWait(seconds) : 0.0;
+    Take(data, seconds, tally, playing);
 }
 
-std::string RunRecord::Duration(double seconds) {
-    const auto whole = static_cast<long long>(std::llround(seconds));
-    const long long hours = whole / 3600;
-    const long long minutes = whole / 60 % 60;
-    const long long rest = whole % 60;
-    char text[64];
-    if (hours > 0) {
-        std::snprintf(text, sizeof text, "%lld h %02lld min %02lld s", hours, minutes, rest);
-    } else if (minutes > 0) {
-        std::snprintf(text, sizeof text, "%lld min %02lld s", minutes, rest);
-    } else {
-        std::snprintf(text, sizeof text, "%lld s", rest);
+void RunRecord::Take(const GameData& data, double seconds, const Tally& tally, bool playing) {
+    if (m_last && m_last->seconds >= seconds && m_last->playing == playing) {
+        return;
     }
-    return text;
-}
-
-void RunRecord::WriteSummary(std::ostream& out,
-                             const std::function<std::string(const BigInt&)>& shortForm) const {
-    auto moment = [&](const char* what, const std::optional<double>& at) {
-        out << what << (at ? Duration(*at) : std::string("not reached")) << '\n';
-    };
-    moment("first production:  ", m_firstProduction);
-    moment("first new floor:   ", m_firstFloor);
-    moment("first reset:       ",
-           m_resets.empty() ? std::nullopt : std::optional<double>(m_resets.front()));
-    if (!m_resets.empty()) {
-        out << "resets (first 10):";
-        for (std::size_t i = 0; i < m_resets.size() && i < 10; ++i) {
-            out << (i == 0 ? " " : ", ") << Duration(m_resets[i]);
-        }
-        out << '\n';
+    RunSample row = Row(data, seconds, tally, playing);
+    row.waitEnded = m_waitEnded;
+    m_waitEnded = 0;
+    if (!m_last) {
+        m_earnedAtStart = row.earned;
     }
-    if (!m_samples.empty()) {
-        const Sample& last = m_samples.back();
-        out << "at the end (" << Duration(last.seconds) << "): money " << shortForm(last.money)
-            << " (" << last.money.ToString() << "), office level " << last.officeLevel << ", "
-            << last.resets << " resets, " << last.diamonds << " diamonds\n";
+    for (SampleSink* sink : m_sinks) {
+        sink->Add(row);
     }
+    m_last = std::move(row);
+    ++m_rows;
+    m_nextAt = (std::floor(seconds / m_every) + 1) * m_every;
 }
 
 } // namespace tessivane

@@ -1,5 +1,6 @@
 #include "sim/SessionPlan.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -107,6 +108,18 @@ SessionPlan::Stretch SessionPlan::At(double seconds, double& left) const {
     }
     left = m_stretches.front().seconds;
     return m_stretches.front();
+}
+
+double SessionPlan::PlayedWithin(double totalSeconds) const {
+    double played = 0;
+    for (double now = 0; now < totalSeconds;) {
+        double left = 0;
+        const Stretch stretch = At(now, left);
+        const double length = std::min(left, totalSeconds - now);
+        played += stretch.playing ? length : 0;
+        now += length;
+    }
+    return played;
 }
 
 } // namespace tessivane

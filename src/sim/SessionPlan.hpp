@@ -30,6 +30,8 @@ public:
     // The stretch in force at `seconds` since the start, and the seconds
     // left in it (the whole plan repeats).
     Stretch At(double seconds, double& left) const;
+    // The seconds at the game in the first `totalSeconds`.
+    double PlayedWithin(double totalSeconds) const;
 
 private:
     std::vector<Stretch> m_stretches; // empty: always playing

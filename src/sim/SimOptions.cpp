@@ -1,5 +1,6 @@
 #include "sim/SimOptions.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -25,15 +26,18 @@ bool ParseWhole(const std::string& text, Whole& value) {
 
 const char* SimOptions::Usage() {
     return R"(usage: tessivane sim [--hours H] [--policy cheapest|greedy-income|taps-only]
-                     [--tap-rate N] [--seed S] [--from SAVE] [--out DIR]
+                     [--compare P,Q,...] [--tap-rate N] [--seed S] [--from SAVE] [--out DIR]
                      [--sessions "10m on, 8h off, ..."] [--watch-ads] [--fps N] [--no-progress]
 
 Plays the game headless with a bot for H simulated hours (default 1) and
-writes to DIR (default sim-out): run.csv, money.png, level.png, the bot's
-inputs as a play script (inputs.txt), the final state (state.json) and the
-game's data folder (game/). A summary goes to standard output.
+writes to DIR (default sim-out): run.csv, report.md, the plots income.png,
+earnings.png, balance.png and level.png, the bot's inputs as a play script
+(inputs.txt), the final state (state.json) and the game's data folder
+(game/). The report goes to standard output too.
 
   --policy P      how the bot spends: greedy-income (default), cheapest, taps-only
+  --compare P,Q   one run a policy, each into DIR/P, and DIR/report.md with
+                  their figures side by side
   --tap-rate N    taps a second while nothing else is to do (0 to the frame rate; default 3)
   --seed S        every random draw follows from S (default 1): same seed, same run
   --from SAVE     start from a stored record (a file as `save export` writes it)
@@ -88,6 +92,25 @@ SimOptions SimOptions::Parse(const std::vector<std::string>& args, std::string& 
              }
              return error.empty();
          }},
+        {"--compare",
+         [&](const std::string& v) {
+             std::istringstream names(v);
+             std::string name;
+             while (error.empty() && std::getline(names, name, ',')) {
+                 const auto named = BotPolicyNamed(name);
+                 if (!named) {
+                     error = "--compare takes policies (cheapest, greedy-income, taps-only) "
+                             "separated by commas, not " +
+                             v;
+                 } else if (std::find(options.compare.begin(), options.compare.end(), *named) !=
+                            options.compare.end()) {
+                     error = "--compare names " + name + " twice";
+                 } else {
+                     options.compare.push_back(*named);
+                 }
+             }
+             return error.empty();
+         }},
         {"--from",
          [&](const std::string& v) {
              options.from = v;
@@ -101,6 +124,7 @@ SimOptions SimOptions::Parse(const std::vector<std::string>& args, std::string& 
         {"--sessions",
          [&](const std::string& v) {
              options.sessions = SessionPlan::Parse(v, error);
+             options.sessionsText = v;
              return error.empty();
          }},
     };
@@ -127,6 +151,10 @@ SimOptions SimOptions::Parse(const std::vector<std::string>& args, std::string& 
             return options;
         }
     }
+    if (!options.compare.empty() && std::find(args.begin(), args.end(), "--policy") != args.end()) {
+        error = "give either --policy or --compare, not both";
+        return options;
+    }
     if (options.tapRate > options.fps) {
         std::ostringstream rate;
         rate << options.tapRate;
@@ -134,6 +162,21 @@ SimOptions SimOptions::Parse(const std::vector<std::string>& args, std::string& 
                 std::to_string(options.fps);
     }
     return options;
+}
+
+std::vector<SimOptions> SimOptions::Runs() const {
+    if (compare.empty()) {
+        return {*this};
+    }
+    std::vector<SimOptions> runs;
+    for (const BotPolicy each : compare) {
+        SimOptions run = *this;
+        run.compare.clear();
+        run.policy = each;
+        run.out = out / std::string(BotPolicyName(each));
+        runs.push_back(run);
+    }
+    return runs;
 }
 
 } // namespace tessivane

@@ -2,6 +2,8 @@
 
 #include "base/DateTime.hpp"
 #include "base/SystemRandom.hpp"
+#include "economy/UpgradeScript.hpp"
+#include "engine/Animator.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "frontend/HeadlessRunner.hpp"
@@ -28,11 +30,10 @@ DateTime StartMoment() {
     return {kYear, 1, 5, kHour, 0, 0};
 }
 
-// How often the figures are sampled: about a thousand rows a run, at
-// least one a minute and at most one every 5 s.
-double SampleEvery(double totalSeconds) {
-    constexpr double kRows = 1000;
-    return std::clamp(totalSeconds / kRows, 5.0, 60.0);
+constexpr double kForgetEvery = 3600; // seconds of the run between forgetting fired triggers
+
+BigInt Growth(const BigInt& later, const BigInt& earlier) {
+    return later.IsNull() || earlier.IsNull() ? BigInt(0) : later - earlier;
 }
 
 } // namespace
@@ -80,7 +81,8 @@ private:
 
 Simulation::Simulation(const SimOptions& options, const std::filesystem::path& gameData,
                        const std::filesystem::path& dataFolder)
-    : m_options(options) {
+    : m_options(options),
+      m_record(RunRecord::SampleEvery(options.sessions.PlayedWithin(options.hours * 3600.0))) {
     Random::InitState(m_options.seed);
     SystemRandom::SeedDefaults(m_options.seed);
     SceneData data = SceneData::Load(gameData);
@@ -141,9 +143,74 @@ std::string Simulation::TraceHeader() const {
     return header.str();
 }
 
+RunRecord::Tally Simulation::Tally() const {
+    RunRecord::Tally tally = m_tally;
+    tally.missions = m_bot->missionsCollected();
+    tally.cheapest = Cheapest();
+    return tally;
+}
+
+// The animators keep every trigger fired, for tests to read; nothing here
+// reads them, and over a long run they would add up to megabytes.
+void Simulation::ForgetFiredTriggers() {
+    for (Animator* animator : m_scene->FindObjectsOfType<Animator>(true)) {
+        animator->ClearFiredTriggers();
+    }
+}
+
 double Simulation::Elapsed() const {
     const auto frames = static_cast<double>(m_runner->frames() - m_framesAtStep);
     return m_playedBeforeStep + frames * static_cast<double>(m_runner->step()) + m_away;
+}
+
+BigInt Simulation::Cheapest() const {
+    const UpgradeScript* upgrades = m_main->parts().upgrades;
+    if (upgrades == nullptr) {
+        return BigInt::Null();
+    }
+    BigInt cheapest = BigInt::Null();
+    for (const BigInt* price :
+         {&upgrades->productLevelFormula(), &upgrades->autoProductionFormula(),
+          &upgrades->marketingFormula(), &upgrades->offlineIncomeFormula(),
+          &upgrades->floorLevelFormula()}) {
+        if (!price->IsNull() && !price->IsNegative() && !price->IsZero() &&
+            (cheapest.IsNull() || *price < cheapest)) {
+            cheapest = *price;
+        }
+    }
+    return cheapest;
+}
+
+// What came in while the command ran, by where it came from: each tap the
+// game counted earns the tap income; the rest of what a press of a control
+// or a return brings is collected, unless it was one sale of the
+// production bar in the same frame; what comes in while frames go by is
+// production.
+void Simulation::Attribute(const PlayScript::Command& command, const BigInt& earnedBefore,
+                           const BigInt& tapValue, std::int32_t tapsBefore,
+                           const BigInt& saleValue) {
+    const GameData& data = GameData::dataInstance();
+    const BigInt growth = Growth(data.gameInfo.allTimeCash, earnedBefore);
+    // The tutorial's tap spaces are tapped as clicks; the game counts them alike.
+    const std::int64_t landed =
+        std::max<std::int64_t>(0, std::int64_t{data.gameInfo.ClickCounter} - tapsBefore);
+    BigInt rest = growth;
+    if (landed > 0) {
+        const BigInt earned = tapValue * BigInt(landed);
+        const BigInt fromTaps = earned < growth ? earned : growth;
+        m_tally.fromTaps += fromTaps;
+        rest = growth - fromTaps;
+    }
+    if (command.kind == PlayScript::Kind::Tap) {
+        m_tally.taps += landed;
+        return;
+    }
+    const bool collecting = command.kind == PlayScript::Kind::Click ||
+                            command.kind == PlayScript::Kind::Type ||
+                            command.kind == PlayScript::Kind::Away;
+    if (collecting && !rest.IsZero() && !(rest == saleValue)) {
+        m_tally.fromCollecting += rest;
+    }
 }
 
 void Simulation::Execute(const PlayScript::Command& command, Trace& trace) {
@@ -154,7 +221,19 @@ void Simulation::Execute(const PlayScript::Command& command, Trace& trace) {
         m_framesAtStep = m_runner->frames();
         return;
     }
+    const GameData& data = GameData::dataInstance();
+    const BigInt earnedBefore = data.gameInfo.allTimeCash;
+    const std::int32_t tapsBefore = data.gameInfo.ClickCounter;
+    using Kind = PlayScript::Kind;
+    const bool mayTap = command.kind == Kind::Tap || command.kind == Kind::Click;
+    const bool mayCollect = command.kind != Kind::Tap && command.kind != Kind::Frames;
+    const BigInt tapValue = mayTap ? data.CalculateManualProduction() : BigInt(0);
+    const BigInt saleValue = mayCollect ? data.CalculateAutoProduction() : BigInt::Null();
+    const std::int32_t diamondsBefore = data.gameInfo.resetCurrency;
     m_runner->Execute(command);
+    Attribute(command, earnedBefore, tapValue, tapsBefore, saleValue);
+    m_tally.diamondsEarned +=
+        std::max<std::int64_t>(0, std::int64_t{data.gameInfo.resetCurrency} - diamondsBefore);
     if (command.kind == PlayScript::Kind::Away) {
         m_away += command.number;
     }
@@ -163,7 +242,6 @@ void Simulation::Execute(const PlayScript::Command& command, Trace& trace) {
 void Simulation::Run(std::ostream& trace, const std::function<void(double)>& progress) {
     Trace lines(trace);
     const double total = m_options.hours * 3600.0;
-    const double sampleEvery = SampleEvery(total);
     // The app shows its first frame before any input can reach it.
     m_runner->Frame();
     PlayScript::Command fps;
@@ -171,10 +249,11 @@ void Simulation::Run(std::ostream& trace, const std::function<void(double)>& pro
     fps.number = m_options.fps;
     Execute(fps, lines);
     const double frame = 1.0 / m_options.fps;
-    m_record.Take(GameData::dataInstance(), 0, 0);
-    double nextSample = sampleEvery;
+    const GameData& data = GameData::dataInstance();
+    m_record.Start(data, Tally());
     double nextProgress = 0;
     constexpr double kProgressSteps = 200;
+    double nextForget = 0;
     for (double now = Elapsed(); now < total; now = Elapsed()) {
         double left = 0;
         const SessionPlan::Stretch stretch = m_options.sessions.At(now, left);
@@ -189,24 +268,24 @@ void Simulation::Run(std::ostream& trace, const std::function<void(double)>& pro
             if (command.number <= 0) {
                 command.kind = PlayScript::Kind::Frames;
                 command.number = 1;
+            } else {
+                m_record.Leave(data, now, Tally());
             }
         }
         Execute(command, lines);
         m_bot->Observe(command);
         const double after = Elapsed();
-        m_record.Watch(GameData::dataInstance(), after);
-        if (after >= nextSample) {
-            m_record.Take(GameData::dataInstance(), after, m_bot->missionsCollected());
-            nextSample = (std::floor(after / sampleEvery) + 1) * sampleEvery;
+        m_record.Observe(data, after, Tally(), command.kind != PlayScript::Kind::Away);
+        if (after >= nextForget) {
+            ForgetFiredTriggers();
+            nextForget = after + kForgetEvery;
         }
         if (progress && after >= nextProgress) {
             progress(std::min(1.0, after / total));
             nextProgress += total / kProgressSteps;
         }
     }
-    if (m_record.samples().back().seconds < Elapsed()) {
-        m_record.Take(GameData::dataInstance(), Elapsed(), m_bot->missionsCollected());
-    }
+    m_record.Finish(data, Elapsed(), Tally(), m_record.last()->playing);
     lines.Flush();
     // The state as a script's last `state` line would see it; then leaving
     // the app saves the game, as at the end of a headless play.

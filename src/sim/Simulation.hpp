@@ -45,6 +45,8 @@ public:
     // app at the end, which saves the game.
     void Run(std::ostream& trace, const std::function<void(double)>& progress = {});
 
+    // The rows of the run go to the record's sinks as they are taken.
+    RunRecord& record() noexcept { return m_record; }
     const RunRecord& record() const noexcept { return m_record; }
     // The game state as the play command's `state` writes it; after the
     // run, as it stood at the last input (before leaving the app).
@@ -58,6 +60,11 @@ private:
     class Trace;
 
     void Execute(const PlayScript::Command& command, Trace& trace);
+    void Attribute(const PlayScript::Command& command, const BigInt& earnedBefore,
+                   const BigInt& tapValue, std::int32_t tapsBefore, const BigInt& saleValue);
+    BigInt Cheapest() const;
+    void ForgetFiredTriggers();
+    RunRecord::Tally Tally() const;
     double Elapsed() const;
 
     SimOptions m_options;
@@ -66,7 +73,8 @@ private:
     std::unique_ptr<HeadlessRunner> m_runner;
     std::unique_ptr<Bot> m_bot;
     RunRecord m_record;
-    double m_away = 0; // seconds spent away so far
+    RunRecord::Tally m_tally; // what the simulation counted so far
+    double m_away = 0;        // seconds spent away so far
     std::uint64_t m_framesAtStep = 0;
     double m_playedBeforeStep = 0;
     std::string m_finalState;

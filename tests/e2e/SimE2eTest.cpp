@@ -1,12 +1,16 @@
 // The balance simulator on the real executable: its run and a headless
 // play of the inputs it wrote end in the same state, the same seed gives
 // the same run, the greedy bot reaches a company reset, time away is spent
-// away and paid on return, a run can start from a stored record, and bad
-// options are refused before anything is written.
+// away and paid on return, the report's figures follow from the CSV (read
+// and computed here on their own), policies run side by side, a run can
+// start from a stored record, and bad options are refused before anything
+// is written.
 
 #include "e2e/E2eTest.hpp"
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 namespace tessivane::e2e {
@@ -44,6 +48,65 @@ protected:
     }
     static bool IsPng(const std::string& bytes) {
         return bytes.size() > 1000 && bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+    }
+    // The CSV's rows by column name.
+    static std::vector<std::map<std::string, std::string>> Rows(const std::string& text) {
+        const auto table = Csv(text);
+        std::vector<std::map<std::string, std::string>> rows;
+        for (std::size_t i = 1; i < table.size(); ++i) {
+            std::map<std::string, std::string> row;
+            for (std::size_t column = 0; column < table[0].size(); ++column) {
+                row[table[0][column]] = column < table[i].size() ? table[i][column] : "";
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // The figures table of a report: name -> value, from its "| name | value |" lines.
+    static std::map<std::string, std::string> Figures(const std::string& markdown) {
+        std::map<std::string, std::string> figures;
+        std::istringstream lines(markdown);
+        std::string text;
+        while (std::getline(lines, text)) {
+            const auto middle = text.find(" | ");
+            if (text.rfind("| ", 0) != 0 || text.size() < 4 ||
+                text.substr(text.size() - 2) != " |" || middle == std::string::npos ||
+                text.find(" | ", middle + 3) != std::string::npos) {
+                continue;
+            }
+            figures[text.substr(2, middle - 2)] =
+                text.substr(middle + 3, text.size() - 2 - (middle + 3));
+        }
+        return figures;
+    }
+    // The first length in a text ("1 h 02 min 05 s", "3 min 00 s", "14 s").
+    static std::optional<double> Seconds(std::string text) {
+        for (char& c : text) {
+            c = (c == '(' || c == ')' || c == ',' || c == ';') ? ' ' : c;
+        }
+        std::istringstream words(text);
+        std::vector<std::string> tokens;
+        for (std::string word; words >> word;) {
+            tokens.push_back(word);
+        }
+        const std::map<std::string, double> units = {{"h", 3600}, {"min", 60}, {"s", 1}};
+        double seconds = 0;
+        bool found = false;
+        for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+            const bool digits = tokens[i].find_first_not_of("0123456789") == std::string::npos;
+            const auto unit = units.find(tokens[i + 1]);
+            if (digits && unit != units.end()) {
+                seconds += std::stod(tokens[i]) * unit->second;
+                found = true;
+                if (unit->first == "s") {
+                    return seconds;
+                }
+                ++i;
+            } else if (found) {
+                break;
+            }
+        }
+        return std::nullopt;
     }
 };
 
@@ -88,7 +151,8 @@ TEST_F(SimE2eTest, TheSameSeedGivesTheSameRunFileForFile) {
     EXPECT_EQ(run("again", "3"), first) << "the summary";
     EXPECT_NE(first.find("seed 3"), std::string::npos) << first;
     run("other", "4");
-    for (const char* file : {"run.csv", "inputs.txt", "state.json", "money.png", "level.png"}) {
+    for (const char* file : {"run.csv", "report.md", "inputs.txt", "state.json", "income.png",
+                             "earnings.png", "balance.png", "level.png"}) {
         const std::string bytes = GameWorkspace::ReadFile(game.File("first/" + std::string(file)));
         EXPECT_EQ(GameWorkspace::ReadFile(game.File("again/" + std::string(file))), bytes) << file;
     }
@@ -101,33 +165,39 @@ TEST_F(SimE2eTest, GreedyIncomeReachesTheFirstResetAndRecordsTheRun) {
     const GameWorkspace::Result run = Sim("run", {"--hours", "0.25", "--policy", "greedy-income"});
     ExpectRan(run);
     EXPECT_NE(run.out.find("stepped at 5 frames a second"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("first reset:       not reached"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("first production:  "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("| first reset | not reached |"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("| first production level | "), std::string::npos) << run.out;
 
-    const auto rows = Csv(GameWorkspace::ReadFile(game.File("run/run.csv")));
-    ASSERT_GT(rows.size(), 20U);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"time_s", "money", "income_per_s", "office_level",
-                                                 "resets", "diamonds", "missions", "milestones"}));
+    const auto table = Csv(GameWorkspace::ReadFile(game.File("run/run.csv")));
+    ASSERT_GT(table.size(), 20U);
+    const std::size_t columns = table[0].size();
     double last = -1;
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        ASSERT_EQ(rows[i].size(), 8U) << "row " << i;
-        const double time = std::stod(rows[i][0]);
-        EXPECT_GT(time, last) << "row " << i;
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        ASSERT_EQ(table[i].size(), columns) << "row " << i;
+        const double time = std::stod(table[i][0]);
+        EXPECT_GE(time, last) << "row " << i;
         last = time;
-        EXPECT_EQ(rows[i][1].find_first_not_of("0123456789"), std::string::npos)
-            << "money is a whole number: " << rows[i][1];
+    }
+    const auto rows = Rows(GameWorkspace::ReadFile(game.File("run/run.csv")));
+    for (const auto& row : rows) {
+        for (const char* amount : {"money", "earned", "from_taps", "from_collecting"}) {
+            EXPECT_EQ(row.at(amount).find_first_not_of("0123456789"), std::string::npos)
+                << amount << " is a whole number: " << row.at(amount);
+        }
     }
     EXPECT_NEAR(last, 900, 1);
-    const std::vector<std::string>& end = rows.back();
-    EXPECT_GE(std::stoi(end[4]), 1) << "resets";
-    EXPECT_GE(std::stoi(end[5]), 1) << "a reset pays diamonds";
-    EXPECT_GT(std::stoi(end[3]), 1) << "office level";
+    const auto& end = rows.back();
+    EXPECT_GE(std::stoi(end.at("resets")), 1);
+    EXPECT_GE(std::stoi(end.at("diamonds")), 1) << "a reset pays diamonds";
+    EXPECT_GT(std::stoi(end.at("office_level")), 1);
     const nlohmann::json state = game.State("run/state.json");
-    EXPECT_EQ(std::to_string(state["gameInfo"]["resetCount"].get<int>()), end[4]);
-    EXPECT_EQ(state["gameInfo"]["totalCash"].get<std::string>(), end[1]);
+    EXPECT_EQ(std::to_string(state["gameInfo"]["resetCount"].get<int>()), end.at("resets"));
+    EXPECT_EQ(state["gameInfo"]["totalCash"].get<std::string>(), end.at("money"));
+    EXPECT_EQ(state["gameInfo"]["allTimeCash"].get<std::string>(), end.at("earned"));
 
-    EXPECT_TRUE(IsPng(GameWorkspace::ReadFile(game.File("run/money.png"))));
-    EXPECT_TRUE(IsPng(GameWorkspace::ReadFile(game.File("run/level.png"))));
+    for (const char* plot : {"income.png", "earnings.png", "balance.png", "level.png"}) {
+        EXPECT_TRUE(IsPng(GameWorkspace::ReadFile(game.File("run/" + std::string(plot))))) << plot;
+    }
     // The game folder of the run is a data folder the game can go on with.
     const GameWorkspace::Result show =
         game.Tessivane({"--data-dir", game.File("run/game").string(), "save", "show"});
@@ -160,11 +230,205 @@ TEST_F(SimE2eTest, ARunCanStartFromAStoredRecord) {
     FoundAndStore([](nlohmann::json& s) { s["gameInfo"]["totalCash"] = StateRules::Big(987654); });
     ExpectRan(game.Tessivane({"save", "export", "start.txt"}));
     ExpectRan(Sim("run", {"--from", "start.txt", "--hours", "0.01", "--policy", "taps-only"}));
-    const auto rows = Csv(GameWorkspace::ReadFile(game.File("run/run.csv")));
-    ASSERT_GT(rows.size(), 1U);
-    EXPECT_EQ(rows[1][1], "987654") << "the first sample is the stored company";
+    const auto rows = Rows(GameWorkspace::ReadFile(game.File("run/run.csv")));
+    ASSERT_GT(rows.size(), 0U);
+    EXPECT_EQ(rows[0].at("money"), "987654") << "the first row is the stored company";
     EXPECT_EQ(game.State("run/state.json")["floorInfo"]["CompanyName"],
               game.StoredState()["floorInfo"]["CompanyName"]);
+}
+
+// --- the report -------------------------------------------------------------------
+
+TEST_F(SimE2eTest, TheReportsFiguresFollowFromTheRowsOfTheCsv) {
+    // Two sessions and a night away: resets, a floor built while away,
+    // waits, taps and collecting.
+    ExpectRan(Sim("run", {"--hours", "8.5", "--sessions", "15m on, 8h off", "--no-progress"}));
+    const std::string markdown = GameWorkspace::ReadFile(game.File("run/report.md"));
+    const auto figures = Figures(markdown);
+    const auto rows = Rows(GameWorkspace::ReadFile(game.File("run/run.csv")));
+    ASSERT_GT(rows.size(), 100U);
+    auto number = [](const std::map<std::string, std::string>& row, const char* column) {
+        return std::stod(row.at(column));
+    };
+    auto time = [&](const std::map<std::string, std::string>& row) {
+        return number(row, "time_s");
+    };
+    auto expectMoment = [&](const char* figure, std::optional<double> expected) {
+        ASSERT_TRUE(figures.count(figure)) << figure << "\n" << markdown;
+        if (!expected) {
+            EXPECT_EQ(figures.at(figure), "not reached") << figure;
+            return;
+        }
+        const std::optional<double> reported = Seconds(figures.at(figure));
+        ASSERT_TRUE(reported) << figure << ": " << figures.at(figure);
+        EXPECT_NEAR(*reported, *expected, 0.51) << figure;
+    };
+
+    // The moments: the first row that shows each.
+    std::optional<double> production;
+    std::optional<double> floor;
+    std::optional<double> franchise;
+    std::vector<double> resets;
+    double played = 0;
+    double away = 0;
+    std::optional<double> waitSince;
+    double longestRun = 0;
+    double longestWait = 0;
+    std::size_t waitRow = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        if (!production && number(row, "production_level") >= 1) {
+            production = time(row);
+        }
+        if (i == 0) {
+            continue;
+        }
+        const auto& before = rows[i - 1];
+        const double span = time(row) - time(before);
+        (row.at("playing") == "1" ? played : away) += span;
+        if (!floor && number(row, "floors") > number(rows[0], "floors")) {
+            floor = time(row);
+        }
+        if (!franchise && number(row, "franchises") > number(rows[0], "franchises")) {
+            franchise = time(row);
+        }
+        for (int r = std::stoi(before.at("resets")); r < std::stoi(row.at("resets")); ++r) {
+            resets.push_back(time(row));
+        }
+        // Stretches of rows at the game whose balance is below the cheapest
+        // price, from the first production level on: a wait runs at least
+        // from the first such row to the last.
+        const bool nothing = number(row, "production_level") >= 1 && row.at("playing") == "1" &&
+                             !row.at("cheapest").empty() &&
+                             number(row, "money") < number(row, "cheapest");
+        if (nothing && !waitSince) {
+            waitSince = time(row);
+        }
+        if (nothing) {
+            longestRun = std::max(longestRun, time(row) - *waitSince);
+        } else {
+            waitSince.reset();
+        }
+        if (number(row, "wait_s") > longestWait) {
+            longestWait = number(row, "wait_s");
+            waitRow = i;
+        }
+        // Each source's earnings add up to what the game counted.
+        EXPECT_NEAR(number(row, "from_production") + number(row, "from_taps") +
+                        number(row, "from_collecting"),
+                    number(row, "earned") - number(rows[0], "earned"), 0.5)
+            << "row " << i;
+        EXPECT_GE(number(row, "earned"), number(before, "earned")) << "row " << i;
+        if (span > 0) {
+            const double income = (number(row, "earned") - number(before, "earned")) / span;
+            EXPECT_NEAR(number(row, "income_per_s"), income, 1e-5 * income + 1e-3) << "row " << i;
+        }
+    }
+    expectMoment("first production level", production);
+    expectMoment("first new floor", floor);
+    expectMoment("first franchise", franchise);
+    ASSERT_FALSE(resets.empty());
+    expectMoment("first reset", resets.front());
+    EXPECT_EQ(figures.at("resets").substr(0, figures.at("resets").find(';')),
+              std::to_string(resets.size()));
+    // Each reset in the table at its row's moment.
+    for (std::size_t r = 0; r < resets.size(); ++r) {
+        const std::string prefix = "| " + std::to_string(r + 1) + " | ";
+        const auto at = markdown.find(prefix);
+        ASSERT_NE(at, std::string::npos) << "reset " << r + 1;
+        const std::optional<double> reported = Seconds(markdown.substr(at + prefix.size()));
+        ASSERT_TRUE(reported);
+        EXPECT_NEAR(*reported, resets[r], 0.51) << "reset " << r + 1;
+    }
+    // The longest wait: the longest a row ends, starting where it says, with
+    // nothing affordable at every row within it, and no shorter than any
+    // stretch of such rows.
+    const std::string waitFigure = figures.at("longest wait with nothing affordable");
+    const std::optional<double> wait = Seconds(waitFigure);
+    ASSERT_TRUE(wait) << waitFigure;
+    EXPECT_NEAR(*wait, longestWait, 0.51);
+    const std::optional<double> from = Seconds(waitFigure.substr(waitFigure.find("(from ")));
+    ASSERT_TRUE(from) << waitFigure;
+    const double waitEnd = time(rows[waitRow]);
+    EXPECT_NEAR(*from, waitEnd - longestWait, 0.51);
+    for (const auto& row : rows) {
+        if (time(row) > waitEnd - longestWait + 0.01 && time(row) < waitEnd - 0.01) {
+            EXPECT_EQ(row.at("playing"), "1") << "a wait at " << time(row);
+            EXPECT_LT(number(row, "money"), number(row, "cheapest")) << "a wait at " << time(row);
+        }
+    }
+    EXPECT_GE(longestWait + 0.01, longestRun);
+    EXPECT_GT(longestWait, 0);
+
+    // The time at the game and away as the plan has it: 15 min, 8 h, 15 min.
+    EXPECT_NEAR(played, 30 * 60, 1);
+    EXPECT_NEAR(away, 8 * 3600, 1);
+    expectMoment("played", played);
+    expectMoment("away", away);
+
+    // Diamonds: a reset pays 15, so at least that many came in.
+    const double hours = time(rows.back()) / 3600;
+    const double diamonds = number(rows.back(), "diamonds_earned");
+    EXPECT_GE(diamonds, 15.0 * static_cast<double>(resets.size()));
+    char perHour[32];
+    std::snprintf(perHour, sizeof perHour, "%.2f", diamonds / hours);
+    EXPECT_EQ(figures.at("diamonds per hour").substr(0, figures.at("diamonds per hour").find(' ')),
+              perHour);
+
+    // Taps: all of them, and those of the first company run.
+    const std::string taps = figures.at("taps");
+    EXPECT_EQ(taps.substr(0, taps.find(' ')), rows.back().at("taps"));
+    std::string tapsAtFirstReset;
+    for (const auto& row : rows) {
+        if (std::stoi(row.at("resets")) > 0) {
+            tapsAtFirstReset = row.at("taps");
+            break;
+        }
+    }
+    EXPECT_NE(taps.find("; " + tapsAtFirstReset + " in the first company run"), std::string::npos)
+        << taps;
+    EXPECT_GT(std::stoll(rows.back().at("taps")), 0);
+
+    // The end, as the game state stands.
+    const nlohmann::json state = game.State("run/state.json");
+    EXPECT_NE(figures.at("at the end")
+                  .find("money " + rows.back().at("money") + ", office level " +
+                        std::to_string(state["floorInfo"]["FloorLevel"].get<int>())),
+              std::string::npos)
+        << figures.at("at the end");
+    // The report is printed too.
+    EXPECT_NE(markdown.find("## Findings"), std::string::npos);
+}
+
+TEST_F(SimE2eTest, PoliciesRunSideBySideEachIntoItsOwnFolder) {
+    const GameWorkspace::Result run =
+        Sim("cmp", {"--hours", "0.05", "--compare", "cheapest,taps-only", "--no-progress"});
+    ExpectRan(run);
+    const std::string table = GameWorkspace::ReadFile(game.File("cmp/report.md"));
+    EXPECT_NE(table.find("| figure | cheapest | taps-only |"), std::string::npos) << table;
+    EXPECT_NE(run.out.find("| figure | cheapest | taps-only |"), std::string::npos) << run.out;
+    // Each column is the run in its folder: its taps as its own report has them.
+    std::string row = table.substr(table.find("| taps | "));
+    row = row.substr(0, row.find('\n'));
+    for (const char* policy : {"cheapest", "taps-only"}) {
+        const auto own = Figures(
+            GameWorkspace::ReadFile(game.File("cmp/" + std::string(policy) + "/report.md")));
+        EXPECT_NE(row.find("| " + own.at("taps") + " |"), std::string::npos)
+            << policy << ": " << row;
+        EXPECT_TRUE(std::filesystem::exists(game.File("cmp/" + std::string(policy) + "/run.csv")));
+    }
+    // Taps only buys nothing after the tutorial's purchase; cheapest does.
+    auto levels = [&](const char* policy) {
+        const nlohmann::json floor =
+            game.State("cmp/" + std::string(policy) + "/state.json")["floorInfo"];
+        int sum = 0;
+        for (const char* level : {"ManualProductionLevel", "AutoProductionLevel", "MarketingLevel",
+                                  "OfflineIncomeLevel", "FloorLevel"}) {
+            sum += floor[level].get<int>();
+        }
+        return sum;
+    };
+    EXPECT_LT(levels("taps-only"), levels("cheapest"));
 }
 
 // --- bad options ------------------------------------------------------------------------
@@ -186,6 +450,9 @@ TEST_F(SimE2eTest, BadOptionsAreRefusedWithAClearErrorAndWriteNothing) {
         {{"--sessions", "10 minutes on"}, "--sessions takes stretches like"},
         {{"--from", "missing.txt"}, "--from missing.txt: no such file"},
         {{"--hours"}, "--hours needs a value"},
+        {{"--compare", "cheapest,rich"}, "--compare takes policies"},
+        {{"--compare", "cheapest,cheapest"}, "--compare names cheapest twice"},
+        {{"--compare", "cheapest", "--policy", "taps-only"}, "either --policy or --compare"},
         {{"--fast"}, "sim: unknown option --fast"},
     };
     for (const Case& c : cases) {
