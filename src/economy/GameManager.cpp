@@ -3,6 +3,7 @@
 #include "economy/AutoProductionHandler.hpp"
 #include "economy/FormulaManager.hpp"
 #include "economy/RewardKind.hpp"
+#include "economy/UpgradeRows.hpp"
 #include "economy/UpgradeScript.hpp"
 #include "engine/Application.hpp"
 #include "engine/Button.hpp"
@@ -200,25 +201,23 @@ void GameManager::RememberPrices() {
 
 std::array<const BigInt*, GameManager::kKeptPrices>
 GameManager::KeptPrices(const FormulaManager& rules) {
-    return {&rules.canUpManual,        &rules.canUpAuto,  &rules.canUpMarketing,
-            &rules.canUpOfflineIncome, &rules.canUpLevel, &rules.canUpBoxPrice};
+    std::array<const BigInt*, kKeptPrices> kept{};
+    std::size_t count = 0;
+    for (const UpgradeRow& row : UpgradeRows::All()) {
+        if (row.keptPrice != nullptr) {
+            kept.at(count++) = &(rules.*row.keptPrice);
+        }
+    }
+    return kept;
 }
 
 void GameManager::FormulaCheck() {
     if (_upgradeScript == nullptr || _fManager == nullptr) {
         return;
     }
-    UpgradeScript& menu = *_upgradeScript;
-    FormulaManager& rules = *_fManager;
-    menu.SetManualFormula(rules.ProductLevelFormula());
-    menu.SetAutoFormula(rules.AutoProductionFormula());
-    menu.SetMarketingFormula(rules.MarketingFormula());
-    menu.SetOfflineIncomeFormula(rules.OfflineIncomeFormula());
-    menu.SetLevelFormula(rules.LevelFormula());
-    menu.SetManualResetFormula(rules.ManualProductionResetFormula());
-    menu.SetAutoResetFormula(rules.AutoProductionResetFormula());
-    menu.SetDiscountResetFormula(rules.DiscountResetFormula());
-    menu.SetBoxPriceResetFormula(rules.BoxPriceResetFormula());
+    for (const UpgradeRow& row : UpgradeRows::All()) {
+        row.reprice(*_upgradeScript, *_fManager);
+    }
 }
 
 void GameManager::CallFadeBuy() {
@@ -226,21 +225,23 @@ void GameManager::CallFadeBuy() {
         return;
     }
     const FloorInformation& floor = gd.floorInfo;
-    FadeBuyButton(_fManager->canUpManual, manualBuyBt,
-                  UpgradeStage::Full(floor.ManualProductionCounter));
-    // While production is locked its button sells the first level at the
-    // fixed price, which the production rule returns without recording it.
-    const BigInt productionPrice = floor.AutoProductionLevel == 0
-                                       ? BigInt(FormulaManager::LockedProductionPrice)
-                                       : _fManager->canUpAuto;
-    FadeBuyButton(productionPrice, autoBuyBt, UpgradeStage::Full(floor.AutoProductionCounter));
-    FadeBuyButton(_fManager->canUpMarketing, marketingBuyBt,
-                  UpgradeStage::Full(floor.MarketingCounter));
-    FadeBuyButton(_fManager->canUpBoxPrice, boxPriceBuyBt,
-                  UpgradeStage::Full(floor.BoxPriceCounter));
-    FadeBuyButton(_fManager->canUpOfflineIncome, offlineIncomeBuyBt,
-                  UpgradeStage::Full(floor.OfflineIncomeCounter));
-    FadeLevelButton(_fManager->canUpLevel, levelBuyBt);
+    for (const UpgradeRow& row : UpgradeRows::All()) {
+        if (row.buyButton == nullptr) {
+            continue;
+        }
+        CanvasGroup* button = this->*row.buyButton;
+        if (row.stage == nullptr) {
+            FadeLevelButton(_fManager->*row.keptPrice, button);
+            continue;
+        }
+        // While production is locked its button sells the first level at the
+        // fixed price, which the production rule returns without recording it.
+        const bool lockedProduction =
+            row.buy == &UpgradeScript::AutoProductionUpgrade && floor.AutoProductionLevel == 0;
+        const BigInt price = lockedProduction ? BigInt(FormulaManager::LockedProductionPrice)
+                                              : _fManager->*row.keptPrice;
+        FadeBuyButton(price, button, UpgradeStage::Full(floor.*row.stage));
+    }
 }
 
 void GameManager::FadeBuyButton(const BigInt& price, CanvasGroup* group, bool isMax) const {
@@ -261,14 +262,11 @@ void GameManager::FadeLevelButton(const BigInt& price, CanvasGroup* group) const
 }
 
 void GameManager::FillBars() {
-    const auto fill = [](Image* bar, std::int32_t counter) {
-        if (bar != nullptr) {
-            bar->SetFillAmount(UpgradeStage::Filled(counter));
+    for (const UpgradeRow& row : UpgradeRows::All()) {
+        if (row.bar != nullptr && this->*row.bar != nullptr) {
+            (this->*row.bar)->SetFillAmount(UpgradeStage::Filled(gd.floorInfo.*row.stage));
         }
-    };
-    fill(autoBar, gd.floorInfo.AutoProductionCounter);
-    fill(marketingBar, gd.floorInfo.MarketingCounter);
-    fill(offlineIncomeBar, gd.floorInfo.OfflineIncomeCounter);
+    }
 }
 
 void GameManager::CanResetNewWay() {

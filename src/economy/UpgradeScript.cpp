@@ -90,44 +90,73 @@ void UpgradeScript::RefreshScreen() const {
 
 // --- money purchases ---------------------------------------------------------
 
-UpgradeScript::Outcome UpgradeScript::ProductLevelUpgrade() {
+// The four staged money upgrades: each purchase takes the price, applies the
+// row's effect, keeps the price rule's next base and counts one of the five
+// purchases of the level.
+struct UpgradeScript::StagedRow {
+    BigInt UpgradeScript::*price;
+    std::int32_t FloorInformation::*stage; // purchases made on this level
+    std::int32_t FloorInformation::*level; // nullptr: no level of its own
+    BigInt FloorInformation::*priceBase;   // the price rule's base ...
+    BigInt FormulaManager::*nextPriceBase; // ... and where the rule left the next one
+    void (*effect)(GameData& data, const UpgradeScript& menu);
+};
+
+namespace {
+
+// Tap income stops at level 6; the other staged rows follow its level.
+bool AtLimit(const FloorInformation& floor, std::int32_t FloorInformation::*stage,
+             std::int32_t FloorInformation::*level) {
+    if (level == nullptr) {
+        return floor.ManualProductionLevel > kTopManualLevel - 1;
+    }
+    return !UpgradeStage::Open(floor.*stage) || floor.ManualProductionLevel < floor.*level;
+}
+
+} // namespace
+
+UpgradeScript::Outcome UpgradeScript::BuyStaged(const StagedRow& row) {
     GameData& data = State();
     FloorInformation& floor = data.floorInfo;
-    if (floor.ManualProductionLevel > kTopManualLevel - 1 || _fManager == nullptr) {
+    if (AtLimit(floor, row.stage, row.level) || _fManager == nullptr) {
         return Refuse(Outcome::AtLimit);
     }
-    if (!Affords(_productLevelFormula)) {
+    const BigInt& price = this->*row.price;
+    if (!Affords(price)) {
         return Refuse(Outcome::Unaffordable);
     }
-    PaidWithMoney(_productLevelFormula);
-    data.ProductLevelUpgrade();
-    floor.ManualProductionFormulaAssist = _fManager->auxManualFormula;
-    floor.ManualProductionCounter = SaturatingAdd(floor.ManualProductionCounter, 1);
+    PaidWithMoney(price);
+    row.effect(data, *this);
+    floor.*row.priceBase = _fManager->*row.nextPriceBase;
+    floor.*row.stage = SaturatingAdd(floor.*row.stage, 1);
     data.CheckUpgradeMissionProgress();
     RefreshScreen();
     return Outcome::Bought;
 }
 
+UpgradeScript::Outcome UpgradeScript::ProductLevelUpgrade() {
+    static constexpr StagedRow kTapIncome{
+        &UpgradeScript::_productLevelFormula,
+        &FloorInformation::ManualProductionCounter,
+        nullptr,
+        &FloorInformation::ManualProductionFormulaAssist,
+        &FormulaManager::auxManualFormula,
+        [](GameData& data, const UpgradeScript&) { data.ProductLevelUpgrade(); }};
+    return BuyStaged(kTapIncome);
+}
+
 UpgradeScript::Outcome UpgradeScript::AutoProductionUpgrade() {
-    GameData& data = State();
-    FloorInformation& floor = data.floorInfo;
-    if (floor.AutoProductionLevel == 0) {
+    static constexpr StagedRow kProduction{
+        &UpgradeScript::_autoProductionFormula,
+        &FloorInformation::AutoProductionCounter,
+        &FloorInformation::AutoProductionLevel,
+        &FloorInformation::AutoProductionFormulaAssist,
+        &FormulaManager::auxAutoFormula,
+        [](GameData& data, const UpgradeScript&) { data.UpgradeAutoProduction(BigInt(1)); }};
+    if (State().floorInfo.AutoProductionLevel == 0) {
         return SellFirstProductionLevel();
     }
-    if (!UpgradeStage::Open(floor.AutoProductionCounter) ||
-        floor.ManualProductionLevel < floor.AutoProductionLevel || _fManager == nullptr) {
-        return Refuse(Outcome::AtLimit);
-    }
-    if (!Affords(_autoProductionFormula)) {
-        return Refuse(Outcome::Unaffordable);
-    }
-    PaidWithMoney(_autoProductionFormula);
-    data.UpgradeAutoProduction(BigInt(1));
-    floor.AutoProductionFormulaAssist = _fManager->auxAutoFormula;
-    floor.AutoProductionCounter = SaturatingAdd(floor.AutoProductionCounter, 1);
-    data.CheckUpgradeMissionProgress();
-    RefreshScreen();
-    return Outcome::Bought;
+    return BuyStaged(kProduction);
 }
 
 // While production is locked the price rule asks the fixed 50 and computes no
@@ -148,42 +177,28 @@ UpgradeScript::Outcome UpgradeScript::SellFirstProductionLevel() {
 }
 
 UpgradeScript::Outcome UpgradeScript::MarketingUpgrade() {
-    GameData& data = State();
-    FloorInformation& floor = data.floorInfo;
-    if (!UpgradeStage::Open(floor.MarketingCounter) ||
-        floor.ManualProductionLevel < floor.MarketingLevel || _fManager == nullptr) {
-        return Refuse(Outcome::AtLimit);
-    }
-    if (!Affords(_marketingFormula)) {
-        return Refuse(Outcome::Unaffordable);
-    }
-    PaidWithMoney(_marketingFormula);
-    data.UpgradeMarketing();
-    floor.TimeToAutoClick = TimeChange(floor.Marketing);
-    floor.MarketingFormulaAssist = _fManager->auxMarketingFormula;
-    floor.MarketingCounter = SaturatingAdd(floor.MarketingCounter, 1);
-    data.CheckUpgradeMissionProgress();
-    RefreshScreen();
-    return Outcome::Bought;
+    static constexpr StagedRow kSalesSpeed{&UpgradeScript::_marketingFormula,
+                                           &FloorInformation::MarketingCounter,
+                                           &FloorInformation::MarketingLevel,
+                                           &FloorInformation::MarketingFormulaAssist,
+                                           &FormulaManager::auxMarketingFormula,
+                                           [](GameData& data, const UpgradeScript& menu) {
+                                               data.UpgradeMarketing();
+                                               data.floorInfo.TimeToAutoClick =
+                                                   menu.TimeChange(data.floorInfo.Marketing);
+                                           }};
+    return BuyStaged(kSalesSpeed);
 }
 
 UpgradeScript::Outcome UpgradeScript::OfflineIncomeUpgrade() {
-    GameData& data = State();
-    FloorInformation& floor = data.floorInfo;
-    if (!UpgradeStage::Open(floor.OfflineIncomeCounter) ||
-        floor.ManualProductionLevel < floor.OfflineIncomeLevel || _fManager == nullptr) {
-        return Refuse(Outcome::AtLimit);
-    }
-    if (!Affords(_offlineIncomeFormula)) {
-        return Refuse(Outcome::Unaffordable);
-    }
-    PaidWithMoney(_offlineIncomeFormula);
-    data.UpgradeOfflineIncome(BigInt(2));
-    floor.OfflineIncomeFormulaAssist = _fManager->auxOfflineIncomeFormula;
-    floor.OfflineIncomeCounter = SaturatingAdd(floor.OfflineIncomeCounter, 1);
-    data.CheckUpgradeMissionProgress();
-    RefreshScreen();
-    return Outcome::Bought;
+    static constexpr StagedRow kOfflineIncome{
+        &UpgradeScript::_offlineIncomeFormula,
+        &FloorInformation::OfflineIncomeCounter,
+        &FloorInformation::OfflineIncomeLevel,
+        &FloorInformation::OfflineIncomeFormulaAssist,
+        &FormulaManager::auxOfflineIncomeFormula,
+        [](GameData& data, const UpgradeScript&) { data.UpgradeOfflineIncome(BigInt(2)); }};
+    return BuyStaged(kOfflineIncome);
 }
 
 UpgradeScript::Outcome UpgradeScript::LevelUpgrade() {

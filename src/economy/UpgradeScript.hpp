@@ -109,6 +109,8 @@ private:
     void RefreshScreen() const; // bar speed, full refresh, main texts
     static bool Affords(const BigInt& price);
     Outcome SellFirstProductionLevel();
+    struct StagedRow;
+    Outcome BuyStaged(const StagedRow& row);
 
     BigInt _productLevelFormula = BigInt::Null();
     BigInt _autoProductionFormula = BigInt::Null();

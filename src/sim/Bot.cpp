@@ -1,6 +1,7 @@
 #include "sim/Bot.hpp"
 
 #include "economy/GameManager.hpp"
+#include "economy/UpgradeRows.hpp"
 #include "economy/UpgradeScript.hpp"
 #include "engine/Button.hpp"
 #include "engine/GameObject.hpp"
@@ -16,6 +17,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace tessivane {
 
@@ -53,21 +57,28 @@ constexpr std::array<const char*, 17> kTutorialControls = {"TutorialNextWelcome"
 constexpr std::array<const char*, 3> kResetTutorialControls = {
     "ResetTutorialNextOne", "ResetTutorialNextTwo", "ResetTutorialHighlightOne"};
 
-// The money upgrades of the bottom menu's first page and the diamond ones of its last.
-constexpr std::array<const char*, 5> kMoneyButtons = {"ManualBuyButton", "AutoBuyButton",
-                                                      "MarketingBuyButton",
-                                                      "OfflineIncomeBuyButton", "LevelBuyButton"};
-constexpr std::array<const char*, 4> kDiamondButtons = {
-    "ManualResetBuyButton", "AutoResetBuyButton", "DiscountResetBuyButton",
-    "BoxPriceResetBuyButton"};
+// The buy buttons of the bottom menu's money page and of its diamond page.
+std::vector<std::string> ControlsOf(std::span<const UpgradeRow> rows) {
+    std::vector<std::string> controls;
+    for (const UpgradeRow& row : rows) {
+        controls.push_back(row.control());
+    }
+    return controls;
+}
+
+const std::vector<std::string>& MoneyButtons() {
+    static const std::vector<std::string> controls = ControlsOf(UpgradeRows::Money());
+    return controls;
+}
+
+const std::vector<std::string>& DiamondButtons() {
+    static const std::vector<std::string> controls = ControlsOf(UpgradeRows::Diamonds());
+    return controls;
+}
 
 bool IsDiamondPurchase(std::string_view button) {
-    for (const char* name : kDiamondButtons) {
-        if (button == name) {
-            return true;
-        }
-    }
-    return false;
+    const UpgradeRow* row = UpgradeRows::ByControl(button);
+    return row != nullptr && row->currency == UpgradeRow::Currency::Diamonds;
 }
 
 } // namespace
@@ -392,32 +403,8 @@ std::optional<Command> Bot::Openers() {
 // --- spending ------------------------------------------------------------------
 
 BigInt Bot::PriceOf(std::string_view button) const {
-    const UpgradeScript& upgrades = *m_main.parts().upgrades;
-    if (button == "ManualBuyButton") {
-        return upgrades.productLevelFormula();
-    }
-    if (button == "AutoBuyButton") {
-        return upgrades.autoProductionFormula();
-    }
-    if (button == "MarketingBuyButton") {
-        return upgrades.marketingFormula();
-    }
-    if (button == "OfflineIncomeBuyButton") {
-        return upgrades.offlineIncomeFormula();
-    }
-    if (button == "LevelBuyButton") {
-        return upgrades.floorLevelFormula();
-    }
-    if (button == "ManualResetBuyButton") {
-        return BigInt(upgrades.marketResearchFormula());
-    }
-    if (button == "AutoResetBuyButton") {
-        return BigInt(upgrades.autoResetFormula());
-    }
-    if (button == "DiscountResetBuyButton") {
-        return BigInt(upgrades.discountResetFormula());
-    }
-    return BigInt(upgrades.boxPriceResetFormula());
+    const UpgradeRow* row = UpgradeRows::ByControl(button);
+    return row != nullptr ? row->price(*m_main.parts().upgrades) : BigInt::Null();
 }
 
 bool Bot::Affords(const Purchase& purchase) const {
@@ -477,18 +464,18 @@ std::optional<Bot::Purchase> Bot::Wanted() const {
             bestValue = value;
         }
     };
-    for (const char* button : kMoneyButtons) {
+    for (const std::string& button : MoneyButtons()) {
         const std::string_view name = button;
         if (m_settings.policy == BotPolicy::GreedyIncome &&
             ((name == "ManualBuyButton" && m_settings.tapRate <= 0) ||
              (name == "OfflineIncomeBuyButton" && !m_settings.goesAway))) {
             continue;
         }
-        consider(button, false);
+        consider(button.c_str(), false);
     }
     if (!best) {
-        for (const char* button : kDiamondButtons) {
-            consider(button, true);
+        for (const std::string& button : DiamondButtons()) {
+            consider(button.c_str(), true);
         }
     }
     return best;

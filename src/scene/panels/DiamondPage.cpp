@@ -2,6 +2,7 @@
 // the game unlocks it.
 
 #include "economy/GameManager.hpp"
+#include "economy/UpgradeRows.hpp"
 #include "economy/UpgradeScript.hpp"
 #include "engine/Button.hpp"
 #include "engine/CanvasGroup.hpp"
@@ -13,6 +14,7 @@
 #include "ui/TextManager.hpp"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace tessivane::pages {
@@ -22,50 +24,34 @@ namespace colour = pieces::palette;
 
 namespace {
 
-using TextField = Text* TextManager::*;
-
-struct DiamondRowSpec {
-    const char* key;
+// How each row of UpgradeRows::Diamonds() looks, in the same order (their
+// unlocking order: the lock covers are bound in this order).
+struct DiamondRowLook {
     float y;
     const char* glyph;
-    TextField level;
-    TextField price;
-    TextField description;
-    TextField next;
-    CanvasGroup* GameManager::*buyButton; // nullptr: the game does not fade it
-    rows::Purchase buy;
 };
 
-// In unlocking order: the lock covers are bound in this order.
-const auto kDiamondRows = std::to_array<DiamondRowSpec>({
-    {"ManualReset", 480.0f, "🔬", &TextManager::manualResetLevel, &TextManager::manualResetFormula,
-     &TextManager::manualResetDescription, &TextManager::manualResetNextLevel, nullptr,
-     &UpgradeScript::MarketResearchUpgrade},
-    {"AutoReset", 200.0f, "⚙️", &TextManager::autoResetLevel, &TextManager::autoResetFormula,
-     &TextManager::autoResetDescription, &TextManager::autoResetNextLevel, nullptr,
-     &UpgradeScript::AutoInstanceResetUpgrade},
-    {"DiscountReset", -80.0f, "🏷️", &TextManager::discountResetLevel,
-     &TextManager::discountResetFormula, &TextManager::discountResetDescription,
-     &TextManager::discountResetNextLevel, nullptr, &UpgradeScript::DiscountResetUpgrade},
-    {"BoxPriceReset", -360.0f, "📦", &TextManager::boxPriceResetLevel,
-     &TextManager::boxPriceResetFormula, &TextManager::boxPriceResetDescription,
-     &TextManager::boxPriceResetNextLevel, &GameManager::boxPriceBuyBt,
-     &UpgradeScript::BoxPriceResetUpgrade},
+constexpr auto kDiamondRowLooks = std::to_array<DiamondRowLook>({
+    {480.0f, "🔬"},
+    {200.0f, "⚙️"},
+    {-80.0f, "🏷️"},
+    {-360.0f, "📦"},
 });
 
-SceneNode DiamondRow(const DiamondRowSpec& rowSpec, const PanelContext& context) {
+SceneNode DiamondRow(const UpgradeRow& rowSpec, const DiamondRowLook& look,
+                     const PanelContext& context) {
     const SceneParts& parts = context.parts;
     const WarningMessages& warnings = context.data.texts.warnings;
     const std::string key = rowSpec.key;
-    SceneNode buyButton = BuyButton(key + "BuyButton", rows::kButtonX, 0.0f, key + "Formula",
-                                    colour::kPurple, Into(rowSpec.price));
+    SceneNode buyButton = BuyButton(rowSpec.control(), rows::kButtonX, 0.0f, key + "Formula",
+                                    colour::kPurple, Into(rowSpec.priceText));
     if (rowSpec.buyButton != nullptr) {
         buyButton.Bind<CanvasGroup>(Into(rowSpec.buyButton));
     }
     buyButton.OnClick(rows::BuyAction(parts, rowSpec.buy, warnings.notEnoughDiamonds));
-    return Card(key + "Row", 0.0f, rowSpec.y, rows::kRowWidth, 250.0f, colour::kCardBlue)
+    return Card(key + "Row", 0.0f, look.y, rows::kRowWidth, 250.0f, colour::kCardBlue)
         .Children({
-            rows::RowIcon(key, rowSpec.glyph, colour::kCard),
+            rows::RowIcon(key, look.glyph, colour::kCard),
             Label(key + "Level", rows::kTextX, 76.0f, rows::kTextWidth, 56.0f, "Locked",
                   Bold(38, colour::kInk, rows::kLeft))
                 .Bind<Text>(Into(rowSpec.level)),
@@ -96,8 +82,9 @@ SceneNode DiamondRow(const DiamondRowSpec& rowSpec, const PanelContext& context)
 
 SceneNode DiamondPage(const PanelContext& context) {
     SceneNode page = Box("DiamondMenu", 2.0f * layout::kPageStep, 0.0f, 1080.0f, 1320.0f);
-    for (const DiamondRowSpec& row : kDiamondRows) {
-        page.Child(DiamondRow(row, context));
+    const std::span<const UpgradeRow> rows = UpgradeRows::Diamonds();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        page.Child(DiamondRow(rows[i], kDiamondRowLooks.at(i), context));
     }
     return page;
 }

@@ -2,6 +2,7 @@
 // next-level preview and buy button.
 
 #include "economy/GameManager.hpp"
+#include "economy/UpgradeRows.hpp"
 #include "economy/UpgradeScript.hpp"
 #include "engine/CanvasGroup.hpp"
 #include "engine/Image.hpp"
@@ -13,6 +14,7 @@
 #include "ui/TextManager.hpp"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace tessivane::pages {
@@ -22,49 +24,28 @@ namespace colour = pieces::palette;
 
 namespace {
 
-using TextField = Text* TextManager::*;
-
-struct MoneyRowSpec {
-    const char* key;
+// How each row of UpgradeRows::Money() looks, in the same order.
+struct MoneyRowLook {
     float y;
     const char* glyph;
     const char* levelName;
     const char* priceName;
-    TextField level;
-    TextField price;
-    TextField description; // nullptr: the row has a fixed description
-    TextField next;
-    CanvasGroup* GameManager::*buyButton;
-    Image* GameManager::*bar; // nullptr: no progress bar
-    rows::Purchase buy;
 };
 
-const auto kMoneyRows = std::to_array<MoneyRowSpec>({
-    {"Manual", 520.0f, "👆", "ManualLevel", "ManualFormula", &TextManager::manualLevel,
-     &TextManager::manualFormula, &TextManager::manualDescription, &TextManager::manualNext,
-     &GameManager::manualBuyBt, nullptr, &UpgradeScript::ProductLevelUpgrade},
-    {"Auto", 270.0f, "🏭", "AutoLevel", "AutoFormula", &TextManager::autoLevel,
-     &TextManager::autoFormula, &TextManager::autoDescription, &TextManager::autoNext,
-     &GameManager::autoBuyBt, &GameManager::autoBar, &UpgradeScript::AutoProductionUpgrade},
-    {"Marketing", 20.0f, "📣", "MarketingLevel", "MarketingFormula", &TextManager::marketingLevel,
-     &TextManager::marketingFormula, &TextManager::marketingDescription,
-     &TextManager::marketingNext, &GameManager::marketingBuyBt, &GameManager::marketingBar,
-     &UpgradeScript::MarketingUpgrade},
-    {"OfflineIncome", -230.0f, "🌙", "OfflineIncomeLevel", "OfflineIncomeFormula",
-     &TextManager::offlineIncomeLevel, &TextManager::offlineIncomeFormula,
-     &TextManager::offlineIncomeDescription, &TextManager::offlineNext,
-     &GameManager::offlineIncomeBuyBt, &GameManager::offlineIncomeBar,
-     &UpgradeScript::OfflineIncomeUpgrade},
-    {"Level", -480.0f, "🏢", "FloorLevelTextBox", "FloorFormula", &TextManager::floorLevel,
-     &TextManager::floorFormula, nullptr, nullptr, &GameManager::levelBuyBt, nullptr,
-     &UpgradeScript::LevelUpgrade},
+constexpr auto kMoneyRowLooks = std::to_array<MoneyRowLook>({
+    {520.0f, "👆", "ManualLevel", "ManualFormula"},
+    {270.0f, "🏭", "AutoLevel", "AutoFormula"},
+    {20.0f, "📣", "MarketingLevel", "MarketingFormula"},
+    {-230.0f, "🌙", "OfflineIncomeLevel", "OfflineIncomeFormula"},
+    {-480.0f, "🏢", "FloorLevelTextBox", "FloorFormula"},
 });
 
-SceneNode MoneyRow(const MoneyRowSpec& rowSpec, const PanelContext& context) {
+SceneNode MoneyRow(const UpgradeRow& rowSpec, const MoneyRowLook& look,
+                   const PanelContext& context) {
     const std::string key = rowSpec.key;
-    SceneNode row = Card(key + "Row", 0.0f, rowSpec.y, rows::kRowWidth, 230.0f, colour::kCard);
-    row.Child(rows::RowIcon(key, rowSpec.glyph, colour::kCardBlue));
-    row.Child(Label(rowSpec.levelName, rows::kTextX, 70.0f, rows::kTextWidth, 56.0f, "Level: 1",
+    SceneNode row = Card(key + "Row", 0.0f, look.y, rows::kRowWidth, 230.0f, colour::kCard);
+    row.Child(rows::RowIcon(key, look.glyph, colour::kCardBlue));
+    row.Child(Label(look.levelName, rows::kTextX, 70.0f, rows::kTextWidth, 56.0f, "Level: 1",
                     Bold(38, colour::kInk, rows::kLeft))
                   .Bind<Text>(Into(rowSpec.level)));
     if (rowSpec.description == nullptr) {
@@ -79,8 +60,8 @@ SceneNode MoneyRow(const MoneyRowSpec& rowSpec, const PanelContext& context) {
                         Bold(28, colour::kDeepGreen, rows::kLeft))
                       .Bind<Text>(Into(rowSpec.next)));
     }
-    row.Child(BuyButton(key + "BuyButton", rows::kButtonX, 22.0f, rowSpec.priceName, colour::kGreen,
-                        Into(rowSpec.price))
+    row.Child(BuyButton(rowSpec.control(), rows::kButtonX, 22.0f, look.priceName, colour::kGreen,
+                        Into(rowSpec.priceText))
                   .Bind<CanvasGroup>(Into(rowSpec.buyButton))
                   .Bind<Image>(Into(&FloorManager::priceMenuButton))
                   .OnClick(rows::BuyAction(context.parts, rowSpec.buy,
@@ -99,8 +80,9 @@ SceneNode MoneyRow(const MoneyRowSpec& rowSpec, const PanelContext& context) {
 
 SceneNode UpgradePage(const PanelContext& context) {
     SceneNode page = Box("UpgradeMenu", 0.0f, 0.0f, 1080.0f, 1320.0f);
-    for (const MoneyRowSpec& row : kMoneyRows) {
-        page.Child(MoneyRow(row, context));
+    const std::span<const UpgradeRow> rows = UpgradeRows::Money();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        page.Child(MoneyRow(rows[i], kMoneyRowLooks.at(i), context));
     }
     return page;
 }
