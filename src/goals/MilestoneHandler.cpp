@@ -7,6 +7,7 @@
 #include "engine/Scrollbar.hpp"
 #include "engine/Text.hpp"
 #include "engine/WaitForSeconds.hpp"
+#include "engine/Wired.hpp"
 #include "goals/AirplaneBool.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
@@ -16,22 +17,13 @@
 
 namespace tessivane {
 
+using wired::Show;
+using wired::Write;
+
 namespace {
 
 GameData& State() {
     return GameData::dataInstance();
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
-void SetText(Text* text, const std::string& value) {
-    if (text != nullptr) {
-        text->text = value;
-    }
 }
 
 // The element `index` of a list indexed by number, or nullptr.
@@ -56,7 +48,7 @@ void MilestoneHandler::Start() {
 void MilestoneHandler::Update() {
     ClickerMilestoneObserver();
     FloorLevelObserver();
-    SetText(clickCounter, std::to_string(State().gameInfo.ClickCounter));
+    Write(clickCounter, std::to_string(State().gameInfo.ClickCounter));
 }
 
 // --- the ladders -------------------------------------------------------------
@@ -82,7 +74,7 @@ bool MilestoneHandler::TakeStep(Ladder ladder, std::int32_t& reached, std::int32
     if (count < step.threshold || flying) {
         return false;
     }
-    SetActive(Element(ladder == Ladder::Tap ? clickDone : officeDone, reached), true);
+    Show(Element(ladder == Ladder::Tap ? clickDone : officeDone, reached), true);
     reached += 1;
     for (const MilestoneBonus& bonus : step.bonuses) {
         PayBonus(ladder, bonus);
@@ -142,8 +134,8 @@ void MilestoneHandler::CallPaperAirplane(const std::string& title, const std::st
     if (cloudAnim != nullptr) {
         cloudAnim->SetTrigger(kAirplaneTrigger);
     }
-    SetText(cloudTitle, title);
-    SetText(cloudBonus, bonus);
+    Write(cloudTitle, title);
+    Write(cloudBonus, bonus);
 }
 
 void MilestoneHandler::SetClickDone(std::int32_t clickMilestone) {
@@ -157,13 +149,13 @@ void MilestoneHandler::SetOfficeDone(std::int32_t officeMilestone) {
 void MilestoneHandler::ShowMarks(const std::vector<GameObject*>& marks, std::int32_t count) {
     const auto shown = static_cast<std::size_t>(std::max(count, 0));
     for (std::size_t i = 0; i < marks.size() && i < shown; ++i) {
-        SetActive(marks[i], true);
+        Show(marks[i], true);
     }
 }
 
 void MilestoneHandler::HideAll(const std::vector<GameObject*>& objects) {
     for (GameObject* object : objects) {
-        SetActive(object, false);
+        Show(object, false);
     }
 }
 
@@ -172,7 +164,7 @@ void MilestoneHandler::HideAll(const std::vector<GameObject*>& objects) {
 void MilestoneHandler::UnlockLetter() {
     GameInformation& info = State().gameInfo;
     info.LetterMilestone = SaturatingAdd(info.LetterMilestone, 1);
-    SetActive(letterButton, true);
+    Show(letterButton, true);
     info.LetterReward = true;
     LetterOnMilestones();
 }
@@ -182,11 +174,11 @@ void MilestoneHandler::LetterOnMilestones() {
     if (delivered <= 0) {
         return;
     }
-    SetActive(questionMarkLetter, false);
-    SetActive(letterSprite, true);
+    Show(questionMarkLetter, false);
+    Show(letterSprite, true);
     for (std::int32_t i = 1;
          i <= delivered && static_cast<std::size_t>(i) < letterOnMilestones.size(); ++i) {
-        SetActive(Element(letterOnMilestones, i), true);
+        Show(Element(letterOnMilestones, i), true);
     }
 }
 
@@ -198,7 +190,7 @@ void MilestoneHandler::IsThereNextLetter() {
 }
 
 void MilestoneHandler::UnlockLetterAgain() {
-    SetActive(letterButton, true);
+    Show(letterButton, true);
     State().gameInfo.LetterReward = true;
 }
 
@@ -206,13 +198,13 @@ void MilestoneHandler::CallLetter() {
     const std::int32_t which = SaturatingAdd(State().gameInfo.whichLetterReward, 1);
     OpenLetter(which);
     HideAll(rewardObject);
-    SetActive(Element(rewardObject, which), true);
+    Show(Element(rewardObject, which), true);
 }
 
 void MilestoneHandler::OpenLetter(std::int32_t which) {
-    SetActive(letterPanel, true);
+    Show(letterPanel, true);
     HideAll(letterObject);
-    SetActive(Element(letterObject, which), true);
+    Show(Element(letterObject, which), true);
 }
 
 void MilestoneHandler::LetterReward(std::int32_t which) {
@@ -227,8 +219,8 @@ void MilestoneHandler::LetterReward(std::int32_t which) {
     }
     info.LetterReward = false;
     // The letter is collected: its panel and control go until the next one.
-    SetActive(letterPanel, false);
-    SetActive(letterButton, false);
+    Show(letterPanel, false);
+    Show(letterButton, false);
     IsThereNextLetter();
 }
 
@@ -253,39 +245,39 @@ void MilestoneHandler::PayLetter(const LetterPrize& prize) {
 }
 
 Routine MilestoneHandler::FranchiseShow() {
-    SetActive(tutorialPanel, true);
-    SetActive(franchiseTutorial, true);
+    Show(tutorialPanel, true);
+    Show(franchiseTutorial, true);
     co_await WaitForSeconds{tables.franchiseHintSeconds};
-    SetActive(tutorialPanel, false);
-    SetActive(franchiseTutorial, false);
+    Show(tutorialPanel, false);
+    Show(franchiseTutorial, false);
 }
 
 // --- the rating pop-up -------------------------------------------------------
 
 void MilestoneHandler::RateMyApp() {
     if (State().gameInfo.RemindLater) {
-        SetActive(ratePopUp, true);
-        SetActive(panel, true);
+        Show(ratePopUp, true);
+        Show(panel, true);
     }
 }
 
 void MilestoneHandler::YesSure() {
     State().gameInfo.RemindLater = false;
     Application::OpenURL(RatingLink());
-    SetActive(ratePopUp, false);
-    SetActive(panel, false);
+    Show(ratePopUp, false);
+    Show(panel, false);
 }
 
 void MilestoneHandler::NoThanks() {
-    SetActive(ratePopUp, false);
+    Show(ratePopUp, false);
     State().gameInfo.RemindLater = false;
-    SetActive(panel, false);
+    Show(panel, false);
 }
 
 void MilestoneHandler::ReminMeLater() {
     State().gameInfo.RemindLater = true;
-    SetActive(ratePopUp, false);
-    SetActive(panel, false);
+    Show(ratePopUp, false);
+    Show(panel, false);
 }
 
 std::string MilestoneHandler::RatingLink() const {

@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/Text.hpp"
 #include "engine/WaitForSeconds.hpp"
+#include "engine/Wired.hpp"
 #include "goals/TaskButtonHandler.hpp"
 #include "goals/TaskButtonHandlerThree.hpp"
 #include "goals/TaskButtonHandlerTwo.hpp"
@@ -21,6 +22,8 @@
 #include <string>
 
 namespace tessivane {
+
+using wired::Show;
 
 namespace {
 
@@ -43,12 +46,6 @@ constexpr std::array<std::array<int, 3>, 8> kNextColour = {{{255, 206, 237},
                                                             {92, 102, 219},
                                                             {255, 192, 131},
                                                             {255, 114, 116}}};
-
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
 
 // The reference of slot `listIndex`, or nullptr outside the three slots.
 template <typename T>
@@ -412,7 +409,7 @@ void MissionHandler::CheckNextReward(std::int32_t which) {
     if (colorCircle != nullptr) {
         colorCircle->gameObject()->SetActive(false);
     }
-    SetActive(ticketCircle, true);
+    Show(ticketCircle, true);
 }
 
 void MissionHandler::ReloadColor() {
@@ -446,7 +443,7 @@ void MissionHandler::CheckCollectButton() {
     for (std::int32_t slot = 0; slot < kSlots; ++slot) {
         anyDone = anyDone || data.CheckIfMissionIsDone(slot);
     }
-    SetActive(notification, anyDone);
+    Show(notification, anyDone);
     for (std::int32_t slot = 0; slot < kSlots; ++slot) {
         const bool done = data.CheckIfMissionIsDone(slot);
         if (Button* collect = CollectButton(slot)) {

@@ -3,6 +3,7 @@
 #include "engine/Button.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
+#include "engine/Wired.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
 #include "ui/AudioManager.hpp"
@@ -11,13 +12,9 @@
 
 namespace tessivane {
 
-namespace {
+using wired::Show;
 
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
+namespace {
 
 void SetInteractable(Button* button, bool interactable) {
     if (button != nullptr) {
@@ -42,10 +39,10 @@ void BuyTicketScript::OneMore() {
     if (numberOfTickets >= 2) {
         SetInteractable(oneLess, true);
         if (numberOfTickets == 2) {
-            SetActive(twoTicket, true);
+            Show(twoTicket, true);
         }
         if (numberOfTickets == 3) {
-            SetActive(threeTicket, true);
+            Show(threeTicket, true);
         }
     }
 }
@@ -60,10 +57,10 @@ void BuyTicketScript::OneLess() {
     ShowCount();
     if (numberOfTickets == 1) {
         SetInteractable(oneLess, false);
-        SetActive(twoTicket, false);
+        Show(twoTicket, false);
     }
     if (numberOfTickets == 2) {
-        SetActive(threeTicket, false);
+        Show(threeTicket, false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
 #include "engine/WaitForSeconds.hpp"
+#include "engine/Wired.hpp"
 #include "state/GameData.hpp"
 #include "state/SaturatingInt32.hpp"
 #include "ui/AudioManager.hpp"
@@ -18,6 +19,8 @@
 
 namespace tessivane {
 
+using wired::Show;
+
 namespace {
 
 constexpr float kRollSeconds = 2.5f;  // the die tumbles
@@ -27,12 +30,6 @@ constexpr float kPrizeSeconds = 0.3f; // the marker stands before the prize open
 
 GameData& State() {
     return GameData::dataInstance();
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
 }
 
 void PlaySound(std::int32_t index) {
@@ -140,10 +137,10 @@ Routine DiamondShopMenu::MovePlayerOnBoard(std::int32_t roll) {
 
 void DiamondShopMenu::WhichBonus(std::int32_t square) {
     for (GameObject* picture : {coinPrize, diamondPrize, timePrize, ticketPrize}) {
-        SetActive(picture, false);
+        Show(picture, false);
     }
-    SetActive(menuPanel, true);
-    SetActive(prizePopUp, true);
+    Show(menuPanel, true);
+    Show(prizePopUp, true);
     if (square < 0 || static_cast<std::size_t>(square) >= tables.board.size()) {
         return;
     }
@@ -177,7 +174,7 @@ std::int32_t DiamondShopMenu::Entry(const std::vector<std::int32_t>& table, std:
 }
 
 void DiamondShopMenu::SetPrizeDiamond(std::int32_t quantity) {
-    SetActive(diamondPrize, true);
+    Show(diamondPrize, true);
     diamondReward = quantity;
     if (_textManager != nullptr) {
         _textManager->DiamondWhellPrizeText("Diamond Reward!", quantity);
@@ -185,7 +182,7 @@ void DiamondShopMenu::SetPrizeDiamond(std::int32_t quantity) {
 }
 
 void DiamondShopMenu::SetPrizeTicket(std::int32_t quantity) {
-    SetActive(ticketPrize, true);
+    Show(ticketPrize, true);
     ticketReward = quantity;
     if (_textManager != nullptr) {
         _textManager->DiamondWhellPrizeText("Ticket Reward!", quantity);
@@ -193,7 +190,7 @@ void DiamondShopMenu::SetPrizeTicket(std::int32_t quantity) {
 }
 
 void DiamondShopMenu::SetPrizeGold(std::int32_t percentage) {
-    SetActive(coinPrize, true);
+    Show(coinPrize, true);
     goldReward = State().floorInfo.LevelFormulaAssist / BigInt(100) * BigInt(percentage);
     if (_textManager != nullptr) {
         _textManager->DiamondWhellPrizeText("Coin Reward!", goldReward);
@@ -201,7 +198,7 @@ void DiamondShopMenu::SetPrizeGold(std::int32_t percentage) {
 }
 
 void DiamondShopMenu::SetPrizeTime(std::int32_t howLong) {
-    SetActive(timePrize, true);
+    Show(timePrize, true);
     goldReward = RushIncome(howLong);
     if (_textManager != nullptr) {
         _textManager->DiamondWhellPrizeText("Time Rush Reward!", goldReward);
@@ -238,21 +235,21 @@ void DiamondShopMenu::CheckFranchises() {
         return;
     }
     ticketUnlocked = true;
-    SetActive(goldOnBoard, false);
-    SetActive(secondGoldOnBoard, false);
-    SetActive(ticketOnBoard, true);
-    SetActive(secondTicketOnBoard, true);
+    Show(goldOnBoard, false);
+    Show(secondGoldOnBoard, false);
+    Show(ticketOnBoard, true);
+    Show(secondTicketOnBoard, true);
 }
 
 void DiamondShopMenu::SetHighlight(std::int32_t position) {
     if (position >= 0 && static_cast<std::size_t>(position) < playerPosition.size()) {
-        SetActive(playerPosition[static_cast<std::size_t>(position)], true);
+        Show(playerPosition[static_cast<std::size_t>(position)], true);
     }
 }
 
 void DiamondShopMenu::ResetHighlight() {
     for (GameObject* highlight : playerPosition) {
-        SetActive(highlight, false);
+        Show(highlight, false);
     }
 }
 
@@ -278,8 +275,8 @@ void DiamondShopMenu::SetBadge(bool on) const {
 
 void DiamondShopMenu::StartTimer() {
     timer = tables.refillSeconds;
-    SetActive(rollButton, false);
-    SetActive(timerButton, true);
+    Show(rollButton, false);
+    Show(timerButton, true);
     SetBadge(false);
     timerOnline = true;
     if (button != nullptr) {
@@ -309,8 +306,8 @@ void DiamondShopMenu::EndCountdown() {
 }
 
 void DiamondShopMenu::SetRollControl(bool rollsAvailable) const {
-    SetActive(rollButton, rollsAvailable);
-    SetActive(timerButton, !rollsAvailable);
+    Show(rollButton, rollsAvailable);
+    Show(timerButton, !rollsAvailable);
     if (button != nullptr) {
         button->interactable = rollsAvailable;
     }
