@@ -47,6 +47,8 @@ void PlotSeries::Add(const RunSample& sample) {
     const double span = m_started ? sample.seconds - m_lastSeconds : 0;
     if (m_started && !sample.playing) {
         m_away.push_back({m_lastSeconds, sample.seconds});
+    } else {
+        m_played += span;
     }
     for (std::int32_t reset = m_started ? m_lastResets : sample.resets; reset < sample.resets;
          ++reset) {

@@ -48,6 +48,7 @@ public:
     const std::vector<double>& resets() const noexcept { return m_resets; }
     const std::vector<Away>& away() const noexcept { return m_away; }
     double lastSeconds() const noexcept { return m_lastSeconds; }
+    double played() const noexcept { return m_played; } // seconds at the game
 
 private:
     static Point Merged(const Point& earlier, const Point& later);
@@ -59,6 +60,7 @@ private:
     std::vector<double> m_resets;
     std::vector<Away> m_away;
     double m_lastSeconds = 0;
+    double m_played = 0;
     std::int32_t m_lastResets = 0;
     bool m_started = false;
 };

@@ -31,22 +31,83 @@ enum Colour : int {
     kColours = 9,
 };
 
-// A run up to three hours is shown in minutes, up to three days in hours,
-// a longer one in days.
-struct TimeAxis {
-    double scale;
-    const char* label;
+// Where a moment of the run goes on the time axis. A run mostly away is
+// shown along the time at the game, each stretch away a narrow band with
+// its length on top; any other along the time since the start, the time
+// away shaded. Up to three hours is shown in minutes, up to three days in
+// hours, longer in days.
+class TimeMap {
+public:
+    explicit TimeMap(const PlotSeries& series) : m_away(series.away()) {
+        const double away = series.lastSeconds() - series.played();
+        m_atTheGame = away > series.played();
+        const double length = m_atTheGame ? series.played() : series.lastSeconds();
+        constexpr double kHour = 3600;
+        const char* unit = "days";
+        m_scale = 24 * kHour;
+        if (length <= 3 * kHour) {
+            unit = "minutes";
+            m_scale = 60;
+        } else if (length <= 72 * kHour) {
+            unit = "hours";
+            m_scale = kHour;
+        }
+        m_label = m_atTheGame ? std::string("time at the game (") + unit +
+                                    "; a grey band: time away, its length on top)"
+                              : std::string("time since the start (") + unit + ")";
+        m_right = std::max(length / m_scale, 1e-9);
+    }
+
+    double X(double seconds) const {
+        if (!m_atTheGame) {
+            return seconds / m_scale;
+        }
+        double played = seconds;
+        for (const PlotSeries::Away& away : m_away) {
+            if (seconds >= away.to) {
+                played -= away.to - away.from;
+            } else {
+                played -= std::max(0.0, seconds - away.from);
+                break;
+            }
+        }
+        return played / m_scale;
+    }
+    std::vector<double> X(const std::vector<double>& seconds) const {
+        std::vector<double> x;
+        x.reserve(seconds.size());
+        for (const double second : seconds) {
+            x.push_back(X(second));
+        }
+        return x;
+    }
+
+    bool atTheGame() const { return m_atTheGame; }
+    double right() const { return m_right; }
+    const std::string& label() const { return m_label; }
+
+private:
+    const std::vector<PlotSeries::Away>& m_away;
+    bool m_atTheGame = false;
+    double m_scale = 60;
+    double m_right = 1;
+    std::string m_label;
 };
 
-TimeAxis AxisFor(double lastSeconds) {
+// The length of a stretch away as its band's label: "8 h", "45 min", "2 d".
+std::string AwayLabel(double seconds) {
+    constexpr double kMinute = 60;
     constexpr double kHour = 3600;
-    if (lastSeconds <= 3 * kHour) {
-        return {60, "time since the start (minutes)"};
+    constexpr double kDay = 24 * kHour;
+    char text[32];
+    if (seconds >= 2 * kDay) {
+        std::snprintf(text, sizeof text, "%.0f d", seconds / kDay);
+    } else if (seconds >= kHour) {
+        std::snprintf(text, sizeof text, "%.0f h", seconds / kHour);
+    } else {
+        std::snprintf(text, sizeof text, "%.0f min", seconds / kMinute);
     }
-    if (lastSeconds <= 72 * kHour) {
-        return {kHour, "time since the start (hours)"};
-    }
-    return {24 * kHour, "time since the start (days)"};
+    return text;
 }
 
 // The y range of a log plot: whole decades around the values, and one more
@@ -133,15 +194,6 @@ std::vector<double> OnRange(const std::vector<double>& values, const LogRange& r
         }
     }
     return drawn;
-}
-
-std::vector<double> Scaled(const std::vector<double>& seconds, double scale) {
-    std::vector<double> x;
-    x.reserve(seconds.size());
-    for (const double second : seconds) {
-        x.push_back(second / scale);
-    }
-    return x;
 }
 
 void Open(plstream& pls, const std::filesystem::path& file) {
@@ -310,8 +362,8 @@ void ProgressPlots::Draw(const std::filesystem::path& file, const Labels& labels
     if (m_series.Points().empty()) {
         throw Error("nothing to plot");
     }
-    const TimeAxis axis = AxisFor(m_series.lastSeconds());
-    const double right = std::max(m_series.lastSeconds() / axis.scale, 1e-9);
+    const TimeMap time(m_series);
+    const double right = time.right();
     std::vector<const std::vector<double>*> leftValues;
     double rightTop = 1;
     for (const Curve& curve : curves) {
@@ -344,9 +396,12 @@ void ProgressPlots::Draw(const std::filesystem::path& file, const Labels& labels
         // The time away, under everything else.
         pls.col0(kShade);
         pls.psty(0);
+        // Bands along the time at the game have a width of their own.
+        const double bandWidth = time.atTheGame() ? right * 0.006 : 0.0;
         for (const PlotSeries::Away& away : m_series.away()) {
-            std::array<PLFLT, 4> x = {away.from / axis.scale, away.to / axis.scale,
-                                      away.to / axis.scale, away.from / axis.scale};
+            const double from = time.X(away.from) - bandWidth / 2;
+            const double to = time.X(away.to) + bandWidth / 2;
+            std::array<PLFLT, 4> x = {from, to, to, from};
             std::array<PLFLT, 4> y = {range.bottom, range.bottom, range.top, range.top};
             pls.fill(4, x.data(), y.data());
         }
@@ -355,11 +410,11 @@ void ProgressPlots::Draw(const std::filesystem::path& file, const Labels& labels
         }
         if (!band.seconds.empty()) {
             const LogRange& r = range;
-            std::vector<double> x = Scaled(band.seconds, axis.scale);
+            std::vector<double> x = time.X(band.seconds);
             std::vector<double> y = OnRange(band.low, r);
             const std::vector<double> high = OnRange(band.high, r);
             for (std::size_t i = band.seconds.size(); i-- > 0;) {
-                x.push_back(band.seconds[i] / axis.scale);
+                x.push_back(time.X(band.seconds[i]));
                 y.push_back(high[i]);
             }
             pls.col0(kLightBlue);
@@ -383,12 +438,19 @@ void ProgressPlots::Draw(const std::filesystem::path& file, const Labels& labels
         } else {
             pls.box("bcnstg", 0, 0, yOptions.c_str(), 0, 0);
         }
-        pls.lab(axis.label, labels.y, labels.title);
+        pls.lab(time.label().c_str(), labels.y, labels.title);
+        constexpr std::size_t kMostAwayLabels = 24;
+        if (time.atTheGame() && m_series.away().size() <= kMostAwayLabels) {
+            for (const PlotSeries::Away& away : m_series.away()) {
+                pls.mtex("t", 0.4, time.X(away.from) / right, 0.5,
+                         AwayLabel(away.to - away.from).c_str());
+            }
+        }
         if (!m_series.resets().empty()) {
             pls.col0(kOrange);
             pls.lsty(2);
             for (const double reset : m_series.resets()) {
-                pls.join(reset / axis.scale, range.bottom, reset / axis.scale, range.top);
+                pls.join(time.X(reset), range.bottom, time.X(reset), range.top);
             }
             pls.lsty(1);
         }
@@ -397,7 +459,7 @@ void ProgressPlots::Draw(const std::filesystem::path& file, const Labels& labels
             if (curve.rightAxis) {
                 continue;
             }
-            std::vector<double> x = Scaled(curve.seconds, axis.scale);
+            std::vector<double> x = time.X(curve.seconds);
             std::vector<double> y = OnRange(curve.values, range);
             pls.col0(curve.colour);
             pls.lsty(curve.style);
@@ -415,7 +477,7 @@ void ProgressPlots::Draw(const std::filesystem::path& file, const Labels& labels
                 if (!curve.rightAxis) {
                     continue;
                 }
-                std::vector<double> x = Scaled(curve.seconds, axis.scale);
+                std::vector<double> x = time.X(curve.seconds);
                 pls.col0(curve.colour);
                 pls.lsty(curve.style);
                 pls.line(static_cast<PLINT>(x.size()), x.data(), curve.values.data());
