@@ -207,6 +207,7 @@ int SimCommand::Simulate(const SimOptions& options, RunReport& report) {
     state << simulation.StateJson() << '\n';
     std::ofstream markdown(options.out / "report.md", std::ios::binary | std::ios::trunc);
     report.Write(markdown, Title(options), Setting(options));
+    RunReport::WriteCollected(markdown, simulation.collectedBy());
     markdown.close();
     if (!rows || !state || !trace || !markdown) {
         return Fail("cannot write the results into " + options.out.string());

@@ -243,6 +243,29 @@ void RunReport::Write(std::ostream& out, const std::string& title, const std::st
     }
 }
 
+void RunReport::WriteCollected(std::ostream& out,
+                               const std::map<std::string, BigInt, std::less<>>& collected) {
+    if (collected.empty()) {
+        return;
+    }
+    std::vector<std::pair<double, std::string>> sources;
+    double whole = 0;
+    for (const auto& [control, amount] : collected) {
+        sources.emplace_back(Amount(amount), control);
+        whole += Amount(amount);
+    }
+    std::sort(sources.rbegin(), sources.rend());
+    out << "\n## Collected, by control\n\nThe most came from " << sources.front().second << " ("
+        << Share(sources.front().first, whole)
+        << " of all collected). A press of a control brings what it collects; the game's own "
+           "payouts that land in the same frame count with it.\n\n| control | money | share "
+           "|\n|---|---|---|\n";
+    for (const auto& [amount, control] : sources) {
+        out << "| " << control << " | " << collected.find(control)->second.ToString() << " | "
+            << Share(amount, whole) << " |\n";
+    }
+}
+
 void RunReport::WriteComparison(std::ostream& out,
                                 const std::vector<std::pair<std::string, const RunReport*>>& runs) {
     if (runs.empty()) {

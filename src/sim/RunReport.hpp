@@ -11,6 +11,7 @@
 #include "sim/SampleSink.hpp"
 
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +44,10 @@ public:
     // run was made.
     void Write(std::ostream& out, const std::string& title, const std::string& setting,
                bool withResets = true) const;
+    // A table of the money collected by the control that brought it, the
+    // largest first, with its share of all that was collected.
+    static void WriteCollected(std::ostream& out,
+                               const std::map<std::string, BigInt, std::less<>>& collected);
     // Several runs side by side: one column a run.
     static void WriteComparison(std::ostream& out,
                                 const std::vector<std::pair<std::string, const RunReport*>>& runs);

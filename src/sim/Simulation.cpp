@@ -183,9 +183,9 @@ BigInt Simulation::Cheapest() const {
 
 // What came in while the command ran, by where it came from: each tap the
 // game counted earns the tap income; the rest of what a press of a control
-// or a return brings is collected, unless it was one sale of the
-// production bar in the same frame; what comes in while frames go by is
-// production.
+// or a return brings is collected (and noted by the control), unless it
+// was one sale of the production bar in the same frame; what comes in
+// while frames go by is production.
 void Simulation::Attribute(const PlayScript::Command& command, const BigInt& earnedBefore,
                            const BigInt& tapValue, std::int32_t tapsBefore,
                            const BigInt& saleValue) {
@@ -208,8 +208,20 @@ void Simulation::Attribute(const PlayScript::Command& command, const BigInt& ear
     const bool collecting = command.kind == PlayScript::Kind::Click ||
                             command.kind == PlayScript::Kind::Type ||
                             command.kind == PlayScript::Kind::Away;
-    if (collecting && !rest.IsZero() && !(rest == saleValue)) {
+    // A sale of the production bar in the frame of a press, at its price
+    // before or after the press (a purchase may change it), is production.
+    const bool oneSale =
+        !saleValue.IsNull() && (rest == saleValue || rest == data.CalculateAutoProduction());
+    if (collecting && !rest.IsZero() && !oneSale) {
         m_tally.fromCollecting += rest;
+        const std::string source =
+            command.kind == PlayScript::Kind::Away ? std::string("(while away)") : command.name;
+        const auto known = m_collectedBy.find(source);
+        if (known == m_collectedBy.end()) {
+            m_collectedBy.emplace(source, rest);
+        } else {
+            known->second += rest;
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,10 @@ public:
     std::string ShortForm(const BigInt& amount) const;
     // The first lines of the trace: how to play it again.
     std::string TraceHeader() const;
+    // The money collected so far, by the control whose press brought it.
+    const std::map<std::string, BigInt, std::less<>>& collectedBy() const noexcept {
+        return m_collectedBy;
+    }
 
 private:
     class Trace;
@@ -74,7 +79,8 @@ private:
     std::unique_ptr<Bot> m_bot;
     RunRecord m_record;
     RunRecord::Tally m_tally; // what the simulation counted so far
-    double m_away = 0;        // seconds spent away so far
+    std::map<std::string, BigInt, std::less<>> m_collectedBy;
+    double m_away = 0; // seconds spent away so far
     std::uint64_t m_framesAtStep = 0;
     double m_playedBeforeStep = 0;
     std::string m_finalState;

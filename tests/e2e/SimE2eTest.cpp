@@ -396,8 +396,29 @@ TEST_F(SimE2eTest, TheReportsFiguresFollowFromTheRowsOfTheCsv) {
                         std::to_string(state["floorInfo"]["FloorLevel"].get<int>())),
               std::string::npos)
         << figures.at("at the end");
-    // The report is printed too.
     EXPECT_NE(markdown.find("## Findings"), std::string::npos);
+
+    // What was collected, by control, adds up to the collected column.
+    const auto section = markdown.find("## Collected, by control");
+    ASSERT_NE(section, std::string::npos) << markdown;
+    std::istringstream lines(markdown.substr(section));
+    long double collected = 0;
+    int controls = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream cells(line);
+        std::string control;
+        std::string money;
+        std::string bar;
+        if (cells >> bar >> control >> bar >> money && bar == "|" &&
+            money.find_first_not_of("0123456789") == std::string::npos) {
+            collected += std::stold(money);
+            ++controls;
+        }
+    }
+    EXPECT_GT(controls, 0);
+    const long double column = std::stold(rows.back().at("from_collecting"));
+    EXPECT_NEAR(static_cast<double>(collected), static_cast<double>(column),
+                1e-9 * static_cast<double>(column) + 0.5);
 }
 
 TEST_F(SimE2eTest, PoliciesRunSideBySideEachIntoItsOwnFolder) {
