@@ -200,11 +200,13 @@ const Repaired kRepaired[] = {
      [](const nlohmann::json& s) { return s["gameInfo"]["FranchisesUnlocked"]; }, 5},
     {"UnusedMissionCount",
      [](GameData& d) {
+         // Slot 0 is made a click mission first: the kinds the session drew
+         // are random, and a spin mission there would use the count.
+         (*d.gameInfo.missionList)[0].missionType = 1;
+         (*d.gameInfo.missionList)[0].clickToComplete = 10;
          for (MissionInfo& mission : *d.gameInfo.missionList) {
              mission.spinThatPlayerHas = mission.missionType == 4 ? 0 : -4;
          }
-         (*d.gameInfo.missionList)[0].missionType = 1;
-         (*d.gameInfo.missionList)[0].clickToComplete = 10;
      },
      "GameInformation.missionList[0].spinThatPlayerHas: -4 is out of range, repaired to 0",
      [](const nlohmann::json& s) { return s["gameInfo"]["missionList"][0]["spinThatPlayerHas"]; },
