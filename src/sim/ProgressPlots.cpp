@@ -446,11 +446,16 @@ void ProgressPlots::Draw(const std::filesystem::path& file, const Labels& labels
                          AwayLabel(away.to - away.from).c_str());
             }
         }
+        // Many resets are ticks along the top, so that they hide nothing.
+        constexpr std::size_t kMostResetLines = 60;
+        const bool resetTicks = m_series.resets().size() > kMostResetLines;
         if (!m_series.resets().empty()) {
             pls.col0(kOrange);
-            pls.lsty(2);
+            pls.lsty(resetTicks ? 1 : 2);
+            const double from =
+                resetTicks ? range.top - (range.top - range.bottom) * 0.04 : range.bottom;
             for (const double reset : m_series.resets()) {
-                pls.join(time.X(reset), range.bottom, time.X(reset), range.top);
+                pls.join(time.X(reset), from, time.X(reset), range.top);
             }
             pls.lsty(1);
         }
@@ -485,7 +490,7 @@ void ProgressPlots::Draw(const std::filesystem::path& file, const Labels& labels
             }
         }
         if (!m_series.resets().empty()) {
-            legend.Line("company reset", kOrange, 2);
+            legend.Line("company reset", kOrange, resetTicks ? 1 : 2);
         }
         pls.width(1);
         pls.lsty(1);
