@@ -81,12 +81,8 @@ SessionPlan SessionPlan::Parse(std::string_view text, std::string& error) {
 }
 
 bool SessionPlan::HasBreaks() const {
-    for (const Stretch& stretch : m_stretches) {
-        if (!stretch.playing) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(m_stretches,
+                               [](const Stretch& stretch) { return !stretch.playing; });
 }
 
 SessionPlan::Stretch SessionPlan::At(double seconds, double& left) const {

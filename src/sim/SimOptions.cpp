@@ -62,11 +62,11 @@ SimOptions SimOptions::Parse(const std::vector<std::string>& args, std::string& 
          }},
         {"--policy",
          [&](const std::string& v) {
-             const auto policy = BotPolicyNamed(v);
-             if (!policy) {
+             const auto named = BotPolicyNamed(v);
+             if (!named) {
                  error = "--policy takes cheapest, greedy-income or taps-only, not " + v;
              } else {
-                 options.policy = *policy;
+                 options.policy = *named;
              }
              return error.empty();
          }},
