@@ -245,8 +245,9 @@ std::string PlayCommand::ShowTheRunningGame(const std::string& holder) const {
     if (holder.find("(headless)") != std::string::npos) {
         return "it plays without a window, so there is none to show; this start ends here";
     }
-    // A game with a window takes the request within a second.
-    constexpr int kWaits = 40;
+    // A game with a window takes the request within a second; a busy
+    // machine is given a few.
+    constexpr int kWaits = 100;
     constexpr auto kWait = std::chrono::milliseconds(50);
     if (DataFolderLock::AskToShow(m_dataFolder)) {
         for (int i = 0; i < kWaits && DataFolderLock::ShowRequestPending(m_dataFolder); ++i) {

@@ -61,7 +61,7 @@ std::string ReadSource(const std::string& source, std::size_t limit, const char*
     std::istream& in = source == "-" ? std::cin : file;
     // A pipe or a file that grows is read up to one byte past the limit.
     std::string text;
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, std::size_t{64} * 1024> chunk{};
     while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
         text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
         if (text.size() > limit) {
@@ -396,6 +396,11 @@ int SaveTool::Backups() {
     }
     for (const auto& backup : backups) {
         m_out << backup.number << "  " << backup.time << "  ";
+        if (backup.oversized) {
+            m_out << "cannot be read: larger than " << LocalSaveStore::MaxShelfFileBytes
+                  << " bytes, left unread\n";
+            continue;
+        }
         try {
             m_out << Summary(SaveRecordIntake::Inspect(backup.text).stored) << '\n';
         } catch (const Exception& error) {
@@ -404,8 +409,12 @@ int SaveTool::Backups() {
         }
     }
     for (const auto& copy : unreadable) {
-        m_out << "kept unreadable value " << copy.key << "  " << copy.time << "  "
-              << copy.text.size() << " characters\n";
+        m_out << "kept unreadable value " << copy.key << "  " << copy.time << "  ";
+        if (copy.oversized) {
+            m_out << "larger than " << LocalSaveStore::MaxShelfFileBytes << " bytes, left unread\n";
+        } else {
+            m_out << copy.text.size() << " characters\n";
+        }
     }
     return 0;
 }

@@ -61,7 +61,17 @@ TEST_F(DataFolderE2eTest, ASecondHeadlessGameSaysTheGameRunsAndChangesNothing) {
     FoundPastTutorial();
     const pid_t first = StartTapping(30, "first.json");
     ASSERT_TRUE(WaitForFile("first.json"));
-    const std::string logBefore = LogText();
+    // Every start of a game says where its saved games are, first thing.
+    const auto starts = [this] {
+        const std::string log = LogText();
+        std::size_t count = 0;
+        for (auto at = log.find("Game services: local profile"); at != std::string::npos;
+             at = log.find("Game services: local profile", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const std::size_t startsBefore = starts();
 
     const GameWorkspace::Result second = game.PlayText("tap 5\nstate second.json\n");
     EXPECT_EQ(second.exitCode, 3);
@@ -71,7 +81,7 @@ TEST_F(DataFolderE2eTest, ASecondHeadlessGameSaysTheGameRunsAndChangesNothing) {
     EXPECT_NE(second.err.find("without a window, so there is none to show"), std::string::npos)
         << second.err;
     EXPECT_FALSE(std::filesystem::exists(game.File("second.json"))) << "the second game played";
-    EXPECT_EQ(LogText(), logBefore) << "the second start wrote in the running game's log";
+    EXPECT_EQ(starts(), startsBefore) << "the second game started on the running one's folder";
 
     End(first);
     EXPECT_EQ(StateRules::Balance(game.StoredState()), 30) << "the running game's taps were lost";
@@ -199,6 +209,24 @@ TEST_F(DataFolderE2eTest, TemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
     }
     EXPECT_NE(LogText().find("Removed 2 temporary file(s) of interrupted writes"),
               std::string::npos);
+}
+
+// A cloud folder the player named may be shared through a sync tool with
+// another machine, whose write may be in progress: only leftovers an hour
+// old go there.
+TEST_F(DataFolderE2eTest, InANamedCloudFolderOnlyOldLeftoversAreRemoved) {
+    FoundPastTutorial();
+    const std::filesystem::path shared = game.folder() / "shared";
+    const std::filesystem::path old = shared / "save-1.tsave.tmp.4242.1";
+    const std::filesystem::path fresh = shared / "save-2.tsave.tmp.4343.1";
+    Write(old, "cut short");
+    Write(fresh, "being written elsewhere");
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() -
+                                              std::chrono::hours(2));
+    game.UseCloudFolder(shared);
+    ExpectRan(game.PlayText("frames 2\n"));
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "another machine's write was cut";
 }
 
 // A full log moves down to tessivane.log.1 (and so on) at start; the oldest

@@ -290,6 +290,32 @@ TEST_F(HostileRecordE2eTest, AnOversizedTextIsRefusedBeforeItIsReadOnEveryPath) 
         << "the text import installed something";
 }
 
+// Files on the save shelf larger than any value the store holds are left
+// unread: a start that keeps an unreadable value (and so compares it with
+// the kept ones) and the save tool's list stay cheap, and the files stay.
+TEST_F(HostileRecordE2eTest, OversizedShelfFilesAreLeftUnreadAndKept) {
+    const GameWorkspace::Result sound = SoundSession();
+    const std::filesystem::path shelf = game.dataFolder() / "saves";
+    const std::uintmax_t huge = std::uintmax_t{140} << 20U;
+    for (const char* name : {"backup-2.txt", "unreadable-1.txt"}) {
+        std::ofstream(shelf / name, std::ios::binary) << "2025-01-01 00:00:00\n";
+        std::filesystem::resize_file(shelf / name, huge);
+    }
+    game.StoreText("this is not a record");
+
+    const GameWorkspace::Result run = game.Play({"hostile"});
+    ExpectRan(run);
+    ExpectCheap(run, sound);
+    const GameWorkspace::Result listed = game.Tessivane({"save", "backups"});
+    ExpectRan(listed);
+    ExpectCheap(listed, sound);
+    EXPECT_NE(listed.out.find("left unread"), std::string::npos) << listed.out;
+    for (const char* name : {"backup-2.txt", "unreadable-1.txt"}) {
+        EXPECT_EQ(std::filesystem::file_size(shelf / name), huge) << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(shelf / "unreadable-2.txt")) << "the bad value is not kept";
+}
+
 // --- the save tool ---------------------------------------------------------------------
 
 TEST_F(HostileRecordE2eTest, TheSaveToolRefusesOversizedRecordsCheaply) {

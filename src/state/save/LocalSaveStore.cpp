@@ -108,7 +108,7 @@ LocalSaveStore::Replaced LocalSaveStore::Restore(int number) {
     if (!text) {
         throw ArgumentException("there is no backup " + std::to_string(number), "number");
     }
-    if (!IsReadable(*text)) {
+    if (backup->oversized || !IsReadable(*text)) {
         throw ArgumentException("backup " + std::to_string(number) + " cannot be read", "number");
     }
     return Reinstate(*text);
@@ -118,6 +118,12 @@ LocalSaveStore::Replaced LocalSaveStore::RestoreUnreadable(int number) {
     const auto copy = number >= 1 ? ReadSlot("unreadable", number) : std::nullopt;
     if (!copy) {
         throw ArgumentException("there is no kept unreadable value " + std::to_string(number),
+                                "number");
+    }
+    if (copy->oversized) {
+        throw ArgumentException("kept unreadable value " + std::to_string(number) +
+                                    " is larger than any record and was not read; nothing was "
+                                    "changed",
                                 "number");
     }
     try {
@@ -153,9 +159,7 @@ void LocalSaveStore::PushBackup(std::string_view text) {
         return;
     }
     for (int number = BackupSlots; number > 1; --number) {
-        if (const auto moved = ReadSlot("backup", number - 1)) {
-            WriteSlot("backup", number, moved->text, moved->time);
-        }
+        MoveSlot("backup", number - 1, number);
     }
     WriteSlot("backup", 1, text, Now());
 }
@@ -188,6 +192,11 @@ std::optional<LocalSaveStore::Entry> LocalSaveStore::ReadSlot(std::string_view k
                                                               int number) const {
     if (!m_shelf.empty()) {
         const std::filesystem::path file = ShelfFile(kind, number);
+        std::error_code error;
+        if (const auto size = std::filesystem::file_size(file, error);
+            !error && size > MaxShelfFileBytes) {
+            return Entry{number, file.string(), {}, {}, true};
+        }
         std::ifstream in(file, std::ios::binary);
         std::string time;
         if (in && std::getline(in, time)) {
@@ -220,6 +229,21 @@ void LocalSaveStore::WriteSlot(std::string_view kind, int number, std::string_vi
     }
     m_store.SetString(key, text);
     m_store.SetString(TimeKey(key), time);
+}
+
+void LocalSaveStore::MoveSlot(std::string_view kind, int from, int to) {
+    if (!m_shelf.empty()) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(ShelfFile(kind, from), error)) {
+            std::filesystem::rename(ShelfFile(kind, from), ShelfFile(kind, to), error);
+            if (!error) {
+                return;
+            }
+        }
+    }
+    if (const auto moved = ReadSlot(kind, from); moved && !moved->oversized) {
+        WriteSlot(kind, to, moved->text, moved->time);
+    }
 }
 
 void LocalSaveStore::RemoveSlot(std::string_view kind, int number) {

@@ -24,8 +24,10 @@
 // Copies still under keys (written before the shelf) are read as well and
 // move to the shelf with MoveKeysToShelf.
 
+#include "engine/FileSettingsStore.hpp"
 #include "engine/ISettingsStore.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,7 +47,12 @@ public:
         std::string key;
         std::string text; // the stored Base64 text, as kept
         std::string time; // when it was kept, "YYYY-MM-DD hh:mm:ss" local time
+        // A shelf file larger than MaxShelfFileBytes: left unread (`text` is
+        // empty), so it is neither loaded nor written over by a copy of it.
+        bool oversized = false;
     };
+    // No value the store holds is larger than its file may be.
+    static constexpr std::uintmax_t MaxShelfFileBytes = FileSettingsStore::MaxFileBytes + 64;
 
     explicit LocalSaveStore(ISettingsStore& store, std::filesystem::path shelf = {})
         : m_store(store), m_shelf(std::move(shelf)) {}
@@ -96,6 +103,8 @@ private:
     void WriteSlot(std::string_view kind, int number, std::string_view text,
                    const std::string& time);
     void RemoveSlot(std::string_view kind, int number);
+    // Moves slot `from` to `to` (a shelf file by renaming it, unread).
+    void MoveSlot(std::string_view kind, int from, int to);
     std::filesystem::path ShelfFile(std::string_view kind, int number) const;
     std::vector<int> UnreadableNumbers() const;
     bool IsReadable(std::string_view text) const;

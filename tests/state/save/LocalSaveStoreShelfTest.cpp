@@ -2,6 +2,7 @@
 // settings store, moved there from old keys, bounded in number, and read
 // back whatever became of the store.
 
+#include "base/ArgumentException.hpp"
 #include "engine/MemorySettingsStore.hpp"
 #include "state/GameData.hpp"
 #include "state/save/LocalSaveStore.hpp"
@@ -83,6 +84,39 @@ TEST_F(LocalSaveStoreShelf, UnreadableCopiesAreKeptOnceAndBoundedOldestFirst) {
     EXPECT_EQ(kept.front().text, "bad 3");
     EXPECT_EQ(kept.back().text, "bad " + std::to_string(total));
     EXPECT_TRUE(m_store.values().empty()) << "nothing of them in the store";
+}
+
+// A shelf file larger than any value the store holds is not a copy the game
+// kept: it is left unread (never loaded, restored or compared), and moves
+// down with the backups by its name, so nothing writes over it.
+TEST_F(LocalSaveStoreShelf, OversizedFilesAreLeftUnreadAndKept) {
+    const std::string first = Record(1);
+    Local().Store(first, /*backUpPrevious=*/true);
+    fs::create_directories(m_shelf);
+    const auto oversize = [](const fs::path& file) {
+        std::ofstream(file, std::ios::binary) << "2025-01-01 00:00:00\n";
+        fs::resize_file(file, LocalSaveStore::MaxShelfFileBytes + 1); // sparse: nothing written
+    };
+    oversize(m_shelf / "backup-1.txt");
+    oversize(m_shelf / "unreadable-1.txt");
+
+    Local().Store(Record(2), /*backUpPrevious=*/true);
+    const auto backups = Local().Backups();
+    ASSERT_EQ(backups.size(), 2U);
+    EXPECT_EQ(backups[0].text, first);
+    EXPECT_TRUE(backups[1].oversized);
+    EXPECT_TRUE(backups[1].text.empty());
+    EXPECT_EQ(fs::file_size(m_shelf / "backup-2.txt"), LocalSaveStore::MaxShelfFileBytes + 1)
+        << "the oversized backup was written over";
+    EXPECT_THROW(static_cast<void>(Local().Restore(2)), ArgumentException);
+    EXPECT_THROW(static_cast<void>(Local().RestoreUnreadable(1)), ArgumentException);
+
+    const auto copies = Local().UnreadableCopies();
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_TRUE(copies[0].oversized);
+    static_cast<void>(Local().KeepUnreadable("not a record"));
+    EXPECT_EQ(fs::file_size(m_shelf / "unreadable-1.txt"), LocalSaveStore::MaxShelfFileBytes + 1);
+    EXPECT_TRUE(fs::exists(m_shelf / "unreadable-2.txt"));
 }
 
 } // namespace
