@@ -50,7 +50,8 @@ std::string Setting(const SimOptions& options, bool withPolicy = true) {
            "; the game stepped at " + std::to_string(options.fps) +
            " frames a second (it runs at 60 on a phone). Rows every " +
            Rate(RunRecord::SampleEvery(options.sessions.PlayedWithin(options.hours * 3600.0))) +
-           " s of play and at each moment below; times are since the start, time away included.";
+           " s of play and at each moment the report names; times are since the start, time away "
+           "included.";
 }
 
 std::string Title(const SimOptions& options) {
