@@ -80,20 +80,6 @@ BigInt PlainAutoProduction(GameData& data) {
 // --- engine moments ----------------------------------------------------------
 
 void OfflineHandler::Awake() {
-    Scene* owner = scene();
-    if (owner == nullptr) {
-        return;
-    }
-    if (_saveManager == nullptr) {
-        _saveManager = owner->FindObjectOfType<PlayService>();
-    }
-    if (_textManager == nullptr) {
-        _textManager = owner->FindObjectOfType<TextManager>();
-    }
-    PlugInFranchises(owner->FindObjectOfType<FranchiseManager>());
-    PlugInDiceBoard(owner->FindObjectOfType<DiamondShopMenu>());
-    PlugInFloorTimer(owner->FindObjectOfType<Timer>());
-    PlugInBonusTimer(owner->FindObjectOfType<BonusTimer>());
     // The ads component is the scene's singleton: asked when the app leaves or comes back.
     if (!countdowns.adMode) {
         countdowns.adMode = [] {

@@ -23,11 +23,10 @@
 // calls `...SetTimerAgain` with what is left after the time away (1 second
 // when it ran out while away). The dice board stores and restarts its own
 // countdown (`saveRollTimer`, `resumeRollTimer`); the franchises store their
-// counters, earn for the time away and restore them. The franchise, dice
-// board and floor construction components are found by type and plugged in
-// by themselves (PlugIn...), and so is the temporary bonus's countdown; a
-// countdown built later gets a PlugIn of its own in the same way, or the
-// scene fills its hooks.
+// counters, earn for the time away and restore them. The scene plugs in the
+// franchise, dice board, floor construction and temporary bonus components
+// when it is built (PlugIn...); a countdown built later gets a PlugIn of its
+// own in the same way, or the scene fills its hooks.
 //
 // Bad input from the save: a stamp that cannot be read counts as no time away
 // (with a warning); a clock that moved backwards pays nothing and stamps now;

@@ -80,24 +80,6 @@ void ResetManager::Awake() {
     if (resetButton != nullptr) {
         resetButton->interactable = false;
     }
-    if (Scene* owner = scene()) {
-        if (_imgHandler == nullptr) {
-            _imgHandler = owner->FindObjectOfType<ImageHandler>();
-        }
-        if (_gManager == nullptr) {
-            _gManager = owner->FindObjectOfType<GameManager>();
-        }
-        if (_textManager == nullptr) {
-            _textManager = owner->FindObjectOfType<TextManager>();
-        }
-        if (calcFloorTime == nullptr) {
-            calcFloorTime = owner->FindObjectOfType<Timer>();
-        }
-        PlugIn(owner->FindObjectOfType<FranchiseManager>(),
-               owner->FindObjectOfType<MissionHandler>());
-        PlugInFloors(owner->FindObjectOfType<FloorManager>());
-        PlugInServices(owner->FindObjectOfType<NotificationHandler>());
-    }
     newIconNumber = GameData::dataInstance().gameInfo.PlayerProduct;
 }
 

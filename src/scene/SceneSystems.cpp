@@ -29,6 +29,7 @@
 #include "ui/ResetTutorialScript.hpp"
 #include "ui/StatisticsUpdater.hpp"
 #include "ui/TextManager.hpp"
+#include "ui/TutorialScript.hpp"
 
 namespace tessivane {
 
@@ -95,7 +96,8 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
                 Into(&DiamondShopMenu::_textManager), Into(&UpgradeScript::_textManager),
                 Into(&AutoProductionHandler::_textManager), Into(&StatisticsUpdater::_textManager),
                 Into(&MissionHandler::_textManager), Into(&FranchiseManager::_textManager),
-                Into(&OfflineHandler::_textManager), Into(&ResetManager::_textManager)),
+                Into(&OfflineHandler::_textManager), Into(&ResetManager::_textManager),
+                Into(&TutorialScript::_textManager)),
         SceneNode("ImageHandler")
             .With<ImageHandler>([&data](ImageHandler& images) { data.pictures.ApplyTo(images); })
             .Bind<ImageHandler>(Into(parts.images), Into(&GameManager::_imageHandler),
@@ -105,17 +107,18 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
             .With<OnClickParticles>([&templates](OnClickParticles& effects) {
                 effects.particleTemplate = templates.tapValue;
             })
-            .Bind<OnClickParticles>(Into(parts.tapEffects), Into(&GameManager::_particles)),
+            .Bind<OnClickParticles>(Into(parts.tapEffects), Into(&GameManager::_particles),
+                                    Into(&TutorialScript::_particles)),
         SceneNode("MenuHandler").With<MenuHandler>(Into(parts.menu)),
         SceneNode("Upgrades")
             .With<UpgradeScript>(Into(parts.upgrades), Into(&GameManager::_upgradeScript),
                                  Into(&MilestoneHandler::_upScript)),
         SceneNode("GameManager")
-            .With<GameManager>(Into(parts.gameManager), Into(&UpgradeScript::_gManager),
-                               Into(&AutoProductionHandler::_gameData),
-                               Into(&FloorManager::_gManager), Into(&Timer::_gManager),
-                               Into(&ResetManager::_gManager),
-                               Into(&ResetTutorialScript::_gManager)),
+            .With<GameManager>(
+                Into(parts.gameManager), Into(&UpgradeScript::_gManager),
+                Into(&AutoProductionHandler::_gameData), Into(&FloorManager::_gManager),
+                Into(&Timer::_gManager), Into(&ResetManager::_gManager),
+                Into(&ResetTutorialScript::_gManager), Into(&TutorialScript::_gManager)),
         // After the controller, which loads the stored state when it wakes.
         SceneNode("OfflineHandler").With<OfflineHandler>(Into(parts.offline)),
         SceneNode("ResetManager").With<ResetManager>(Into(parts.reset)),
@@ -124,9 +127,9 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
                 [&data](ResetTutorialScript& tutorial) { tutorial.SetTexts(data.resetTutorial); })
             .Bind<ResetTutorialScript>(Into(parts.resetTutorial)),
         SceneNode("AutoProduction")
-            .With<AutoProductionHandler>(Into(parts.production),
-                                         Into(&GameManager::_autoProduction),
-                                         Into(&UpgradeScript::_autoProduction)),
+            .With<AutoProductionHandler>(
+                Into(parts.production), Into(&GameManager::_autoProduction),
+                Into(&UpgradeScript::_autoProduction), Into(&TutorialScript::_autoProduction)),
         // After the controller, which loads the state they read when they wake.
         SceneNode("FloorManager")
             .With<FloorManager>([&data](FloorManager& floors) {
@@ -135,7 +138,8 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
                 floors.disabledColorBg = data.colors.disabledColorBg;
             })
             .Bind<FloorManager>(Into(parts.floorManager), Into(&Timer::_floorManager)),
-        SceneNode("FloorTimer").With<Timer>(Into(parts.floorTimer)),
+        SceneNode("FloorTimer")
+            .With<Timer>(Into(parts.floorTimer), Into(&ResetManager::calcFloorTime)),
         SceneNode("MilestoneHandler")
             .With<MilestoneHandler>(
                 [&data](MilestoneHandler& milestones) { milestones.tables = data.milestones; })
@@ -149,7 +153,7 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
         SceneNode("Missions")
             .With<MissionHandler>(
                 [&data](MissionHandler& missions) { missions.missionTable = data.missions.table; })
-            .Bind<MissionHandler>(Into(parts.missions)),
+            .Bind<MissionHandler>(Into(parts.missions), Into(&TutorialScript::_missionHandler)),
         SceneNode("Franchises")
             .With<FranchiseManager>(
                 [&data](FranchiseManager& franchises) { data.franchises.ApplyTo(franchises); })

@@ -73,9 +73,6 @@ std::string NameOf(const std::optional<std::string>& name) {
 // --- creation ---------------------------------------------------------------
 
 void TextManager::Awake() {
-    if (_franchises == nullptr && scene() != nullptr) {
-        _franchises = scene()->FindObjectOfType<FranchiseManager>();
-    }
     LookUpNamedTexts();
     Write(SettingsVersionText, "Version: " + Application::version());
 }

@@ -7,7 +7,6 @@
 #include "engine/CanvasGroup.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/NextFrame.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Text.hpp"
 #include "engine/WaitForSeconds.hpp"
 #include "engine/Wired.hpp"
@@ -34,14 +33,7 @@ constexpr std::int32_t kSeventh = 7;
 
 // --- engine moments ----------------------------------------------------------
 
-void TutorialScript::Awake() {
-    _textManager = scene()->FindObjectOfType<TextManager>(true);
-    _autoProduction = scene()->FindObjectOfType<AutoProductionHandler>(true);
-    _missionHandler = scene()->FindObjectOfType<MissionHandler>(true);
-}
-
 void TutorialScript::Start() {
-    _particles = scene()->FindObjectOfType<OnClickParticles>(true);
     if (tutorialPanel != nullptr) {
         m_shownOpacity = tutorialPanel->alpha;
     }
@@ -101,8 +93,8 @@ void TutorialScript::AddAutoLevelTutorial() {
         AudioManager::audioInstance->PlayPurchaseRandom();
     }
     // The prices and texts follow the new level, as after any purchase.
-    if (auto* controller = scene()->FindObjectOfType<GameManager>()) {
-        controller->CheckEverything();
+    if (_gManager != nullptr) {
+        _gManager->CheckEverything();
     }
 }
 
@@ -372,8 +364,8 @@ void TutorialScript::CloseEighthTutorial() {
     Show(buttonOne, false);
     Show(buttonTwo, false);
     Show(buttonThree, false);
-    if (auto* controller = scene()->FindObjectOfType<GameManager>()) {
-        controller->OnDiskSave();
+    if (_gManager != nullptr) {
+        _gManager->OnDiskSave();
     }
 }
 

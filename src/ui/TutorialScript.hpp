@@ -26,6 +26,7 @@ namespace tessivane {
 class AutoProductionHandler;
 class Button;
 class CanvasGroup;
+class GameManager;
 class GameObject;
 class MissionHandler;
 class OnClickParticles;
@@ -37,11 +38,12 @@ public:
     // Opacity of the dimming panel while a screen points at the main screen.
     static constexpr float kDimmed = 0.25f;
 
-    // --- looked up by type ---
+    // --- the scene's one of each type, bound when the scene is built ---
     MissionHandler* _missionHandler = nullptr;
     TextManager* _textManager = nullptr;
     AutoProductionHandler* _autoProduction = nullptr;
     OnClickParticles* _particles = nullptr;
+    GameManager* _gManager = nullptr; // refreshed and saved through
 
     // --- set by the scene builder ---
     TutorialTexts texts;
@@ -70,7 +72,6 @@ public:
     bool done = false;
 
     // --- engine moments ---
-    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -41,6 +41,9 @@ protected:
         offline->overlayPanel = overlay;
         offline->offlineMenuScreen = window;
         offline->adButton = adButton;
+        offline->_saveManager = save;
+        offline->_textManager = texts;
+        offline->PlugInFranchises(franchises);
         OfflineHandler::Countdowns& c = offline->countdowns;
         c.bonusIsRunning = [this] { return bonusRunning; };
         c.bonusTimeRemaining = [this] { return bonusRemaining; };
@@ -406,14 +409,14 @@ TEST_F(OfflineHandlerTest, YearsAwayAreHeldToTheCap) {
     EXPECT_TRUE(rollRestarts.empty()) << "the spent dice countdown with rolls left stays off";
 }
 
-// The dice board of the scene is found by itself: its refill countdown,
-// stored when the app was left, goes on with what is left after the time away.
+// The dice board plugged in: its refill countdown, stored when the app was
+// left, goes on with what is left after the time away.
 TEST(OfflineDiceBoardTest, TheSceneDiceBoardCountdownGoesOnAfterTheTimeAway) {
     GameData::ResetDataInstance();
     {
         SceneHarness h;
         auto* board = h.Create("DiceBoard")->AddComponent<DiamondShopMenu>();
-        h.Create("Offline")->AddComponent<OfflineHandler>();
+        h.Create("Offline")->AddComponent<OfflineHandler>()->PlugInDiceBoard(board);
         h.RunFrame();
         GameInformation& info = GameData::dataInstance().gameInfo;
         info.tutorialFinised = true;

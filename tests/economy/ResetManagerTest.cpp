@@ -21,11 +21,13 @@ namespace {
 class ResetManagerTest : public EconomyRig {
 protected:
     ResetManagerTest() {
-        h.Create("TextManager")->AddComponent<TextManager>();
+        auto* texts = h.Create("TextManager")->AddComponent<TextManager>();
         floorTimer = h.Create("FloorTimer")->AddComponent<Timer>();
         GameObject* window = h.Create("ResetWindow");
         reset = window->AddComponent<ResetManager>();
         reset->_gManager = controller;
+        reset->_textManager = texts;
+        reset->calcFloorTime = floorTimer;
         reset->newProductName = h.Create("NewProductName", window)->AddComponent<InputField>();
         reset->resetButton = h.Create("ResetButton", window)->AddComponent<Button>();
         reset->resetUnlock = h.Create("ResetUnlock")->AddComponent<Button>();

@@ -57,6 +57,11 @@ void OfflineWindowPanel::OnBuilt(const PanelContext& context) {
     GameManager::LaterParts& later = parts.gameManager->later;
     later.checkOffMoney = [offline] { offline->CheckOffMoney(); };
     later.checkTimeOff = [offline] { offline->CheckTimeOff(); };
+    // The countdowns that go on while the game is away.
+    offline->PlugInFranchises(parts.franchises);
+    offline->PlugInDiceBoard(parts.diamondShop);
+    offline->PlugInFloorTimer(parts.floorTimer);
+    offline->PlugInBonusTimer(parts.bonus);
     parts.gameManager->Rewarded(RewardKind::OfflineMoney).AddListener([offline] {
         offline->DoubleCash();
     });

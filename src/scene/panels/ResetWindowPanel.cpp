@@ -144,4 +144,12 @@ std::vector<SceneNode> ResetWindowPanel::Nodes(const PanelContext& context) {
     return nodes;
 }
 
+void ResetWindowPanel::OnBuilt(const PanelContext& context) {
+    const SceneParts& parts = context.parts;
+    // What a reset starts over elsewhere: franchises, missions, colours, badges.
+    parts.reset->PlugIn(parts.franchises, parts.missions);
+    parts.reset->PlugInFloors(parts.floorManager);
+    parts.reset->PlugInServices(parts.notifications);
+}
+
 } // namespace tessivane

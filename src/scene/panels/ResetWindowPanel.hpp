@@ -15,6 +15,7 @@ namespace tessivane {
 class ResetWindowPanel final : public ScenePanel {
 public:
     std::vector<SceneNode> Nodes(const PanelContext& context) override;
+    void OnBuilt(const PanelContext& context) override;
 
 private:
     void Close() const;
