@@ -6,7 +6,6 @@
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "growth/FloorConstruction.hpp"
@@ -29,13 +28,6 @@ GameInformation& Game() {
     return GameData::dataInstance().gameInfo;
 }
 
-template <typename T>
-void FindIfUnset(T*& reference, const Scene* scene) {
-    if (reference == nullptr && scene != nullptr) {
-        reference = scene->FindObjectOfType<T>(true);
-    }
-}
-
 std::string TwoDigits(int value) {
     std::array<char, 8> digits{};
     std::snprintf(digits.data(), digits.size(), "%02d", value);
@@ -43,12 +35,6 @@ std::string TwoDigits(int value) {
 }
 
 } // namespace
-
-void Timer::Awake() {
-    FindIfUnset(_floorManager, scene());
-    FindIfUnset(_imgHandler, scene());
-    FindIfUnset(_gManager, scene());
-}
 
 // --- starting and moving the countdown -------------------------------------------
 

@@ -57,13 +57,12 @@ public:
     Text* timeText = nullptr;
     Button* adButton = nullptr;
     Image* barImage = nullptr;
-    FloorManager* _floorManager = nullptr; // found in the scene when not set
-    ImageHandler* _imgHandler = nullptr;   // found in the scene when not set
-    GameManager* _gManager = nullptr;      // found in the scene when not set
+    FloorManager* _floorManager = nullptr; // bound when the scene is built
+    ImageHandler* _imgHandler = nullptr;   // bound when the scene is built
+    GameManager* _gManager = nullptr;      // bound when the scene is built
     Hooks hooks;
 
     // --- engine moments ---
-    void Awake() override;
     void Update() override;
 
     // --- starting and moving the countdown ---

@@ -5,7 +5,6 @@
 #include "engine/Debug.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
-#include "engine/Scene.hpp"
 #include "engine/Text.hpp"
 #include "engine/Time.hpp"
 #include "engine/Wired.hpp"
@@ -49,10 +48,6 @@ std::string BonusTimer::TimeText(double seconds) {
 
 std::int32_t BonusTimer::AchievementStep(std::int32_t maxedTimes) {
     return maxedTimes == kFirstAchievementTimes ? 1 : maxedTimes == kSecondAchievementTimes ? 2 : 0;
-}
-
-void BonusTimer::Awake() {
-    notifications = scene()->FindObjectOfType<NotificationHandler>(true);
 }
 
 void BonusTimer::Update() {

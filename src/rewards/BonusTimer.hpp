@@ -45,11 +45,10 @@ public:
     GameObject* lockIcon2 = nullptr;
     GameObject* lockIcon3 = nullptr;
     AchievementsManager* achievementsManager = nullptr;
-    // The badges; found when the component wakes. The bonus badge says the
+    // The badges, bound when the scene is built. The bonus badge says the
     // bonus can be bought.
     NotificationHandler* notifications = nullptr;
 
-    void Awake() override;
     void Update() override;
 
     // Buys stage `index` (1 to 3); other values only colour nothing.

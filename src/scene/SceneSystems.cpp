@@ -68,7 +68,8 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
                 ads.client = &data.platform->ads;
             }
         }),
-        SceneNode("NotificationHandler").With<NotificationHandler>(Into(parts.notifications)),
+        SceneNode("NotificationHandler")
+            .With<NotificationHandler>(Into(parts.notifications), Into(&BonusTimer::notifications)),
         SceneNode("SystemNotification")
             .With<SystemNotificationScript>([&data](SystemNotificationScript& script) {
                 script.channel = data.services.channel;

@@ -29,6 +29,8 @@ protected:
         claim->onClick.AddListener([this] { timer->InspectorCheckFloor(); });
         pictures->unlockButton = claim;
         timer = harness.Create("Timer")->AddComponent<Timer>();
+        timer->_floorManager = floors;
+        timer->_imgHandler = pictures;
         timer->timeText = harness.Create("TimeText")->AddComponent<Text>();
         timer->barImage = harness.Create("Bar")->AddComponent<Image>();
         timer->adButton = harness.Create("FasterAd")->AddComponent<Button>();
@@ -85,6 +87,8 @@ TEST_F(TimerTest, EachUnlockLevelStartsExactlyOneConstruction) {
     for (const Case& c : cases) {
         GameData::ResetDataInstance();
         auto* fresh = harness.Create("Timer")->AddComponent<Timer>();
+        fresh->_floorManager = floors;
+        fresh->_imgHandler = pictures;
         fresh->hooks.newFloorNotification = [this] { ++newFloorBadges; };
         newFloorBadges = 0;
         fresh->NeedTimer(c.level);

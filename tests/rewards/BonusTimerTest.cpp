@@ -38,7 +38,8 @@ protected:
         bonus->movieIcon2 = h.Create("Movie2");
         bonus->movieIcon3 = h.Create("Movie3");
         badge = h.Create("Badge");
-        h.Create("Badges")->AddComponent<NotificationHandler>()->tempBonusNotification = badge;
+        bonus->notifications = h.Create("Badges")->AddComponent<NotificationHandler>();
+        bonus->notifications->tempBonusNotification = badge;
         check = h.Create("Check")->AddComponent<CheckBonusColor>();
         check->bonus = bonus;
     }
