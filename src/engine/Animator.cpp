@@ -3,6 +3,10 @@
 namespace tessivane {
 
 void Animator::SetTrigger(std::string_view name) {
+    // Dropped a block at a time, so recording stays amortised constant.
+    if (m_fired.size() >= 2 * kFiredKept) {
+        m_fired.erase(m_fired.begin(), m_fired.end() - static_cast<std::ptrdiff_t>(kFiredKept));
+    }
     m_fired.emplace_back(name);
     m_setTriggers.insert_or_assign(std::string(name), true);
     const auto found = m_handlers.find(name);

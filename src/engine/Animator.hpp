@@ -3,8 +3,9 @@
 // Animator: the parameters of an object's animation (triggers, integers,
 // booleans). There is no state machine here: the scene gives each trigger
 // what it does (a tween routine, a callback) with OnTrigger, and SetTrigger
-// runs those handlers at once. Triggers fired are also recorded, so tests
-// can see what the player would have seen animate.
+// runs those handlers at once. The latest triggers fired are also recorded,
+// so tests can see what the player would have seen animate; the record is
+// bounded, so a session left open for days does not grow with it.
 
 #include "engine/Component.hpp"
 
@@ -18,6 +19,9 @@ namespace tessivane {
 
 class Animator : public Component {
 public:
+    // How many of the latest triggers fired the record keeps at least.
+    static constexpr std::size_t kFiredKept = 1024;
+
     using TriggerHandler = std::function<void(Animator&)>;
 
     void SetTrigger(std::string_view name);
@@ -30,8 +34,8 @@ public:
     // Adds what the trigger does; several handlers run in order.
     void OnTrigger(std::string_view name, TriggerHandler handler);
 
-    // Every trigger fired, in order, and whether a trigger is set (fired and
-    // not reset).
+    // The latest triggers fired, in order, and whether a trigger is set
+    // (fired and not reset).
     const std::vector<std::string>& firedTriggers() const noexcept { return m_fired; }
     bool IsTriggerSet(std::string_view name) const;
     void ClearFiredTriggers() { m_fired.clear(); }

@@ -3,7 +3,6 @@
 #include "base/DateTime.hpp"
 #include "base/SystemRandom.hpp"
 #include "economy/UpgradeScript.hpp"
-#include "engine/Animator.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "frontend/HeadlessRunner.hpp"
@@ -30,7 +29,6 @@ DateTime StartMoment() {
     return {kYear, 1, 5, kHour, 0, 0};
 }
 
-constexpr double kForgetEvery = 3600; // seconds of the run between forgetting fired triggers
 
 BigInt Growth(const BigInt& later, const BigInt& earlier) {
     return later.IsNull() || earlier.IsNull() ? BigInt(0) : later - earlier;
@@ -150,14 +148,6 @@ RunRecord::Tally Simulation::Tally() const {
     return tally;
 }
 
-// The animators keep every trigger fired, for tests to read; nothing here
-// reads them, and over a long run they would add up to megabytes.
-void Simulation::ForgetFiredTriggers() {
-    for (Animator* animator : m_scene->FindObjectsOfType<Animator>(true)) {
-        animator->ClearFiredTriggers();
-    }
-}
-
 double Simulation::Elapsed() const {
     const auto frames = static_cast<double>(m_runner->frames() - m_framesAtStep);
     return m_playedBeforeStep + frames * static_cast<double>(m_runner->step()) + m_away;
@@ -265,7 +255,6 @@ void Simulation::Run(std::ostream& trace, const std::function<void(double)>& pro
     m_record.Start(data, Tally());
     double nextProgress = 0;
     constexpr double kProgressSteps = 200;
-    double nextForget = 0;
     for (double now = Elapsed(); now < total; now = Elapsed()) {
         double left = 0;
         const SessionPlan::Stretch stretch = m_options.sessions.At(now, left);
@@ -288,10 +277,6 @@ void Simulation::Run(std::ostream& trace, const std::function<void(double)>& pro
         m_bot->Observe(command);
         const double after = Elapsed();
         m_record.Observe(data, after, Tally(), command.kind != PlayScript::Kind::Away);
-        if (after >= nextForget) {
-            ForgetFiredTriggers();
-            nextForget = after + kForgetEvery;
-        }
         if (progress && after >= nextProgress) {
             progress(std::min(1.0, after / total));
             nextProgress += total / kProgressSteps;

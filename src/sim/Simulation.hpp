@@ -68,7 +68,6 @@ private:
     void Attribute(const PlayScript::Command& command, const BigInt& earnedBefore,
                    const BigInt& tapValue, std::int32_t tapsBefore, const BigInt& saleValue);
     BigInt Cheapest() const;
-    void ForgetFiredTriggers();
     RunRecord::Tally Tally() const;
     double Elapsed() const;
 

@@ -184,5 +184,21 @@ TEST(AnimatorTest, TriggersRunTheirHandlersAndParametersAreKept) {
     EXPECT_FALSE(animator->GetBool("other"));
 }
 
+TEST(AnimatorTest, TheRecordOfFiredTriggersKeepsTheLatestAndStaysBounded) {
+    SceneHarness h;
+    auto* animator = h.Create("Cloud")->AddComponent<Animator>();
+    int handled = 0;
+    animator->OnTrigger("Fly", [&](Animator&) { ++handled; });
+    const std::size_t fired = 10 * Animator::kFiredKept + 7;
+    for (std::size_t i = 0; i < fired; ++i) {
+        animator->SetTrigger(i + 1 == fired ? "Land" : "Fly");
+    }
+    EXPECT_EQ(handled, static_cast<int>(fired - 1)) << "every trigger still runs its handlers";
+    const auto& record = animator->firedTriggers();
+    EXPECT_GE(record.size(), Animator::kFiredKept);
+    EXPECT_LT(record.size(), 2 * Animator::kFiredKept);
+    EXPECT_EQ(record.back(), "Land");
+}
+
 } // namespace
 } // namespace tessivane::test
