@@ -29,7 +29,6 @@ DateTime StartMoment() {
     return {kYear, 1, 5, kHour, 0, 0};
 }
 
-
 BigInt Growth(const BigInt& later, const BigInt& earlier) {
     return later.IsNull() || earlier.IsNull() ? BigInt(0) : later - earlier;
 }
