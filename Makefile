@@ -1,14 +1,24 @@
 # The two set-up commands: `make run` (build and play) and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps web-tools run game test bench fuzz web web-run web-test web-e2e web-bench format tidy clean
+.PHONY: deps web-tools run game test check native-test bench fuzz fuzz-test web web-run web-test web-e2e web-bench format tidy clean
+
+# Each tree's compile lines carry its name, since `make test` builds trees
+# side by side.
+RELEASE_BUILD = NINJA_STATUS='[release %f/%t] ' cmake --build --preset release -j $(JOBS)
+TEST_BUILD = NINJA_STATUS='[test %f/%t] ' cmake --build --preset test -j $(JOBS)
+FUZZ_BUILD = NINJA_STATUS='[fuzz %f/%t] ' cmake --build --preset fuzz -j $(JOBS)
+
+# The libFuzzer targets and the writers of their seed corpora (build/fuzz).
+FUZZ_TARGETS = fuzz_nrbf_reader nrbf_seed_corpus fuzz_save_record save_seed_corpus \
+  fuzz_save_readers
 
 deps:
 	@tools/install-deps.sh
 
 game: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target tessivane
+	$(RELEASE_BUILD) --target tessivane
 
 run: game
 	./build/release/src/tessivane $(ARGS)
@@ -16,24 +26,37 @@ run: game
 # The WebAssembly tree (build/web): the page, the command line and the core
 # test suites, compiled once for all three. emscripten's JS optimizer needs
 # Debian's node modules on NODE_PATH.
-WEB_BUILD = NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+WEB_BUILD = NINJA_STATUS='[web %f/%t] ' NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
 # The page in headless chromium against the desktop game's headless
 # screenshot (pictures in build/web-e2e).
 PAGE_TEST = node tools/web/page-test.mjs build/web build/release/src/tessivane tests/e2e/scripts build/web-e2e
 
-# Everything: the native suites (sanitizers), then the same core suites in
-# WebAssembly under node and the web page driven in headless chromium.
+# Everything: the native suites (sanitizers), the fuzz targets' bounded
+# runs, the optimised game (it warns differently; `make run` stays built),
+# the same core suites in WebAssembly under node and the web page driven in
+# headless chromium. Three chains run side by side, each a tree's build then
+# its suites: native-test, fuzz-test, and web-test (whose optimised game
+# waits for the small fuzz tree, so that two trees compile at a time).
 test: deps web-tools
-	@# The optimised build warns differently: keep `make run` building too.
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target tessivane
+	@$(MAKE) --no-print-directory --output-sync=line -j3 native-test fuzz-test web-test \
+	  TESSIVANE_TEST_CHAINS=1
+ifdef TESSIVANE_TEST_CHAINS
+game: fuzz
+endif
+
+# The test tree (build/test: debug, address and undefined-behaviour
+# sanitizers) and every suite of it, end-to-end runs included.
+native-test: deps
 	cmake --preset test
-	cmake --build --preset test -j $(JOBS)
+	$(TEST_BUILD)
 	ctest --preset test -j $(JOBS)
-	cmake --preset web
-	$(WEB_BUILD)
-	ctest --preset web -j $(JOBS)
-	$(PAGE_TEST)
+
+# The quick suites while working: the test tree built, its suites run but
+# the end-to-end ones (`ctest --preset check`).
+check: deps
+	cmake --preset test
+	$(TEST_BUILD)
+	ctest --preset check -j $(JOBS)
 
 bench: deps
 	cmake --preset bench
@@ -42,7 +65,11 @@ bench: deps
 
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS) --target fuzz_nrbf_reader nrbf_seed_corpus fuzz_save_record save_seed_corpus fuzz_save_readers
+	$(FUZZ_BUILD) --target $(FUZZ_TARGETS)
+
+# Each fuzz target for a bounded time from its seed corpus.
+fuzz-test: fuzz
+	ctest --preset fuzz -j $(JOBS)
 
 # The game as a web page in build/web (index.html, canvas.js, the program's
 # JavaScript and WebAssembly with the data files inside, the fonts).

@@ -34,12 +34,16 @@ function(tessivane_layer)
 endfunction()
 
 # One GoogleTest executable per folder of tests/, labelled by that folder.
+# EXCLUDE: sources of the folder that a library of their own compiles once.
 #
-#   tessivane_test_suite(LAYER name [DEPS target...])
+#   tessivane_test_suite(LAYER name [DEPS target...] [EXCLUDE file...])
 function(tessivane_test_suite)
-  cmake_parse_arguments(T "" "LAYER" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "LAYER" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${PROJECT_SOURCE_DIR}/tests/${T_LAYER}/*.cpp")
+  if(sources AND T_EXCLUDE)
+    list(REMOVE_ITEM sources ${T_EXCLUDE})
+  endif()
   if(NOT sources)
     return()
   endif()
