@@ -36,10 +36,10 @@ PAGE_TEST = node tools/web/page-test.mjs build/web build/release/src/tessivane t
 # the same core suites in WebAssembly under node and the web page driven in
 # headless chromium. Three chains run side by side, each a tree's build then
 # its suites: native-test, fuzz-test, and web-test (whose optimised game
-# waits for the small fuzz tree, so that two trees compile at a time).
+# waits for the small fuzz tree, so that two trees compile at a time). Their
+# lines interleave; each compile line names its tree.
 test: deps web-tools
-	@$(MAKE) --no-print-directory --output-sync=line -j3 native-test fuzz-test web-test \
-	  TESSIVANE_TEST_CHAINS=1
+	@$(MAKE) --no-print-directory -j3 native-test fuzz-test web-test TESSIVANE_TEST_CHAINS=1
 ifdef TESSIVANE_TEST_CHAINS
 game: fuzz
 endif

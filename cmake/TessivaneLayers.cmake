@@ -55,7 +55,7 @@ function(tessivane_test_suite)
     TESSIVANE_SOURCE_DIR="${TESSIVANE_SOURCE_DIR}"
     TESSIVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
-    tessivane_warnings)
+    tessivane_warnings tessivane_test_options)
   if(EMSCRIPTEN)
     # Under node, on the host's files; node's own fetch cannot load the wasm.
     target_link_options(${target} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
