@@ -29,7 +29,7 @@ run: game
 WEB_BUILD = NINJA_STATUS='[web %f/%t] ' NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
 # The page in headless chromium against the desktop game's headless
 # screenshot (pictures in build/web-e2e).
-PAGE_TEST = node tools/web/page-test.mjs build/web build/release/src/tessivane tests/e2e/scripts build/web-e2e
+PAGE_TEST = node tools/web/page-test.mjs build/web/site build/release/src/tessivane tests/e2e/scripts build/web-e2e
 
 # Everything: the native suites (sanitizers), the fuzz targets' bounded
 # runs, the optimised game (it warns differently; `make run` stays built),
@@ -82,7 +82,7 @@ web: deps
 HOST ?= 127.0.0.1
 PORT ?= 8080
 web-run: web
-	node tools/web/serve-cli.mjs build/web $(PORT) $(HOST)
+	node tools/web/serve-cli.mjs build/web/site $(PORT) $(HOST)
 
 # The browser tooling from npm (puppeteer-core; it downloads no browser).
 web-tools: deps

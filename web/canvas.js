@@ -10,6 +10,13 @@ const TessivaneCanvas = (() => {
   const FAMILY = "'Tessivane Sans', 'Tessivane Fallback', 'Tessivane Emoji', sans-serif";
   const EMOJI_FAMILY = "'Tessivane Emoji', 'Noto Color Emoji', sans-serif";
   const EMOJI_STRIKE = 109; // the size pictures are made at; drawn scaled
+  // The pictures the game uses, one sheet made by the build from the colour
+  // emoji font: {image, width, height, cells: {sequence: [x, y]}}; other
+  // emoji (typed into a name) come from the device's own emoji font.
+  let pictures = null;
+  function pictureCell(text) {
+    return pictures ? pictures.cells[text.replace(/\uFE0F/g, '')] : undefined;
+  }
   // The text font's vertical metrics in font units (2048 an em).
   const UNITS = 2048;
   const ASCENT = 1901;
@@ -56,6 +63,7 @@ const TessivaneCanvas = (() => {
     return runs;
   }
   function pictureWidth(text, size) {
+    if (pictureCell(text)) return Math.floor((pictures.width * lineSkip(size)) / pictures.height);
     scratch.font = EMOJI_STRIKE + 'px ' + EMOJI_FAMILY;
     const m = scratch.measureText(text);
     const h = Math.max(1, m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
@@ -76,6 +84,9 @@ const TessivaneCanvas = (() => {
           if (run.picture) {
             run.width = pictureWidth(run.text, size);
           } else {
+            // A selector asking for emoji presentation stays out of text runs,
+            // which are drawn with the text font, as on the desktop.
+            run.text = run.text.replace(/\uFE0F/g, '');
             scratch.font = fontOf(size, bold);
             run.width = Math.round(scratch.measureText(run.text).width);
           }
@@ -150,6 +161,13 @@ const TessivaneCanvas = (() => {
     },
     // A glyph at the picture size, or resized to width x height.
     makeGlyph(id, glyph, width, height) {
+      if (width > 0 && height > 0 && pictureCell(glyph)) {
+        // Straight from the sheet at the size it is drawn: one filtering step.
+        const c = newCanvas(width, height);
+        drawPicture(c.getContext('2d'), glyph, 0, 0, width, height);
+        store(id, c, width, height);
+        return pack(width, height);
+      }
       const l = layout(glyph, EMOJI_STRIKE, false, 0);
       if (l.width <= 0) return 0;
       const c = newCanvas(l.width, l.height);
@@ -213,6 +231,15 @@ const TessivaneCanvas = (() => {
   }
 
   function drawPicture(t, text, x, y, width, height) {
+    const cell = pictureCell(text);
+    if (cell) {
+      t.save();
+      t.imageSmoothingEnabled = true;
+      t.imageSmoothingQuality = 'high';
+      t.drawImage(pictures.image, cell[0], cell[1], pictures.width, pictures.height, x, y, width, height);
+      t.restore();
+      return;
+    }
     t.save();
     t.font = EMOJI_STRIKE + 'px ' + EMOJI_FAMILY;
     const m = t.measureText(text);
@@ -446,6 +473,9 @@ const TessivaneCanvas = (() => {
     fitCanvas();
     game._tv_resize(canvas.width, canvas.height);
     requestAnimationFrame(loop);
+  };
+  api.usePictures = (image, layout) => {
+    pictures = {image, width: layout.width, height: layout.height, cells: layout.cells};
   };
   api.bind = (target) => {
     canvas = target;

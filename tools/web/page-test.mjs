@@ -88,9 +88,9 @@ async function tapAndType(page, name, text) {
 // difference of the channels.
 async function compareWith(page, png) {
   return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
+    // Decoded from bytes: the page's content-security policy loads no data: URLs.
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
     const c = document.createElement('canvas');
     c.width = image.width;
     c.height = image.height;

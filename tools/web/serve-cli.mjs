@@ -1,7 +1,7 @@
-// `make web-run`: serves the built page (node serve-cli.mjs DIR [PORT] [HOST]).
+// `make web-run`: serves the built site (node serve-cli.mjs SITE_DIR [PORT] [HOST]).
 import {serve} from './serve.mjs';
 
-const [root = 'build/web', port = '8080', host = '127.0.0.1'] = process.argv.slice(2);
+const [root = 'build/web/site', port = '8080', host = '127.0.0.1'] = process.argv.slice(2);
 const server = await serve(root, Number(port), host);
 const {address, port: bound} = server.address();
 console.log(`Tessivane: http://${address}:${bound}/ (Ctrl-C stops)`);
