@@ -101,8 +101,8 @@
     }],
     postRun: [() => {
       loading.hidden = true;
-      TessivaneCanvas.start(Module, screen, document.getElementById('text'),
-        document.getElementById('file'));
+      TessivaneExchange.start(Module, document.getElementById('file'));
+      TessivaneCanvas.start(Module, screen, document.getElementById('text'));
     }],
     onAbort: (what) => showProblem('The game stopped: ' + what),
   };

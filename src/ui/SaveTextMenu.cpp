@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/InputField.hpp"
 #include "engine/Text.hpp"
+#include "engine/TextSharing.hpp"
 #include "engine/Wired.hpp"
 #include "services/PlayService.hpp"
 #include "state/save/SaveRecordText.hpp"
@@ -16,10 +17,17 @@ namespace tessivane {
 using wired::Show;
 using wired::Write;
 
+SaveTextMenu::~SaveTextMenu() {
+    Clipboard::ForgetWaiting();
+    TextSharing::ForgetWaiting();
+}
+
 void SaveTextMenu::OpenExport() {
     Show(panel, true);
     Show(importView, false);
     Show(exportView, true);
+    Show(shareButton, false);
+    Show(saveFileButton, false);
     std::string text;
     if (_playService != nullptr) {
         _playService->SaveToDisk(GameData::ToCloudData()); // the stored record is the game now
@@ -32,16 +40,37 @@ void SaveTextMenu::OpenExport() {
         }
         return;
     }
-    Clipboard::SetText(text);
     if (exportField != nullptr) {
         exportField->SetTextWithoutNotify(text);
     }
-    Write(exportMessage, std::string(CopiedText));
+    Show(shareButton, TextSharing::CanShare());
+    Show(saveFileButton, TextSharing::CanSave());
+    Copy(text);
 }
 
-void SaveTextMenu::CopyAgain() const {
+void SaveTextMenu::Copy(const std::string& text) {
+    Write(exportMessage, std::string(CopiedText));
+    Clipboard::SetText(text, [this](const std::string& problem) {
+        Write(exportMessage, "Not copied: " + problem +
+                                 " Select the text below and copy it, or keep it as a file.");
+    });
+}
+
+void SaveTextMenu::CopyAgain() {
     if (exportField != nullptr && !exportField->text().empty()) {
-        Clipboard::SetText(exportField->text());
+        Copy(exportField->text());
+    }
+}
+
+void SaveTextMenu::ShareExport() const {
+    if (exportField != nullptr && !exportField->text().empty()) {
+        TextSharing::Share(std::string(ShareTitle), exportField->text());
+    }
+}
+
+void SaveTextMenu::SaveExportToFile() const {
+    if (exportField != nullptr && !exportField->text().empty()) {
+        TextSharing::Save(std::string(FileName), exportField->text());
     }
 }
 
@@ -50,6 +79,7 @@ void SaveTextMenu::OpenImport() {
     Show(exportView, false);
     Show(importView, true);
     Show(summaryView, false);
+    Show(openFileButton, TextSharing::CanPick());
     m_checked.clear();
     if (importField != nullptr) {
         importField->SetTextWithoutNotify("");
@@ -57,9 +87,24 @@ void SaveTextMenu::OpenImport() {
     Write(importMessage, "");
 }
 
-void SaveTextMenu::PasteFromClipboard() const {
+void SaveTextMenu::PasteFromClipboard() {
+    Clipboard::RequestText([this](const PastedText& pasted) { Receive(pasted); });
+}
+
+void SaveTextMenu::OpenFile() {
+    TextSharing::Pick([this](const PastedText& picked) { Receive(picked); });
+}
+
+void SaveTextMenu::Receive(const PastedText& received) {
+    if (!received.problem.empty()) {
+        ShowImportProblem(received.problem);
+        return;
+    }
+    Show(summaryView, false);
+    m_checked.clear();
+    Write(importMessage, "");
     if (importField != nullptr) {
-        importField->SetText(Clipboard::GetText());
+        importField->SetText(received.text);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "web/CanvasDrawTarget.hpp"
 #include "web/CanvasTextures.hpp"
 #include "web/LocalStorageSlots.hpp"
+#include "web/PageExchange.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -64,6 +65,7 @@ private:
     void MakeDurable();
 
     LocalStorageSlots m_slots;
+    PageExchange m_exchange;
     Scene m_scene;
     std::unique_ptr<MainScene> m_main;
     FrontendHooks m_hooks;

@@ -2,6 +2,7 @@
 // files; the page's canvas code (canvas.js) calls the functions below.
 
 #include "client/FrontendView.hpp"
+#include "web/PageExchange.hpp"
 #include "web/WebGame.hpp"
 
 #include <emscripten.h>
@@ -50,6 +51,19 @@ EMSCRIPTEN_KEEPALIVE void tv_type(const char* text) {
 
 EMSCRIPTEN_KEEPALIVE int tv_typing() {
     return Game()->Typing() ? 1 : 0;
+}
+
+// What the page read from the clipboard (source 0) or a picked file (1):
+// the text, or why there is none.
+EMSCRIPTEN_KEEPALIVE void tv_received(int source, const char* text, const char* problem) {
+    tessivane::PageExchange::Received(source == 1 ? tessivane::PageExchange::Source::File
+                                                  : tessivane::PageExchange::Source::Clipboard,
+                                      text, problem);
+}
+
+// The text given to the clipboard did not reach it.
+EMSCRIPTEN_KEEPALIVE void tv_copy_failed(const char* problem) {
+    tessivane::PageExchange::CopyFailed(problem);
 }
 
 EMSCRIPTEN_KEEPALIVE void tv_visible(int visible) {

@@ -10,6 +10,7 @@
 #include "engine/PlayerPrefs.hpp"
 #include "engine/Random.hpp"
 #include "engine/Screen.hpp"
+#include "engine/TextSharing.hpp"
 #include "engine/Time.hpp"
 
 namespace tessivane::test {
@@ -21,6 +22,7 @@ void ResetEngineStatics() {
     Application::Reset();
     AudioEvents::Reset();
     Clipboard::Reset();
+    TextSharing::Reset();
     PlayerPrefs::Reset();
     Debug::Reset();
     Random::InitState(0x5eed);

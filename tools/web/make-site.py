@@ -289,6 +289,7 @@ def main():
     program_name = site.put_hashed("tessivane.js", (args.program / "tessivane.js").read_bytes())
     canvas_name = site.put_hashed("canvas.js", (args.page / "canvas.js").read_bytes())
     page_name = site.put_hashed("page.js", (args.page / "page.js").read_bytes())
+    exchange_name = site.put_hashed("exchange.js", (args.page / "exchange.js").read_bytes())
 
     icons = {192: site.put_hashed("icons/icon-192.png", draw_icon(192, False)),
              512: site.put_hashed("icons/icon-512.png", draw_icon(512, False)),
@@ -311,7 +312,7 @@ def main():
     config_name = site.put_hashed("site.js", ("self.TessivaneSite = " + json.dumps(
         config, ensure_ascii=False, sort_keys=True) + ";\n").encode())
     index = fill((args.page / "index.html").read_text(), {
-        "css": css_name, "canvas": canvas_name, "page": page_name, "site": config_name,
+        "css": css_name, "canvas": canvas_name, "exchange": exchange_name, "page": page_name, "site": config_name,
         "appleIcon": icons["apple"], "icon": icons[192], "theme": THEME,
         "fontPreloads": "\n".join(
             f'<link rel="preload" href="{name}" as="font" type="font/woff2" crossorigin>'

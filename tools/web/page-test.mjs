@@ -1,22 +1,34 @@
-// The web build end to end in headless chromium: the page loads and draws,
-// its first screen matches the desktop's headless screenshot of the same
-// moment, a company is founded and its first-run tutorial played by taps
-// (the keyboard types the names), the tap area earns money, and a reload
-// finds the saved company.
+// The web build end to end in headless chromium, served as a real site
+// (tools/web/serve.mjs):
+// - at the desktop's window size: the page loads and draws, its first
+//   screen matches the desktop's headless screenshot of the same moment, a
+//   company is founded and its first-run tutorial played by taps (the
+//   keyboard types the names), the tap area earns money, a reload finds the
+//   saved company, and the save is exported to the browser's clipboard and
+//   to a downloaded file;
+// - on a phone (390 x 844 CSS pixels at 3 device pixels each, touch, the
+//   CPU slowed 4x) in another browser profile: the bytes of a first open,
+//   what makes the page installable, the service worker in control, the
+//   canvas at device pixels (sharper than at 1x), landscape, the save
+//   pasted in from that clipboard and imported by taps, a reload with the
+//   server gone, the bytes of a repeat open, and a new version offered;
+// - once on a slow mobile network ("Fast 3G"): the loading bar and the
+//   first frame.
 //
-//   node page-test.mjs PAGE_DIR DESKTOP_GAME SCRIPTS_DIR OUT_DIR
+//   node page-test.mjs SITE_DIR DESKTOP_GAME SCRIPTS_DIR OUT_DIR
 //
 // Prints what it measured; exits non-zero at the first check that fails.
 import {execFileSync} from 'node:child_process';
-import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {launchChromium} from './chromium.mjs';
 import {serve} from './serve.mjs';
+import {phoneChecks} from './phone-checks.mjs';
 
 const [pageDir, desktopGame, scriptsDir, outDir] = process.argv.slice(2).map((p) => resolve(p));
 if (!pageDir || !desktopGame || !scriptsDir || !outDir) {
-  console.error('usage: node page-test.mjs PAGE_DIR DESKTOP_GAME SCRIPTS_DIR OUT_DIR');
+  console.error('usage: node page-test.mjs SITE_DIR DESKTOP_GAME SCRIPTS_DIR OUT_DIR');
   process.exit(2);
 }
 mkdirSync(outDir, {recursive: true});
@@ -47,6 +59,16 @@ function desktopScreenshot() {
 }
 
 const delay = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Errors on the page, content-security policy refusals among them.
+function watchErrors(page, errors) {
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.evaluateOnNewDocument(() => document.addEventListener('securitypolicyviolation',
+    (event) => console.error(`refused by the content-security policy: ${event.violatedDirective} ${event.blockedURI}`)));
+}
 
 async function tap(page, name) {
   const box = await page.waitForFunction((n) => TessivaneCanvas.locate(n), {timeout: 5000}, name)
@@ -116,6 +138,7 @@ async function compareWith(page, png) {
   }, png.toString('base64'));
 }
 
+const exported = {text: '', state: null};
 const reference = desktopScreenshot();
 const server = await serve(pageDir);
 const url = `http://127.0.0.1:${server.address().port}/`;
@@ -123,10 +146,7 @@ const browser = await launchChromium({width: WIDTH, height: HEIGHT, deviceScaleF
 try {
   const page = await browser.newPage();
   const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
+  watchErrors(page, errors);
 
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => TessivaneCanvas.frames > 0, {timeout: 20000});
@@ -170,12 +190,48 @@ try {
     `${reloaded.floorInfo.CompanyName}, ${reloaded.gameInfo.totalCash}`);
   await delay(500);
   await page.screenshot({path: join(outDir, 'web-reloaded.png')});
+
+  // The save leaves the page: Export writes the browser's own clipboard
+  // (read back here as another app would) and "Save as file" downloads it.
+  await browser.defaultBrowserContext().overridePermissions(url.replace(/\/$/, ''),
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const downloads = mkdtempSync(join(tmpdir(), 'tessivane-downloads-'));
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await page.evaluate(() => navigator.clipboard.writeText('not a save'));
+  await tap(page, 'SettingsButton');
+  await tap(page, 'ExportSaveButton');
+  await delay(300);
+  exported.text = await page.evaluate(() => navigator.clipboard.readText());
+  exported.state = await page.evaluate(() => TessivaneCanvas.state());
+  await page.screenshot({path: join(outDir, 'web-export.png')});
+  check(/^[A-Za-z0-9+/=]{200,}$/.test(exported.text), 'Export writes the save to the system clipboard',
+    `${exported.text.length} characters`);
+  await tap(page, 'SaveTextFileButton');
+  let saved = '';
+  for (let i = 0; i < 50 && !saved; ++i) {
+    await delay(100);
+    const names = readdirSync(downloads).filter((n) => n.endsWith('.txt'));
+    if (names.length > 0) saved = readFileSync(join(downloads, names[0]), 'utf8');
+  }
+  check(saved === exported.text, '"Save as file" downloads the same text', `${saved.length} characters`);
+  check(await page.evaluate(() => TessivaneCanvas.locate('SaveTextShareButton') === null) ===
+    await page.evaluate(() => typeof navigator.share !== 'function'),
+    '"Share" is offered exactly where the browser has a share sheet');
+  rmSync(downloads, {recursive: true, force: true});
+  await tap(page, 'SaveTextCloseButton');
+  await tap(page, 'SettingsCloseButton');
   check(errors.length === 0, 'no errors on the way', errors.join('; '));
 } catch (error) {
   check(false, 'the run', error.message);
 } finally {
   await browser.close();
   server.close();
+}
+if (exported.text) {
+  await phoneChecks({siteDir: pageDir, outDir, exported, check, tap, play, watchErrors, delay});
+} else {
+  check(false, 'the phone checks', 'nothing was exported to import on the phone');
 }
 console.log(`page: ${passes} passed, ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);

@@ -44,6 +44,17 @@ SceneNode ExportView(SceneParts& parts) {
             CaptionButton("SaveTextCopyButton", 0.0f, -90.0f, 520.0f, 110.0f, "Copy again",
                           colour::kGreen, 40)
                 .OnClick([&parts] { parts.saveText->CopyAgain(); }),
+            // Where the front end can hand the text to the system.
+            CaptionButton("SaveTextShareButton", -215.0f, -230.0f, 410.0f, 100.0f, "Share",
+                          colour::kDeepGreen, 40)
+                .Inactive()
+                .BindObject(Into(&SaveTextMenu::shareButton))
+                .OnClick([&parts] { parts.saveText->ShareExport(); }),
+            CaptionButton("SaveTextFileButton", 215.0f, -230.0f, 410.0f, 100.0f, "Save as file",
+                          colour::kDeepGreen, 40)
+                .Inactive()
+                .BindObject(Into(&SaveTextMenu::saveFileButton))
+                .OnClick([&parts] { parts.saveText->SaveExportToFile(); }),
         });
 }
 
@@ -75,6 +86,11 @@ SceneNode ImportView(SceneParts& parts) {
         .Children({
             Label("SaveTextImportCaption", 0.0f, 420.0f, 860.0f, 60.0f,
                   "Paste a save text here:", Bold(38, colour::kInk, kLeft)),
+            CaptionButton("SaveTextOpenFileButton", 300.0f, 420.0f, 260.0f, 76.0f, "Open a file",
+                          colour::kDeepGreen, 32)
+                .Inactive()
+                .BindObject(Into(&SaveTextMenu::openFileButton))
+                .OnClick([&parts] { parts.saveText->OpenFile(); }),
             TextField("SaveTextInput", 300.0f, 150.0f, "The save text", false)
                 .Bind<InputField>(Into(&SaveTextMenu::importField)),
             CaptionButton("SaveTextPasteButton", -215.0f, 160.0f, 410.0f, 100.0f, "Paste",
