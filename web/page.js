@@ -59,7 +59,26 @@
     return bytes;
   }
 
-  const program = fetchCounted('program', site.wasm, site.wasmBytes);
+  // The program compiles while it downloads; a copy of the stream counts
+  // the bytes for the bar.
+  async function fetchProgram() {
+    parts.set('program', {received: 0, total: site.wasmBytes});
+    showProgress();
+    const response = await fetch(site.wasm);
+    if (!response.ok) throw new Error(`${site.wasm}: ${response.status}`);
+    const [compiled, counted] = response.body.tee();
+    const reader = counted.getReader();
+    (async () => {
+      for (;;) {
+        const {done, value} = await reader.read();
+        if (done) break;
+        parts.get('program').received += value.length;
+        showProgress();
+      }
+    })().catch(() => {});
+    return new Response(compiled, {headers: {'Content-Type': 'application/wasm'}});
+  }
+  const program = fetchProgram();
   const pictures = fetchCounted('pictures', site.pictures.sheet, site.pictures.bytes)
     .then((bytes) => createImageBitmap(new Blob([bytes], {type: 'image/webp'})))
     .then((sheet) => TessivaneCanvas.usePictures(sheet, site.pictures));
@@ -79,9 +98,9 @@
   const Module = {
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    // The program's bytes come from the counted download above.
+    // The program comes from the counted download above.
     instantiateWasm(imports, done) {
-      program.then((bytes) => WebAssembly.instantiate(bytes, imports))
+      program.then((response) => WebAssembly.instantiateStreaming(response, imports))
         .then((made) => done(made.instance, made.module))
         .catch((error) => showProblem('The game could not be started: ' + error.message));
       return {};

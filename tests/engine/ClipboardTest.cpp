@@ -1,4 +1,5 @@
 #include "engine/Clipboard.hpp"
+
 #include "engine/TextSharing.hpp"
 #include "support/EngineStatics.hpp"
 
@@ -33,7 +34,8 @@ TEST_F(ClipboardTest, AReadLaterReachesTheLatestRequestOnlyAndOnce) {
     std::vector<std::string> first;
     std::vector<std::string> second;
     Clipboard::RequestText([&first](const PastedText& p) { first.push_back(p.text); });
-    Clipboard::RequestText([&second](const PastedText& p) { second.push_back(p.text + p.problem); });
+    Clipboard::RequestText(
+        [&second](const PastedText& p) { second.push_back(p.text + p.problem); });
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(first.empty());
     Clipboard::Deliver({"", "The clipboard holds no text."});
@@ -51,8 +53,10 @@ TEST_F(ClipboardTest, ACopyThatFailsLaterIsReportedToItsOwnCopyOnce) {
     std::vector<std::string> written;
     Clipboard::SetHooks([&written](const std::string& t) { written.push_back(t); }, nullptr);
     std::vector<std::string> failures;
-    Clipboard::SetText("one", [&failures](const std::string& p) { failures.push_back("one: " + p); });
-    Clipboard::SetText("two", [&failures](const std::string& p) { failures.push_back("two: " + p); });
+    Clipboard::SetText("one",
+                       [&failures](const std::string& p) { failures.push_back("one: " + p); });
+    Clipboard::SetText("two",
+                       [&failures](const std::string& p) { failures.push_back("two: " + p); });
     Clipboard::CopyFailed("refused");
     Clipboard::CopyFailed("again");
     EXPECT_EQ(written, (std::vector<std::string>{"one", "two"}));

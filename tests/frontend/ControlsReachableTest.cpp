@@ -71,6 +71,10 @@ const std::map<std::string, const char*> kBroughtByTheGame = {
     {"DiscountResetLock", "a diamond row locked"},
     {"BoxPriceResetLock", "a diamond row locked"},
     {"SaveTextConfirmButton", "a readable save text pasted into the import"},
+    {"SaveTextShareButton",
+     "a front end with a share sheet (the web page, where the browser has one)"},
+    {"SaveTextFileButton", "a front end that saves files (the web page)"},
+    {"SaveTextOpenFileButton", "a front end with a file picker (the web page)"},
 };
 
 bool BroughtByTheGame(const std::string& name) {

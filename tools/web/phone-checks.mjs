@@ -8,17 +8,17 @@ import {join} from 'node:path';
 import {launchChromium} from './chromium.mjs';
 import {serve} from './serve.mjs';
 
-const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
-const CPU_SLOWDOWN = 4;
+export const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
+export const CPU_SLOWDOWN = 4;
 // Chromium's own "Fast 3G" profile (bytes a second, milliseconds).
-const FAST_3G = {offline: false, downloadThroughput: (1.6 * 1000 * 1000) / 8 * 0.9,
+export const FAST_3G = {offline: false, downloadThroughput: (1.6 * 1000 * 1000) / 8 * 0.9,
   uploadThroughput: (750 * 1000) / 8 * 0.9, latency: 150 * 3.75};
 const FIRST_OPEN_BUDGET = 1.5 * 1000 * 1000;
 const REPEAT_OPEN_BUDGET = 50 * 1000;
 
 // A server on the site that counts the bytes it sends (headers included),
 // and can be switched off as a network would be.
-async function meteredServer(root, port = 0) {
+export async function meteredServer(root, port = 0) {
   const server = await serve(root, port);
   const open = new Set();
   let closed = 0;
@@ -41,7 +41,7 @@ async function meteredServer(root, port = 0) {
 
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
 
-async function firstFrame(page, timeout = 30000) {
+export async function firstFrame(page, timeout = 30000) {
   await page.waitForFunction(() => globalThis.TessivaneCanvas && TessivaneCanvas.frames > 2, {timeout});
   return page.evaluate(() => TessivaneCanvas.firstFrameAt);
 }
