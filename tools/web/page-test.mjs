@@ -21,7 +21,8 @@
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join, resolve} from 'node:path';
+import {request as httpRequest} from 'node:http';
+import {dirname, join, resolve} from 'node:path';
 import {launchChromium} from './chromium.mjs';
 import {serve} from './serve.mjs';
 import {phoneChecks} from './phone-checks.mjs';
@@ -138,7 +139,68 @@ async function compareWith(page, png) {
   }, png.toString('base64'));
 }
 
+// One raw request (no decompression): status, headers, body length.
+function fetchRaw(port, path, {method = 'GET', headers = {}} = {}) {
+  return new Promise((done, fail) => {
+    const req = httpRequest({host: '127.0.0.1', port, path, method, headers}, (response) => {
+      let length = 0;
+      response.on('data', (chunk) => { length += chunk.length; });
+      response.on('end', () => done({status: response.statusCode, headers: response.headers, length}));
+    });
+    req.on('error', fail);
+    req.end();
+  });
+}
+
+// The server answers as a real site's would: only the site's files, their
+// types and compressed copies, caching by name, the policy, 404 for the rest.
+async function serverChecks() {
+  const server = await serve(pageDir);
+  const port = server.address().port;
+  const names = readdirSync(pageDir);
+  const wasm = names.find((n) => n.endsWith('.wasm'));
+  const size = (name) => readFileSync(join(pageDir, name)).length;
+  const immutable = 'public, max-age=31536000, immutable';
+  const cases = [
+    // [what, path, request headers, status, content type, encoding, cache, body length]
+    ['the page', '/', {'accept-encoding': 'gzip, deflate, br'}, 200, 'text/html; charset=utf-8', 'br', 'no-cache', size('index.html.br')],
+    ['the program, brotli', `/${wasm}`, {'accept-encoding': 'gzip, br'}, 200, 'application/wasm', 'br', immutable, size(`${wasm}.br`)],
+    ['the program, gzip', `/${wasm}`, {'accept-encoding': 'gzip'}, 200, 'application/wasm', 'gzip', immutable, size(`${wasm}.gz`)],
+    ['the program, as it is', `/${wasm}`, {'accept-encoding': 'br;q=0, identity'}, 200, 'application/wasm', undefined, immutable, size(wasm)],
+    ['the service worker', '/sw.js', {}, 200, 'text/javascript; charset=utf-8', undefined, 'no-cache', size('sw.js')],
+    ['the manifest', '/manifest.webmanifest', {}, 200, 'application/manifest+json', undefined, 'no-cache', size('manifest.webmanifest')],
+    ['a licence', '/licences/noto-color-emoji.txt', {}, 200, 'text/plain; charset=utf-8', undefined, 'no-cache', size('licences/noto-color-emoji.txt')],
+    ['the build folder beside the site', '/CMakeCache.txt', {}, 404],
+    ['a way out of the site', '/../CMakeCache.txt', {}, 404],
+    ['a way out, encoded', '/%2e%2e/CMakeCache.txt', {}, 404],
+    ['a compressed copy by its own name', '/index.html.br', {}, 404],
+    ['a folder', '/fonts/', {}, 404],
+    ['a missing file', '/nothing.js', {}, 404],
+  ];
+  try {
+    check(readdirSync(dirname(pageDir)).includes('CMakeCache.txt'), 'the build folder beside the site has files the server must not give');
+    for (const [what, path, headers, status, type, encoding, cache, length] of cases) {
+      const got = await fetchRaw(port, path, {headers});
+      const policy = got.headers['content-security-policy'] || '';
+      const ok = got.status === status && /default-src 'none'/.test(policy) &&
+        got.headers['x-content-type-options'] === 'nosniff' &&
+        (status !== 200 || (got.headers['content-type'] === type && got.headers['content-encoding'] === encoding &&
+          got.headers['cache-control'] === cache && got.length === length && got.headers.etag));
+      check(ok, `the server: ${what}`, `${path} -> ${got.status} ${got.headers['content-type']} ` +
+        `${got.headers['content-encoding'] || 'identity'} ${got.headers['cache-control']} ${got.length} bytes`);
+    }
+    const first = await fetchRaw(port, '/', {headers: {'accept-encoding': 'br'}});
+    const again = await fetchRaw(port, '/', {headers: {'accept-encoding': 'br', 'if-none-match': first.headers.etag}});
+    check(again.status === 304 && again.length === 0, 'the server: a page already held is 304', `${again.status}`);
+    const post = await fetchRaw(port, '/', {method: 'POST'});
+    check(post.status === 405, 'the server: anything but GET and HEAD is refused', `${post.status}`);
+  } finally {
+    server.close();
+  }
+}
+
 const exported = {text: '', state: null};
+await serverChecks();
 const reference = desktopScreenshot();
 const server = await serve(pageDir);
 const url = `http://127.0.0.1:${server.address().port}/`;
