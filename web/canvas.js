@@ -428,6 +428,9 @@ const TessivaneCanvas = (() => {
       if (event.persisted) game._tv_visible(1);
     });
     window.addEventListener('resize', fitCanvas);
+    // A face fetched for a name's letters (unicode-range) arrives after the
+    // text was drawn with a stand-in: every text is made again.
+    document.fonts.addEventListener('loadingdone', () => game._tv_fonts_changed());
   }
 
   let typing = false;

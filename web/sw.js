@@ -7,11 +7,14 @@
 const VERSION = '{{version}}';
 const PRECACHE = {{precache}};
 const CACHE = 'tessivane-' + VERSION;
-// Faces fetched only when a name needs them, kept once fetched.
+// Faces fetched only when a name needs them, kept once fetched (those of
+// this version only).
 const EXTRA = 'tessivane-extra';
+const ON_DEMAND = {{onDemand}};
 
 const scope = new URL(self.registration.scope);
 const page = new URL('index.html', scope).href;
+const onDemand = new Set(ON_DEMAND.map((name) => new URL(name, scope).href));
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) =>
@@ -25,6 +28,10 @@ self.addEventListener('activate', (event) => {
     .then((names) => Promise.all(names
       .filter((name) => name.startsWith('tessivane-') && name !== CACHE && name !== EXTRA)
       .map((name) => caches.delete(name))))
+    .then(() => caches.open(EXTRA))
+    .then((extra) => extra.keys().then((requests) => Promise.all(requests
+      .filter((request) => !onDemand.has(request.url))
+      .map((request) => extra.delete(request)))))
     .then(() => self.clients.claim()));
 });
 
@@ -43,7 +50,7 @@ async function fromCache(request) {
   const fetched = await extra.match(url.href);
   if (fetched) return fetched;
   const response = await fetch(request);
-  if (response.ok && url.pathname.includes('/fonts/')) await extra.put(url.href, response.clone());
+  if (response.ok && onDemand.has(url.href)) await extra.put(url.href, response.clone());
   return response;
 }
 

@@ -18,6 +18,9 @@ public:
     ~CanvasTextures() override;
 
     PixelPoint MeasureText(const TextRequest& request) override;
+    // Lets go of every texture, so that each is made again when next drawn
+    // (the page's fonts changed).
+    void ForgetAll() { ReleaseAll(); }
 
 protected:
     std::optional<PixelPoint> MakeGlyph(TextureId id, const std::string& glyph) override;

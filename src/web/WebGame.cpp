@@ -72,6 +72,11 @@ void WebGame::Resize(int width, int height) {
     m_view.sceneRenderer().SetIncremental(true);
 }
 
+void WebGame::FontsChanged() {
+    m_textures.ForgetAll();
+    m_view.sceneRenderer().SetIncremental(true);
+}
+
 void WebGame::Pointer(int kind, float x, float y) {
     switch (kind) {
     case 0:

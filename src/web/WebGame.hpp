@@ -50,6 +50,8 @@ public:
     void Type(const std::string& text);
     bool Typing() const;
     void SetVisible(bool visible);
+    // A font face arrived: texts are made and the screen drawn again.
+    void FontsChanged();
     // Mixed stereo samples for the page's audio callback.
     const float* MixAudio(std::size_t frames);
     int audioSampleRate() const;

@@ -66,6 +66,10 @@ EMSCRIPTEN_KEEPALIVE void tv_copy_failed(const char* problem) {
     tessivane::PageExchange::CopyFailed(problem);
 }
 
+EMSCRIPTEN_KEEPALIVE void tv_fonts_changed() {
+    Game()->FontsChanged();
+}
+
 EMSCRIPTEN_KEEPALIVE void tv_visible(int visible) {
     Game()->SetVisible(visible != 0);
 }

@@ -322,12 +322,14 @@ def main():
 
     # What the service worker keeps for offline play: all but the fallback
     # faces, which are kept once a name has needed them.
+    on_demand = sorted(name for name in site.files
+                       if "-rest." in name or CJK_FONT.stem in name)
     precache = sorted(name for name in site.files
-                      if not name.startswith("licences/") and "-rest." not in name
-                      and CJK_FONT.stem not in name)
+                      if not name.startswith("licences/") and name not in on_demand)
     version = content_hash("".join(f"{n}:{content_hash(site.files[n])}" for n in precache).encode())
     worker = fill((args.page / "sw.js").read_text(), {
-        "version": version, "precache": json.dumps(precache, indent=2)})
+        "version": version, "precache": json.dumps(precache, indent=2),
+        "onDemand": json.dumps(on_demand, indent=2)})
     site.put("sw.js", worker.encode())
     precompress(site)
     print(f"make-site: {len(site.files)} files, {len(pictures)} pictures, version {version}")

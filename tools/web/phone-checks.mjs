@@ -49,6 +49,13 @@ export async function firstFrame(page, timeout = 30000) {
 // The page's manifest as chromium reads it, the head tags a phone reads,
 // and every icon fetched and decoded at its stated size.
 async function installability(page, cdp, check) {
+  const verdict = await cdp.send('Page.getInstallabilityErrors').catch(() => null);
+  if (verdict) {
+    check(verdict.installabilityErrors.length === 0, 'chromium finds the page installable',
+      verdict.installabilityErrors.map((e) => e.errorId).join(', '));
+  } else {
+    console.log('skip chromium\'s own installability verdict: this chromium does not give it');
+  }
   const read = await cdp.send('Page.getAppManifest');
   check(read.errors.length === 0, 'chromium reads the manifest without errors',
     read.errors.map((e) => e.message).join('; '));
@@ -144,12 +151,43 @@ export async function phoneChecks({siteDir, outDir, exported, check, tap, play, 
     check(report.firstOpen <= FIRST_OPEN_BUDGET, `a first open transfers at most ${kb(FIRST_OPEN_BUDGET)}`,
       kb(report.firstOpen));
     check(errors.length === 0, 'the phone page loads without errors', errors.join('; '));
+    const fetched = () => page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
+    const onDemand = (names) => names.filter((n) => /-rest\.|DroidSans/.test(n)).map((n) => n.replace(/.*\//, ''));
+    check(onDemand(await fetched()).length === 0, 'a first open fetches none of the faces only names need',
+      onDemand(await fetched()).join(', '));
     await installability(page, cdp, check);
 
     await page.reload({waitUntil: 'load'});
     await firstFrame(page);
     const worker = await page.evaluate(() => navigator.serviceWorker.controller?.scriptURL || '');
     check(worker.endsWith('/sw.js'), 'after a reload the service worker controls the page', worker);
+
+    // --- a name in Greek letters brings the rest of the text font, and only that
+    await page.evaluate(() => TessivaneCanvas.measureText('Ωμέγα Δέλτα', 40, false, 0));
+    await page.waitForFunction(() => document.fonts.check("40px 'Tessivane Sans'", 'Ωμέγα'), {timeout: 10000})
+      .catch(() => null);
+    const later = onDemand(await fetched());
+    check(later.length === 1 && /^DejaVuSans-rest\./.test(later[0]) &&
+      await page.evaluate(() => document.fonts.check("40px 'Tessivane Sans'", 'Ωμέγα')),
+    'a name in other letters fetches the one face that has them', later.join(', '));
+
+    // --- the notch: the game keeps inside the safe area
+    const insets = {top: 47, bottom: 34, left: 0, right: 0};
+    const emulated = await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets}).then(() => true, () => false);
+    if (emulated) {
+      await delay(800);
+      const box = await page.evaluate(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        return [r.top, r.bottom, r.height];
+      });
+      check(box[0] === insets.top && box[1] === PHONE.height - insets.bottom,
+        'the game keeps clear of the notch and the home indicator', `canvas from ${box[0]} to ${box[1]} CSS px`);
+      await page.screenshot({path: join(outDir, 'phone-notch.png')});
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 0, bottom: 0, left: 0, right: 0}});
+      await delay(500);
+    } else {
+      console.log('skip the safe areas: this chromium cannot emulate them');
+    }
 
     // --- sharp: the canvas at device pixels, its edges steeper than at 1x
     await delay(2500);
