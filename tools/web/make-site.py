@@ -57,10 +57,11 @@ PICTURE = re.compile(
     "[\U0001F000-\U0001FAFF\u2600-\u27BF\u2B00-\u2BFF\u231A\u231B\u23F0\u23F3]"
     "(?:[\uFE0F\u200D\U0001F3FB-\U0001F3FF]|(?<=\u200D)[\U0001F000-\U0001FAFF\u2600-\u27BF])*"
 )
-# Characters every face of the text font keeps besides those of the texts:
-# what names are typed with on most keyboards.
+# Characters the first face of the text font keeps besides those of the
+# texts: what names are typed with on most keyboards, and the page's own
+# (the landscape hint's arrow).
 CORE_RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0x2010, 0x2027), (0x2030, 0x203A), (0x20AC, 0x20AC),
-               (0x2122, 0x2122), (0x2190, 0x2193), (0x2212, 0x2212)]
+               (0x2122, 0x2122), (0x2190, 0x2193), (0x21BB, 0x21BB), (0x2212, 0x2212)]
 COMPRESSED = {".html", ".js", ".css", ".json", ".wasm", ".webmanifest", ".txt", ".ttf", ".svg"}
 THEME = "#121218"
 SKY = (0x73, 0xBD, 0xF2, 255)

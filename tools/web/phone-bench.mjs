@@ -5,7 +5,7 @@
 //
 //   node phone-bench.mjs SITE_DIR [RUNS]
 import {launchChromium} from './chromium.mjs';
-import {CPU_SLOWDOWN, FAST_3G, PHONE, firstFrame, meteredServer} from './phone-checks.mjs';
+import {FAST_3G, PHONE, firstFrame, meteredServer, openPhonePage} from './phone-checks.mjs';
 
 const [siteDir, runs = '3'] = process.argv.slice(2);
 if (!siteDir) {
@@ -18,13 +18,7 @@ async function open(network) {
   const metered = await meteredServer(siteDir);
   const browser = await launchChromium(PHONE);
   try {
-    const page = await browser.newPage();
-    const cdp = await page.target().createCDPSession();
-    await cdp.send('Emulation.setCPUThrottlingRate', {rate: CPU_SLOWDOWN});
-    if (network) {
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions', network);
-    }
+    const {page} = await openPhonePage(browser, network);
     const url = `http://127.0.0.1:${metered.port}/`;
     await page.goto(url, {waitUntil: 'load', timeout: 120000});
     const first = await firstFrame(page, 120000);

@@ -39,6 +39,19 @@ export async function meteredServer(root, port = 0) {
   };
 }
 
+// A page of a phone browser: the CPU slowed, the network as given (or the
+// local one as it is).
+export async function openPhonePage(browser, network = null) {
+  const page = await browser.newPage();
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: CPU_SLOWDOWN});
+  if (network) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', network);
+  }
+  return {page, cdp};
+}
+
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
 
 export async function firstFrame(page, timeout = 30000) {
@@ -135,11 +148,9 @@ export async function phoneChecks({siteDir, outDir, exported, check, tap, play, 
     const context = browser.defaultBrowserContext();
     await context.overridePermissions(url.replace(/\/$/, ''),
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    const page = await browser.newPage();
+    const {page, cdp} = await openPhonePage(browser);
     const errors = [];
     watchErrors(page, errors);
-    const cdp = await page.target().createCDPSession();
-    await cdp.send('Emulation.setCPUThrottlingRate', {rate: CPU_SLOWDOWN});
 
     // --- a first open: everything comes over the network
     await page.goto(url, {waitUntil: 'load'});
@@ -324,11 +335,7 @@ async function slowNetwork(siteDir, outDir, check, report, delay) {
   const metered = await meteredServer(siteDir);
   const browser = await launchChromium(PHONE);
   try {
-    const page = await browser.newPage();
-    const cdp = await page.target().createCDPSession();
-    await cdp.send('Emulation.setCPUThrottlingRate', {rate: CPU_SLOWDOWN});
-    await cdp.send('Network.enable');
-    await cdp.send('Network.emulateNetworkConditions', FAST_3G);
+    const {page} = await openPhonePage(browser, FAST_3G);
     await page.goto(`http://127.0.0.1:${metered.port}/`, {waitUntil: 'domcontentloaded', timeout: 60000});
     await page.waitForFunction(() => /MB to come/.test(document.getElementById('loading-text').textContent) &&
       parseFloat(document.getElementById('loading-fill').style.width) > 5, {timeout: 60000}).catch(() => null);
