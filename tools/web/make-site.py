@@ -57,6 +57,10 @@ PICTURE = re.compile(
     "[\U0001F000-\U0001FAFF\u2600-\u27BF\u2B00-\u2BFF\u231A\u231B\u23F0\u23F3]"
     "(?:[\uFE0F\u200D\U0001F3FB-\U0001F3FF]|(?<=\u200D)[\U0001F000-\U0001FAFF\u2600-\u27BF])*"
 )
+# Any other character asked for in its emoji presentation (a glyph such as
+# "\u25B6\uFE0F" on a picture): in the sheet too, so that no device draws it
+# with a font of its own.
+PRESENTED = re.compile("[^\s\uFE0F\u200D]\uFE0F")
 # Characters the first face of the text font keeps besides those of the
 # texts: what names are typed with on most keyboards, and the page's own
 # (the landscape hint's arrow).
@@ -105,7 +109,7 @@ def read_texts(folders):
 
 
 def used_pictures(text: str):
-    pictures = sorted(set(PICTURE.findall(text)))
+    pictures = sorted(set(PICTURE.findall(text)) | set(PRESENTED.findall(text)))
     # A glyph with and without the emoji presentation selector is one picture.
     keys = {}
     for sequence in pictures:
