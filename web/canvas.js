@@ -161,12 +161,16 @@ const TessivaneCanvas = (() => {
     },
     // A glyph at the picture size, or resized to width x height.
     makeGlyph(id, glyph, width, height) {
-      if (width > 0 && height > 0 && pictureCell(glyph)) {
-        // Straight from the sheet at the size it is drawn: one filtering step.
-        const c = newCanvas(width, height);
-        drawPicture(c.getContext('2d'), glyph, 0, 0, width, height);
-        store(id, c, width, height);
-        return pack(width, height);
+      if (pictureCell(glyph)) {
+        // Straight from the sheet, at the size it is drawn (one filtering
+        // step) or at the picture size, in the sheet's proportions.
+        const sized = width > 0 && height > 0;
+        const w = sized ? width : pictureWidth(glyph, EMOJI_STRIKE);
+        const h = sized ? height : lineSkip(EMOJI_STRIKE);
+        const c = newCanvas(w, h);
+        drawPicture(c.getContext('2d'), glyph, 0, 0, w, h);
+        store(id, c, w, h);
+        return pack(w, h);
       }
       const l = layout(glyph, EMOJI_STRIKE, false, 0);
       if (l.width <= 0) return 0;
