@@ -1,7 +1,7 @@
 # The two set-up commands: `make run` (build and play) and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps web-tools run game test check native-test bench fuzz fuzz-test web web-run web-test web-e2e web-bench format tidy clean
+.PHONY: deps web-tools run game server server-run test check native-test bench fuzz fuzz-test web web-run web-test web-e2e web-bench format tidy clean
 
 # Each tree's compile lines carry its name, since `make test` builds trees
 # side by side.
@@ -22,6 +22,18 @@ game: deps
 
 run: game
 	./build/release/src/tessivane $(ARGS)
+
+# The saved-games server (docs/sync.md), on 127.0.0.1:8150 with its SQLite
+# file in build/server-run/ (SERVER_PORT=N for another port).
+SERVER_PORT ?= 8150
+server: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target tessivane-server
+
+server-run: server
+	mkdir -p build/server-run
+	./build/release/src/tessivane-server --host 127.0.0.1 --port $(SERVER_PORT) \
+	  --store sqlite:build/server-run/saves.db $(ARGS)
 
 # The WebAssembly tree (build/web): the page, the command line and the core
 # test suites, compiled once for all three. emscripten's JS optimizer needs
