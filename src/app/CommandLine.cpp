@@ -24,7 +24,8 @@ bool TakesValue(std::string_view option) {
 }
 
 bool IsCommand(std::string_view word) {
-    return word == "play" || word == "save" || word == "notifications" || word == "sim";
+    return word == "play" || word == "save" || word == "notifications" || word == "sim" ||
+           word == "cloud";
 }
 
 } // namespace
@@ -50,6 +51,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& argv) {
                 return line;
             }
             line.dataDir = std::filesystem::path(arg.substr(kDataDirEquals.size()));
+            continue;
+        }
+        // --cloud-url is global too.
+        if (arg == "--cloud-url") {
+            if (i + 1 >= argv.size() || argv[i + 1].empty()) {
+                line.error = "--cloud-url needs the address of a saved-games server";
+                return line;
+            }
+            line.cloudUrl = argv[++i];
             continue;
         }
         // --cloud-dir is global too.

@@ -1,6 +1,6 @@
 #pragma once
 
-// CommandLine: the global options (--data-dir and --cloud-dir, before or
+// CommandLine: the global options (--data-dir, --cloud-dir and --cloud-url, before or
 // after the command; --help and --version before it), the command's name
 // and its own arguments. Play options given before any command (`tessivane --no-sound`)
 // go to play, the default command.
@@ -15,6 +15,7 @@ namespace tessivane {
 struct CommandLine {
     std::optional<std::filesystem::path> dataDir;  // --data-dir DIR
     std::optional<std::filesystem::path> cloudDir; // --cloud-dir DIR
+    std::optional<std::string> cloudUrl;           // --cloud-url URL: a saved-games server
     bool help = false;
     bool version = false;
     std::string command;           // "play" when none is given

@@ -14,6 +14,7 @@
 #include "frontend/HeadlessRunner.hpp"
 #include "frontend/PlayScript.hpp"
 #include "frontend/QuitSignal.hpp"
+#include "platform/HttpCloudTransport.hpp"
 #include "scene/MainScene.hpp"
 #include "scene/PlatformServices.hpp"
 #include "services/PlayService.hpp"
@@ -183,6 +184,10 @@ int PlayCommand::RunScene() {
     }
     data.platform = std::make_shared<PlatformServices>(data.services, m_dataFolder, cloud,
                                                        m_options.cloudFolderGiven);
+    if (!m_options.cloudUrl.empty()) {
+        data.platform->UseServer(m_options.cloudUrl,
+                                 std::make_unique<HttpCloudTransport>(m_options.cloudUrl));
+    }
     const std::shared_ptr<PlatformServices> platform = data.platform;
     std::unique_ptr<AudioMixer> mixer =
         m_options.headless ? nullptr : AudioMixer::ForClips(data.sounds.clips);

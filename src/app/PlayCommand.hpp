@@ -41,6 +41,7 @@ public:
         std::optional<std::uint32_t> seed;
         std::filesystem::path cloudFolder; // the saved games (--cloud-dir, else DATA/cloud)
         bool cloudFolderGiven = false;     // by --cloud-dir: used only when it exists
+        std::string cloudUrl;              // --cloud-url: the saved games on that server
     };
 
     // Parses the command's own arguments; an empty error when they are good.

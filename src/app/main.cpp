@@ -1,9 +1,11 @@
 // tessivane: the game's one executable. Parses the command line and hands
 // over to the command it names.
 
+#include "app/CloudCommand.hpp"
 #include "app/CommandLine.hpp"
 #include "app/NotificationsCommand.hpp"
 #include "app/SaveTool.hpp"
+#include "platform/HttpCloudTransport.hpp"
 #ifdef TESSIVANE_HAS_FRONTEND
 #include "app/PlayCommand.hpp"
 #include "app/SimCommand.hpp"
@@ -20,7 +22,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(usage: tessivane [--data-dir DIR] [--cloud-dir DIR] [COMMAND ...] (options before or after the command)
+    R"(usage: tessivane [--data-dir DIR] [--cloud-dir DIR | --cloud-url URL] [COMMAND ...] (options before or after the command)
 
 commands:
   play                 open the game in a window (the default)
@@ -29,6 +31,9 @@ commands:
                        play the same scene with no window, from a script
   save ...             show, decode, encode, check, export and import the stored record
   notifications        list the notifications scheduled on this machine
+  cloud ...            sign this device in to a saved-games server (--cloud-url):
+                       sign-up NAME, sign-in NAME, link-code, link CODE, status,
+                       sign-out (tessivane cloud --help)
   sim [--hours H] [--policy P] [--out DIR] ...
                        play the game headless with a bot and plot the run
                        (tessivane sim --help)
@@ -37,6 +42,8 @@ options:
   --data-dir DIR       keep settings, saves and logs in DIR
   --cloud-dir DIR      keep the cloud save slots in DIR, an existing folder
                        (default DATA/cloud, made at the first cloud save)
+  --cloud-url URL      keep them on a saved-games server instead (http://HOST:PORT,
+                       https:// behind a proxy); sign in with `tessivane cloud`
   --help               show this text
   --version            show the version
 )";
@@ -65,6 +72,13 @@ int Play(const tessivane::CommandLine& line) {
     }
     options.cloudFolder = line.CloudFolderPath();
     options.cloudFolderGiven = line.cloudDir.has_value();
+    if (line.cloudUrl) {
+        if (!tessivane::HttpCloudTransport::IsUsableUrl(*line.cloudUrl)) {
+            std::cerr << "tessivane: --cloud-url needs http://HOST[:PORT] or https://HOST[:PORT]\n";
+            return 2;
+        }
+        options.cloudUrl = *line.cloudUrl;
+    }
     return tessivane::PlayCommand(folder, std::move(options), std::cerr).Run();
 #else
     (void)line;
@@ -133,6 +147,16 @@ int main(int argc, char** argv) {
     }
     if (line.command == "notifications") {
         return Notifications(line);
+    }
+    if (line.command == "cloud") {
+        const auto folder = line.DataFolderPath();
+        if (folder.empty()) {
+            std::fputs("tessivane: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n",
+                       stderr);
+            return 2;
+        }
+        return tessivane::CloudCommand(folder, line.cloudUrl.value_or(""), std::cout, std::cerr)
+            .Run(line.args);
     }
     if (line.command == "sim") {
         return Sim(line);

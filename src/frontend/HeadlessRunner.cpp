@@ -15,11 +15,14 @@
 #include "frontend/QuitSignal.hpp"
 
 #include <SDL2/SDL_image.h>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace tessivane {
 
@@ -96,6 +99,25 @@ void HeadlessRunner::RunFrames(std::uint64_t count) {
     for (std::uint64_t i = 0; i < count && !Interrupted(); ++i) {
         Frame();
     }
+}
+
+void HeadlessRunner::AwayUntil(const PlayScript::Command& command) {
+    m_scene.Pause();
+    const auto start = std::chrono::steady_clock::now();
+    const auto most = std::chrono::duration<double>(PlayScript::MaxAwayUntilSeconds);
+    std::error_code error;
+    while (!std::filesystem::exists(command.name, error) && !Interrupted()) {
+        if (std::chrono::steady_clock::now() - start > most) {
+            Fail(command.line, "'" + command.name + "' did not appear within " +
+                                   std::to_string(static_cast<int>(most.count())) + " s");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const auto away = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    WallClock::Advance(TimeSpan::FromMilliseconds(static_cast<double>(away.count())));
+    m_scene.Resume();
+    Frame();
 }
 
 GameObject& HeadlessRunner::ControlNamed(const std::string& name, int line) const {
@@ -219,6 +241,17 @@ void HeadlessRunner::Execute(const PlayScript::Command& command) {
         m_scene.Resume();
         Frame();
         break;
+    case Kind::AwayUntil:
+        AwayUntil(command);
+        break;
+    case Kind::RealWait: {
+        const auto frames = static_cast<std::uint64_t>(std::ceil(command.number / m_step - 1e-6));
+        for (std::uint64_t i = 0; i < frames && !Interrupted(); ++i) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(m_step));
+            Frame();
+        }
+        break;
+    }
     case Kind::Screenshot:
         try {
             SaveScreenshot(command.name);

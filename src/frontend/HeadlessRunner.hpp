@@ -74,6 +74,8 @@ public:
 private:
     GameObject& ControlNamed(const std::string& name, int line) const;
     void RunFrames(std::uint64_t count);
+    // Pauses until the command's file exists, then resumes.
+    void AwayUntil(const PlayScript::Command& command);
 
     Scene& m_scene;
     FrontendHooks m_hooks;

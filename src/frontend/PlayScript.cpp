@@ -105,6 +105,15 @@ PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
             verb == "frames" ? MaxFrames : (verb == "wait" ? MaxWaitSeconds : MaxAwaySeconds);
         command.number = ParseNumber(argument, number, verb == "frames",
                                      verb == "frames" ? "the count" : "the time", most);
+    } else if (verb == "away-until") {
+        requireArgument("a file name");
+        command.kind = Kind::AwayUntil;
+        command.name = rest.empty() ? argument : argument + " " + rest;
+    } else if (verb == "realwait") {
+        requireArgument("a number of seconds");
+        noMore(true);
+        command.kind = Kind::RealWait;
+        command.number = ParseNumber(argument, number, false, "the time", MaxRealWaitSeconds);
     } else if (verb == "fps") {
         requireArgument("a number of frames a second");
         noMore(true);
@@ -157,6 +166,12 @@ std::string PlayScript::Command::Line() const {
         break;
     case Kind::Away:
         out << "away " << number;
+        break;
+    case Kind::AwayUntil:
+        out << "away-until " << name;
+        break;
+    case Kind::RealWait:
+        out << "realwait " << number;
         break;
     case Kind::Fps:
         out << "fps " << number;

@@ -9,6 +9,12 @@
 //   frames N              run N frames
 //   wait SECONDS          run frames for that much game time
 //   away SECONDS          leave the app: pause, move the wall clock, resume
+//   away-until FILE       leave the app until FILE exists (another program's
+//                         turn: a second device, a server stopped and back),
+//                         the wall clock moving on as real time does
+//   realwait SECONDS      run frames at the pace of real time for that long,
+//                         as a window does (for work that runs beside the
+//                         frames: the network)
 //   fps N                 run the later frames at N a second (1 to 60; 60 at start)
 //   screenshot FILE       save what is on screen as PNG
 //   state FILE            save the game state as JSON
@@ -38,6 +44,8 @@ public:
         Frames,
         Wait,
         Away,
+        AwayUntil,
+        RealWait,
         Fps,
         Screenshot,
         State,
@@ -54,6 +62,8 @@ public:
     static constexpr double MaxWaitSeconds = 100000;    // about 28 hours
     static constexpr double MaxAwaySeconds = 315360000; // ten years
     static constexpr double MaxFps = 60;                // a frame is never shorter than 1/60 s
+    static constexpr double MaxRealWaitSeconds = 600;
+    static constexpr double MaxAwayUntilSeconds = 600; // the file's wait, in real time
 
     struct Command {
         Kind kind = Kind::Frames;

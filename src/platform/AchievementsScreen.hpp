@@ -5,7 +5,7 @@
 // the game: its title and whether (and when) it was unlocked.
 
 #include "engine/Component.hpp"
-#include "platform/LocalGameServices.hpp"
+#include "platform/IGameServicesScreens.hpp"
 
 #include <vector>
 
@@ -15,7 +15,7 @@ class Text;
 
 class AchievementsScreen : public Component {
 public:
-    LocalGameServices* services = nullptr; // not owned
+    IGameServicesScreens* services = nullptr; // not owned
     GameObject* panel = nullptr;
     std::vector<Text*> rows;
     Text* summary = nullptr; // "3 of 15 unlocked"

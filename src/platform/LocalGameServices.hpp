@@ -19,6 +19,7 @@
 #include "platform/AchievementLedger.hpp"
 #include "platform/BackgroundWriter.hpp"
 #include "platform/IGameServicesClient.hpp"
+#include "platform/IGameServicesScreens.hpp"
 #include "platform/LocalGameServicesConfig.hpp"
 #include "platform/SavedGameContent.hpp"
 #include "platform/SavedGameFolder.hpp"
@@ -32,7 +33,7 @@
 
 namespace tessivane {
 
-class LocalGameServices : public IGameServicesClient {
+class LocalGameServices : public IGameServicesClient, public IGameServicesScreens {
 public:
     explicit LocalGameServices(LocalGameServicesConfig config);
     LocalGameServices(const LocalGameServices&) = delete;
@@ -61,17 +62,15 @@ public:
     void ShowAchievementsUI() override;
     void Poll() override;
 
-    // --- the picker panel ---
-    const std::optional<SavedGamePicker>& picker() const { return m_picker; }
-    void PickSlot(std::size_t entry);
-    void PickNew();
-    void DeleteSlot(std::size_t entry);
-    void ClosePicker();
-
-    // --- the achievements screen ---
-    bool achievementsScreenOpen() const { return m_achievementsOpen; }
-    void CloseAchievementsUI() { m_achievementsOpen = false; }
-    std::vector<AchievementState> Achievements() const { return m_ledger.States(); }
+    // --- IGameServicesScreens ---
+    const std::optional<SavedGamePicker>& picker() const override { return m_picker; }
+    void PickSlot(std::size_t entry) override;
+    void PickNew() override;
+    void DeleteSlot(std::size_t entry) override;
+    void ClosePicker() override;
+    bool achievementsScreenOpen() const override { return m_achievementsOpen; }
+    void CloseAchievementsUI() override { m_achievementsOpen = false; }
+    std::vector<AchievementState> Achievements() const override { return m_ledger.States(); }
 
     // --- facts (screens, tests) ---
     const std::string& playerName() const { return m_config.playerName; }

@@ -7,7 +7,7 @@
 // answer the request through the bound operations.
 
 #include "engine/Component.hpp"
-#include "platform/LocalGameServices.hpp"
+#include "platform/IGameServicesScreens.hpp"
 
 #include <vector>
 
@@ -17,7 +17,7 @@ class Text;
 
 class SavedGamePickerPanel : public Component {
 public:
-    LocalGameServices* services = nullptr; // not owned
+    IGameServicesScreens* services = nullptr; // not owned
     GameObject* panel = nullptr;
     Text* title = nullptr;
     std::vector<GameObject*> entries; // one button per shown entry

@@ -9,14 +9,20 @@
 //   achievements.json   the unlocked achievements
 //   notifications.json  channels and scheduled notifications
 // and the saved games in the cloud folder (DATA/cloud/, made when first
-// needed, or the folder of --cloud-dir, which must exist).
+// needed, or the folder of --cloud-dir, which must exist) -- or, given a
+// saved-games server (--cloud-url), on that server, the device's session
+// in cloud-session.json and the saves not yet sent in cloud-outbox/.
 
+#include "platform/CloudGameServices.hpp"
 #include "platform/HouseAdsClient.hpp"
+#include "platform/ICloudTransport.hpp"
 #include "platform/LocalGameServices.hpp"
 #include "platform/LocalNotificationsService.hpp"
 #include "scene/ServicesData.hpp"
 
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace tessivane {
@@ -27,9 +33,18 @@ public:
     PlatformServices(const ServicesData& settings, const std::filesystem::path& dataFolder,
                      const std::filesystem::path& cloudFolder, bool cloudFolderGiven = false);
 
+    // The cloud back end on a saved-games server at `url`, through
+    // `transport`, instead of the folder.
+    void UseServer(const std::string& url, std::unique_ptr<ICloudTransport> transport);
+
     LocalGameServices gameServices;
+    std::unique_ptr<CloudGameServices> cloudServices; // with a server only
     HouseAdsClient ads;
     LocalNotificationsService notifications;
+
+    // The back end the game talks to and whose screens it shows.
+    IGameServicesClient& client();
+    IGameServicesScreens& screens();
 
     // The notifications that fell due while the game was closed, delivered
     // (and logged) when the services were made: what the banner shows.
@@ -39,6 +54,8 @@ public:
 
 private:
     std::vector<LocalNotificationsService::Entry> m_deliveredAtStart;
+    std::filesystem::path m_dataFolder;
+    std::vector<AchievementDefinition> m_achievements;
 };
 
 } // namespace tessivane

@@ -48,7 +48,7 @@ SceneNode SceneSystems(const PanelContext& context, const SceneTemplates& templa
             .With<PlayService>([&data](PlayService& service) {
                 service.leaderboardId = data.services.defaultLeaderboard;
                 if (data.platform) {
-                    service.client = &data.platform->gameServices;
+                    service.client = &data.platform->client();
                 }
             })
             .Bind<PlayService>(Into(parts.playService), Into(&GameManager::_playService),

@@ -65,6 +65,7 @@ const std::map<std::string, const char*> kBroughtByTheGame = {
     {"CollectButton", "a mission done"},
     {"SavedGameEntryButton", "a saved game in the cloud folder"},
     {"SavedGameDeleteButton", "a saved game in the cloud folder"},
+    {"ConflictKeep", "a save refused by the saved-games server as older than its slot"},
     {"ColorLocked", "a colour locked (this walk starts with every colour open)"},
     {"ManualResetLock", "a diamond row locked (this walk starts with every row open)"},
     {"AutoResetLock", "a diamond row locked"},

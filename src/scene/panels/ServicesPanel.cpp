@@ -5,7 +5,9 @@
 #include "engine/Text.hpp"
 #include "goals/MissionHandler.hpp"
 #include "growth/Timer.hpp"
+#include "numbers/BigInt.hpp"
 #include "platform/AchievementsScreen.hpp"
+#include "platform/CloudConflictPanel.hpp"
 #include "platform/HouseAdPanel.hpp"
 #include "platform/NotificationBanner.hpp"
 #include "platform/SavedGamePickerPanel.hpp"
@@ -136,6 +138,43 @@ SceneNode ServicesPanel::BannerNode() {
         });
 }
 
+SceneNode ServicesPanel::ConflictNode() {
+    const auto side = [](const std::string& name, float x, const std::string& heading,
+                         Text* CloudConflictPanel::*text, const std::string& button,
+                         void (CloudConflictPanel::*keep)(), CloudConflictPanel* const* panel) {
+        return std::vector<SceneNode>{
+            Card(name, x, 40.0f, 440.0f, 760.0f, colour::kCardBlue)
+                .Child(Label(name + "Heading", 0.0f, 320.0f, 400.0f, 80.0f, heading,
+                             Bold(42, colour::kInk)))
+                .Child(
+                    Label(name + "Text", 0.0f, -30.0f, 400.0f, 560.0f, {}, Plain(34, colour::kInk))
+                        .Bind<Text>(Into(text))),
+            CaptionButton(button, x, -440.0f, 440.0f, 130.0f, "Keep this one", colour::kGreen, 40)
+                .OnClick([panel, keep] { ((*panel)->*keep)(); }),
+        };
+    };
+    std::vector<SceneNode> contents{
+        Label("CloudConflictTitle", 0.0f, 560.0f, 900.0f, 100.0f, "Two versions of your game",
+              Bold(50)),
+        Label("CloudConflictHint", 0.0f, -590.0f, 900.0f, 110.0f,
+              "The one you do not keep stays as a saved game of its own.",
+              Plain(32, colour::kMuted)),
+    };
+    for (auto& node :
+         side("CloudConflictDevice", -235.0f, "This device", &CloudConflictPanel::deviceText,
+              "ConflictKeepDeviceButton", &CloudConflictPanel::KeepDevice, &m_conflict)) {
+        contents.push_back(std::move(node));
+    }
+    for (auto& node :
+         side("CloudConflictCloud", 235.0f, "In the cloud", &CloudConflictPanel::cloudText,
+              "ConflictKeepCloudButton", &CloudConflictPanel::KeepCloud, &m_conflict)) {
+        contents.push_back(std::move(node));
+    }
+    return Modal("CloudConflict", "CloudConflictCard", 1000.0f, 1360.0f, colour::kCream,
+                 std::move(contents))
+        .BindObject(Into(&CloudConflictPanel::panel));
+}
+
 std::vector<SceneNode> ServicesPanel::Nodes(const PanelContext& context) {
     std::vector<SceneNode> nodes;
     nodes.push_back(SceneNode("ServiceScreens")
@@ -144,8 +183,10 @@ std::vector<SceneNode> ServicesPanel::Nodes(const PanelContext& context) {
                         .With<AchievementsScreen>(Into(m_achievements))
                         .With<HouseAdPanel>(Into(m_ad))
                         .With<NotificationBanner>(Into(m_banner))
+                        .With<CloudConflictPanel>(Into(m_conflict))
                         .Children({
                             PickerNode(),
+                            ConflictNode(),
                             AchievementsNode(context.data.services.achievements.size()),
                             BannerNode(),
                             AdNode(context),
@@ -175,8 +216,29 @@ void ServicesPanel::OnBuilt(const PanelContext& context) {
     if (platform == nullptr) {
         return;
     }
-    m_picker->services = &platform->gameServices;
-    m_achievements->services = &platform->gameServices;
+    m_picker->services = &platform->screens();
+    m_achievements->services = &platform->screens();
+    if (CloudGameServices* cloud = platform->cloudServices.get()) {
+        m_conflict->services = cloud;
+        TextManager* texts = parts.texts;
+        m_conflict->formatMoney = [texts](const std::string& digits) {
+            try {
+                return texts != nullptr ? texts->CashFormatting(BigInt::FromText(digits)) : digits;
+            } catch (const std::exception&) {
+                return digits; // not a number: shown as the server sent it
+            }
+        };
+        PlayService* play = parts.playService;
+        cloud->installRecord = [play](const std::vector<std::uint8_t>& record) {
+            return play->ProcessCloudData(record);
+        };
+        // A newer version elsewhere: this device's save meets it, and the window opens.
+        cloud->onNewerInCloud = [play](const std::string& slot) {
+            if (play->slotName() == slot) {
+                play->AutoSave();
+            }
+        };
+    }
     m_ad->client = &platform->ads;
     if (!platform->deliveredAtStart().empty()) {
         const auto& last = platform->deliveredAtStart().back().notification;
