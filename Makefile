@@ -1,7 +1,7 @@
 # The two set-up commands: `make run` (build and play) and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps web-tools run game server server-run test check native-test bench fuzz fuzz-test web web-run web-test web-e2e web-bench format tidy clean
+.PHONY: deps web-tools run game server server-run server-bench test check native-test bench fuzz fuzz-test web web-run web-test web-e2e web-bench format tidy clean
 
 # Each tree's compile lines carry its name, since `make test` builds trees
 # side by side.
@@ -11,7 +11,7 @@ FUZZ_BUILD = NINJA_STATUS='[fuzz %f/%t] ' cmake --build --preset fuzz -j $(JOBS)
 
 # The libFuzzer targets and the writers of their seed corpora (build/fuzz).
 FUZZ_TARGETS = fuzz_nrbf_reader nrbf_seed_corpus fuzz_save_record save_seed_corpus \
-  fuzz_save_readers
+  fuzz_save_readers fuzz_server_http server_seed_corpus
 
 deps:
 	@tools/install-deps.sh
@@ -69,6 +69,14 @@ check: deps
 	cmake --preset test
 	$(TEST_BUILD)
 	ctest --preset check -j $(JOBS)
+
+# The saved-games server's load: 1,000 players saving every 30 s, on SQLite
+# and on PostgreSQL (docs/performance.md).
+server-bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target server_load tessivane-server
+	./build/bench/bench/server_load --store sqlite
+	./build/bench/bench/server_load --store postgres
 
 bench: deps
 	cmake --preset bench

@@ -77,7 +77,7 @@ int PostgresInstance::Run(const std::string& program, const std::vector<std::str
     return ChildProcess::Run(command, log);
 }
 
-PostgresInstance::PostgresInstance() : m_password(RandomHex(16)) {
+PostgresInstance::PostgresInstance(bool durable) : m_password(RandomHex(16)) {
     std::string pattern = (fs::temp_directory_path() / "tessivane-pg-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");
@@ -101,10 +101,11 @@ PostgresInstance::PostgresInstance() : m_password(RandomHex(16)) {
         throw std::runtime_error("initdb failed:\n" + Log());
     }
     m_port = ChildProcess::FreePort();
-    // Durability is not what the tests look at: no fsync, for speed.
-    const std::string serverOptions = "-p " + std::to_string(m_port) +
-                                      " -c listen_addresses=127.0.0.1 -k " + m_folder.string() +
-                                      " -c fsync=off -c full_page_writes=off";
+    std::string serverOptions =
+        "-p " + std::to_string(m_port) + " -c listen_addresses=127.0.0.1 -k " + m_folder.string();
+    if (!durable) {
+        serverOptions += " -c fsync=off -c full_page_writes=off";
+    }
     if (Run("pg_ctl", {"-D", data.string(), "-l", (m_folder / "server.log").string(), "-w", "-t",
                        "60", "-o", serverOptions, "start"}) != 0) {
         throw std::runtime_error("pg_ctl start failed:\n" + Log());

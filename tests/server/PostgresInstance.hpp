@@ -15,7 +15,9 @@ namespace tessivane::test {
 
 class PostgresInstance {
 public:
-    PostgresInstance();
+    // `durable`: fsync on, as a deployment runs it (the load benchmark);
+    // the tests run without it, for speed.
+    explicit PostgresInstance(bool durable = false);
     ~PostgresInstance();
     PostgresInstance(const PostgresInstance&) = delete;
     PostgresInstance& operator=(const PostgresInstance&) = delete;
