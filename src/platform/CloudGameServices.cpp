@@ -244,9 +244,12 @@ void CloudGameServices::Sent(const CloudWrite& sent, const CloudReply& reply) {
     }
     if (reply.status == kConflict && body.value("error", "") == "stale-version") {
         current->conflict = CloudSlotInfo::FromJson(body.value("current", json::object()));
-        if (!current->conflict) {
-            current->conflict = CloudSlotInfo{};
-            current->conflict->name = sent.slot;
+        if (!current->conflict || current->conflict->version == 0) {
+            // The slot was deleted elsewhere: nothing newer to lose, so it is made anew.
+            current->conflict.reset();
+            m_versions[sent.slot] = 0;
+            KeepVersions();
+            return;
         }
         static_cast<void>(m_outbox.Keep(*current));
         m_conflictChanged = true;

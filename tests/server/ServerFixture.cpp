@@ -72,8 +72,10 @@ ServerFixture::~ServerFixture() {
 }
 
 void ServerFixture::StartServer() {
+    m_options.port = m_fixedPort;
     m_server = std::make_unique<server::SavedGamesServer>(m_options);
     m_port = m_server->Bind();
+    m_fixedPort = m_port;
     m_serving = std::thread([this] { m_server->Serve(); });
     m_client = std::make_unique<httplib::Client>("127.0.0.1", m_port);
     m_client->set_read_timeout(30, 0);

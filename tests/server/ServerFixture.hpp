@@ -46,6 +46,10 @@ public:
 
     // Stops the server and starts another on the same store (its data kept).
     void Restart();
+    // Stops it (requests get no answer) and starts it again on the same port.
+    void Stop() { StopServer(); }
+    void Start() { StartServer(); }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
     // Moves the server's clock on.
     void Advance(std::chrono::milliseconds by) { m_offsetMs += by.count(); }
 
@@ -58,6 +62,7 @@ private:
     Reply Answer(const httplib::Result& result);
 
     server::ServerOptions m_options;
+    int m_fixedPort = 0; // the port of the first start, kept by later ones
     std::filesystem::path m_folder;
     std::atomic<std::int64_t> m_offsetMs{0};
     std::unique_ptr<server::SavedGamesServer> m_server;
