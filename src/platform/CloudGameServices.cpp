@@ -534,7 +534,7 @@ void CloudGameServices::ShowSelectSavedGameUI(const std::string& title, std::uin
         if (slots->size() > maxDisplayed) {
             slots->resize(maxDisplayed);
         }
-        SavedGamePicker picker{title, {}, showCreateSaveUI, showDeleteSaveUI};
+        SavedGamePicker picker{title, {}, {}, showCreateSaveUI, showDeleteSaveUI};
         for (const CloudSlotInfo& slot : *slots) {
             picker.entries.push_back(slot.Metadata());
         }
