@@ -10,8 +10,11 @@
 #include "server/SavedGamesServer.hpp"
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <httplib.h>
 #include <memory>
@@ -101,6 +104,9 @@ void Exchange(int port, const std::string& request) {
     for (std::size_t sent = 0; sent < request.size();) {
         const ssize_t n =
             send(connection, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
             break;
         }
@@ -114,6 +120,15 @@ void Exchange(int port, const std::string& request) {
             break;
         }
         if (n < 0) {
+            // A server that answered and closed before reading all of the
+            // input resets the connection: an end like any other.
+            if (errno == ECONNRESET) {
+                break;
+            }
+            if (errno == EINTR) {
+                continue; // the fuzzer's own timer
+            }
+            std::fprintf(stderr, "no answer: %s\n", std::strerror(errno));
             std::abort(); // no answer within the timeout: the server hangs on this input
         }
     }
