@@ -6,6 +6,7 @@
 #include "state/GameData.hpp"
 #include "state/save/GameDataRecordWriter.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: server_seed_corpus DIR\n";
         return 2;
     }
+    std::filesystem::create_directories(argv[1]);
     tessivane::GameData data;
     data.floorInfo.CompanyName = "Seed Co";
     const std::string record =

@@ -1,11 +1,13 @@
 // tessivane: the game's one executable. Parses the command line and hands
 // over to the command it names.
 
-#include "app/CloudCommand.hpp"
 #include "app/CommandLine.hpp"
 #include "app/NotificationsCommand.hpp"
 #include "app/SaveTool.hpp"
+#ifdef TESSIVANE_HAS_CLOUD_CLIENT
+#include "app/CloudCommand.hpp"
 #include "platform/HttpCloudTransport.hpp"
+#endif
 #ifdef TESSIVANE_HAS_FRONTEND
 #include "app/PlayCommand.hpp"
 #include "app/SimCommand.hpp"
@@ -72,6 +74,7 @@ int Play(const tessivane::CommandLine& line) {
     }
     options.cloudFolder = line.CloudFolderPath();
     options.cloudFolderGiven = line.cloudDir.has_value();
+#ifdef TESSIVANE_HAS_CLOUD_CLIENT
     if (line.cloudUrl) {
         if (!tessivane::HttpCloudTransport::IsUsableUrl(*line.cloudUrl)) {
             std::cerr << "tessivane: --cloud-url needs http://HOST[:PORT] or https://HOST[:PORT]\n";
@@ -79,6 +82,7 @@ int Play(const tessivane::CommandLine& line) {
         }
         options.cloudUrl = *line.cloudUrl;
     }
+#endif
     return tessivane::PlayCommand(folder, std::move(options), std::cerr).Run();
 #else
     (void)line;
@@ -148,6 +152,7 @@ int main(int argc, char** argv) {
     if (line.command == "notifications") {
         return Notifications(line);
     }
+#ifdef TESSIVANE_HAS_CLOUD_CLIENT
     if (line.command == "cloud") {
         const auto folder = line.DataFolderPath();
         if (folder.empty()) {
@@ -158,6 +163,7 @@ int main(int argc, char** argv) {
         return tessivane::CloudCommand(folder, line.cloudUrl.value_or(""), std::cout, std::cerr)
             .Run(line.args);
     }
+#endif
     if (line.command == "sim") {
         return Sim(line);
     }
