@@ -1,18 +1,11 @@
 #include "platform/CloudConflictPanel.hpp"
 
 #include "base/TimeSpan.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
+#include "engine/Wired.hpp"
 
 namespace tessivane {
 
 namespace {
-
-void Show(GameObject* object, bool shown) {
-    if (object != nullptr && object->activeSelf() != shown) {
-        object->SetActive(shown);
-    }
-}
 
 std::string PlayedTime(std::int64_t ticks) {
     const std::int64_t minutes = ticks / TimeSpan::TicksPerMinute;
@@ -32,19 +25,15 @@ std::string CloudConflictPanel::Describe(const SavedGameSummary& summary,
 
 void CloudConflictPanel::Update() {
     const bool open = services != nullptr && services->conflict().has_value();
-    Show(panel, open);
+    wired::Show(panel, open);
     if (!open) {
         return;
     }
     const CloudConflict& conflict = *services->conflict();
-    if (deviceText != nullptr) {
-        deviceText->text = Describe(conflict.device, conflict.devicePlayedTimeTicks,
-                                    conflict.deviceDescription, conflict.deviceName);
-    }
-    if (cloudText != nullptr) {
-        cloudText->text = Describe(conflict.cloud.summary, conflict.cloud.playedTimeTicks,
-                                   conflict.cloud.description, conflict.cloud.device);
-    }
+    wired::Write(deviceText, Describe(conflict.device, conflict.devicePlayedTimeTicks,
+                                      conflict.deviceDescription, conflict.deviceName));
+    wired::Write(cloudText, Describe(conflict.cloud.summary, conflict.cloud.playedTimeTicks,
+                                     conflict.cloud.description, conflict.cloud.device));
 }
 
 void CloudConflictPanel::OnApplicationPause(bool paused) {
