@@ -11,6 +11,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -90,15 +91,30 @@ std::string WithToken(std::string request, const std::string& token) {
     return request;
 }
 
-void Exchange(int port, const std::string& request) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+// A connection to the server; a few tries, since a signal of the fuzzer
+// can interrupt a connect. None at all: the server went away.
+int Connect(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-        std::abort(); // the server went away
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        // Closed with a reset: thousands of inputs a second leave no ports waiting.
+        const linger reset{1, 0};
+        setsockopt(connection, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
+        if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+            return connection;
+        }
+        std::fprintf(stderr, "connect: %s\n", std::strerror(errno));
+        close(connection);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    std::abort();
+}
+
+void Exchange(int port, const std::string& request) {
+    const int connection = Connect(port);
     timeval timeout{20, 0};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
     for (std::size_t sent = 0; sent < request.size();) {

@@ -67,11 +67,8 @@ protected:
     ServerProcess server;
 };
 
-// The desk saves a new slot and loads it (so later saves go there), plays
-// on, and stays in the background until the phone has played its turn.
-constexpr const char* kDeskTurn = R"(realwait 1
-tap 20
-click SettingsButton
+// A save to a new slot, then a load of it, so that later saves go there.
+const std::string kSaveAndLoadNewSlot = R"(click SettingsButton
 click SaveProgressButton
 realwait 1
 click SavedGameNewButton
@@ -81,7 +78,11 @@ realwait 1
 click SavedGameEntryButton0
 realwait 1
 click SettingsCloseButton
-tap 30
+)";
+
+// The desk saves a new slot and loads it, plays on, and stays in the
+// background until the phone has played its turn.
+const std::string kDeskTurn = "realwait 1\ntap 20\n" + kSaveAndLoadNewSlot + R"(tap 30
 state desk-before.json
 away-until phone-done
 realwait 1
@@ -190,18 +191,7 @@ TEST_F(CloudE2eTest, AStaleDeviceCannotOverwriteTheNewerSaveAndThePlayerKeepsOne
 
 // The desk's save while the server is stopped waits in the outbox, and
 // reaches the server exactly once when it is back.
-constexpr const char* kOfflineTurn = R"(realwait 1
-click SettingsButton
-click SaveProgressButton
-realwait 1
-click SavedGameNewButton
-realwait 1
-click LoadProgressButton
-realwait 1
-click SavedGameEntryButton0
-realwait 1
-click SettingsCloseButton
-state online.json
+const std::string kOfflineTurn = "realwait 1\n" + kSaveAndLoadNewSlot + R"(state online.json
 away-until server-down
 tap 40
 click SettingsButton
