@@ -58,7 +58,7 @@ std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> out(size);
     if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()),
-                  Z_BEST_COMPRESSION) != Z_OK) {
+                  Z_DEFAULT_COMPRESSION) != Z_OK) {
         throw std::runtime_error("the PNG picture could not be compressed");
     }
     out.resize(size);
@@ -96,60 +96,35 @@ std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
 
 #endif
 
-// The PNG row filters (none, sub, up, average, Paeth) of one byte, given
-// the bytes left (a), above (b) and above-left (c) of it.
-std::uint8_t Predicted(int filter, int a, int b, int c) {
-    switch (filter) {
-    case 1:
-        return static_cast<std::uint8_t>(a);
-    case 2:
-        return static_cast<std::uint8_t>(b);
-    case 3:
-        return static_cast<std::uint8_t>((a + b) / 2);
-    case 4: {
-        const int p = a + b - c;
-        const int pa = std::abs(p - a);
-        const int pb = std::abs(p - b);
-        const int pc = std::abs(p - c);
-        return static_cast<std::uint8_t>(pa <= pb && pa <= pc ? a : (pb <= pc ? b : c));
-    }
-    default:
-        return 0;
-    }
+// The Paeth predictor of a byte from the bytes left (a), above (b) and
+// above-left (c) of it.
+int Paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
 }
 
-// One row filtered by each filter; the one whose bytes, read as signed,
-// sum smallest is kept (the usual choice: it compresses best in most rows).
-// Stored blocks are not compressed, so without zlib every row is left as it
-// is (filter none) rather than filtered for nothing.
+// One row with the Paeth filter (type 4), which turns both the runs and
+// the repeated rows of a screen's flat colours into zeros; one pass, so
+// that a whole screen is encoded in a few tens of milliseconds.
 void PutFilteredRow(std::vector<std::uint8_t>& out, const std::uint8_t* row,
                     const std::uint8_t* above, std::size_t bytes) {
     constexpr std::size_t kPixelBytes = 4;
-#ifdef TESSIVANE_HAS_ZLIB
-    constexpr int kFilters = 5;
-#else
-    constexpr int kFilters = 1;
-#endif
-    std::vector<std::uint8_t> best;
-    long bestCost = -1;
-    std::vector<std::uint8_t> filtered(bytes + 1);
-    for (int filter = 0; filter < kFilters; ++filter) {
-        filtered[0] = static_cast<std::uint8_t>(filter);
-        long cost = 0;
-        for (std::size_t i = 0; i < bytes; ++i) {
-            const int a = i >= kPixelBytes ? row[i - kPixelBytes] : 0;
-            const int b = above != nullptr ? above[i] : 0;
-            const int c = above != nullptr && i >= kPixelBytes ? above[i - kPixelBytes] : 0;
-            const auto value = static_cast<std::uint8_t>(row[i] - Predicted(filter, a, b, c));
-            filtered[i + 1] = value;
-            cost += value < 128 ? value : 256 - value;
-        }
-        if (bestCost < 0 || cost < bestCost) {
-            bestCost = cost;
-            best = filtered;
-        }
+    if constexpr (!Texture2D::CompressesPng()) {
+        out.push_back(0); // no filter: stored blocks do not compress what it saves
+        out.insert(out.end(), row, row + bytes);
+        return;
     }
-    out.insert(out.end(), best.begin(), best.end());
+    constexpr std::uint8_t kPaethFilter = 4;
+    out.push_back(kPaethFilter);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const int a = i >= kPixelBytes ? row[i - kPixelBytes] : 0;
+        const int b = above != nullptr ? above[i] : 0;
+        const int c = above != nullptr && i >= kPixelBytes ? above[i - kPixelBytes] : 0;
+        out.push_back(static_cast<std::uint8_t>(row[i] - Paeth(a, b, c)));
+    }
 }
 
 } // namespace

@@ -24,8 +24,8 @@ public:
     void SetPixel(int x, int y, Color32 colour);
     const std::vector<Color32>& pixels() const noexcept { return m_pixels; }
 
-    // A complete PNG file (8-bit RGBA): each row filtered as suits it best,
-    // then compressed; in a build without zlib, stored deflate blocks.
+    // A complete PNG file (8-bit RGBA): the rows Paeth-filtered, then
+    // compressed; in a build without zlib, unfiltered in stored deflate blocks.
     std::vector<std::uint8_t> EncodeToPNG() const;
     static constexpr bool CompressesPng() noexcept {
 #ifdef TESSIVANE_HAS_ZLIB

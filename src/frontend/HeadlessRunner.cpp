@@ -235,6 +235,9 @@ void HeadlessRunner::Execute(const PlayScript::Command& command) {
     case Kind::Fps:
         m_step = 1.0f / static_cast<float>(command.number);
         break;
+    case Kind::Sleep:
+        std::this_thread::sleep_for(std::chrono::duration<double>(command.number));
+        break;
     case Kind::Away:
         m_scene.Pause();
         WallClock::Advance(TimeSpan::FromSeconds(command.number));

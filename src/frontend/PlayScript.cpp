@@ -122,6 +122,11 @@ PlayScript::Command PlayScript::ParseLine(const std::string& line, int number) {
         if (command.number < 1) {
             Fail(number, "the frame rate must be from 1 to 60, not '" + argument + "'");
         }
+    } else if (verb == "sleep") {
+        requireArgument("a number of seconds");
+        noMore(true);
+        command.kind = Kind::Sleep;
+        command.number = ParseNumber(argument, number, false, "the time", MaxSleepSeconds);
     } else if (verb == "screenshot" || verb == "state" || verb == "clipboard" ||
                verb == "setclipboard") {
         requireArgument("a file name");
@@ -175,6 +180,9 @@ std::string PlayScript::Command::Line() const {
         break;
     case Kind::Fps:
         out << "fps " << number;
+        break;
+    case Kind::Sleep:
+        out << "sleep " << number;
         break;
     case Kind::Screenshot:
         out << "screenshot " << name;

@@ -16,6 +16,9 @@
 //                         as a window does (for work that runs beside the
 //                         frames: the network)
 //   fps N                 run the later frames at N a second (1 to 60; 60 at start)
+//   sleep SECONDS         let real time pass without a frame (at most 10 s): the
+//                         game's background work (a cover picture, a file
+//                         written) goes on as it does between a player's frames
 //   screenshot FILE       save what is on screen as PNG
 //   state FILE            save the game state as JSON
 //   clipboard FILE        save the clipboard's text (what the game copied) to FILE
@@ -47,6 +50,7 @@ public:
         AwayUntil,
         RealWait,
         Fps,
+        Sleep,
         Screenshot,
         State,
         Clipboard,
@@ -64,6 +68,7 @@ public:
     static constexpr double MaxFps = 60;                // a frame is never shorter than 1/60 s
     static constexpr double MaxRealWaitSeconds = 600;
     static constexpr double MaxAwayUntilSeconds = 600; // the file's wait, in real time
+    static constexpr double MaxSleepSeconds = 10;
 
     struct Command {
         Kind kind = Kind::Frames;

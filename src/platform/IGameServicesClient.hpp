@@ -47,6 +47,11 @@ public:
     virtual void Authenticate(SignInCallback callback) = 0;
     virtual void SignOut() = 0;
     virtual void SetDefaultLeaderboardForUI(const std::string& leaderboardId) = 0;
+    // The signed-in player's name, for the game's screens; empty when signed out.
+    virtual std::string SignedInPlayerName() const { return {}; }
+    // Why the last saved-game request that failed did, in a player's words
+    // (empty when the client cannot tell).
+    virtual std::string LastFailure() const { return {}; }
 
     // --- saved games ---
     virtual void ShowSelectSavedGameUI(const std::string& title, std::uint32_t maxDisplayed,

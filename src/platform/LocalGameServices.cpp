@@ -15,7 +15,30 @@ namespace {
 
 constexpr double kFullProgress = 100.0;
 
+// Why a write failed, in a player's words, from the error the disk gave.
+std::string WriteFailureInWords(const std::string& error) {
+    const auto says = [&error](const char* text) { return error.find(text) != std::string::npos; };
+    if (says("No space left") || says("File too large") || says("Disk quota")) {
+        return "disk full";
+    }
+    if (says("Permission denied") || says("Read-only")) {
+        return "cloud read-only";
+    }
+    return "write failed";
+}
+
 } // namespace
+
+std::string LocalGameServices::FolderFailureInWords() const {
+    std::error_code code;
+    if (!std::filesystem::exists(m_folder.folder(), code)) {
+        return "no cloud folder";
+    }
+    if (!std::filesystem::is_directory(m_folder.folder(), code)) {
+        return "cloud not a folder";
+    }
+    return "cloud folder unusable";
+}
 
 LocalGameServices::LocalGameServices(LocalGameServicesConfig config)
     : m_config(std::move(config)),
@@ -89,12 +112,9 @@ bool LocalGameServices::FolderUsable(std::string& error) const {
 void LocalGameServices::ShowSelectSavedGameUI(const std::string& title, std::uint32_t maxDisplayed,
                                               bool showCreateSaveUI, bool showDeleteSaveUI,
                                               SelectCallback callback) {
-    if (!m_signedIn) {
-        Later([callback] { callback(SelectUIStatus::AuthenticationError, SavedGameMetadata{}); });
-        return;
-    }
     std::string error;
-    if (!FolderUsable(error)) {
+    if (m_signedIn && !FolderUsable(error)) {
+        m_lastFailure = FolderFailureInWords();
         Debug::LogWarning("Game services: the saved games cannot be listed (" + error + ").");
         Later([callback] { callback(SelectUIStatus::InternalError, SavedGameMetadata{}); });
         return;
@@ -105,9 +125,15 @@ void LocalGameServices::ShowSelectSavedGameUI(const std::string& title, std::uin
             old(SelectUIStatus::UserClosedUI, SavedGameMetadata{});
         });
     }
+    // Signed out, the picker shows that sign-in is needed, and lists nothing.
     std::vector<SavedGameFolder::UnreadableSlot> unreadable;
-    SavedGamePicker picker{
-        title, m_folder.List(&unreadable), {}, showCreateSaveUI, showDeleteSaveUI};
+    SavedGamePicker picker{title,
+                           m_signedIn ? m_folder.List(&unreadable)
+                                      : std::vector<SavedGameMetadata>{},
+                           {},
+                           showCreateSaveUI && m_signedIn,
+                           showDeleteSaveUI && m_signedIn,
+                           !m_signedIn};
     // Shown as unreadable, never hidden: the player may know what became of it.
     for (SavedGameFolder::UnreadableSlot& slot : unreadable) {
         Debug::LogWarning("Game services: the saved game \"" + slot.name +
@@ -158,9 +184,14 @@ void LocalGameServices::ClosePicker() {
     if (!m_picker) {
         return;
     }
+    const SelectUIStatus status =
+        m_picker->signedOut ? SelectUIStatus::AuthenticationError : SelectUIStatus::UserClosedUI;
+    if (m_picker->signedOut) {
+        m_lastFailure = "not signed in";
+    }
     m_picker.reset();
-    Later([callback = std::exchange(m_pickerCallback, {})] {
-        callback(SelectUIStatus::UserClosedUI, SavedGameMetadata{});
+    Later([callback = std::exchange(m_pickerCallback, {}), status] {
+        callback(status, SavedGameMetadata{});
     });
 }
 
@@ -172,14 +203,17 @@ void LocalGameServices::OpenWithAutomaticConflictResolution(const std::string& f
         Later([callback, status, metadata = std::move(metadata)] { callback(status, metadata); });
     };
     if (!m_signedIn) {
+        m_lastFailure = "not signed in";
         return answer(SavedGameRequestStatus::AuthenticationError, {});
     }
     if (!SavedGameFolder::IsValidSlotName(filename)) {
+        m_lastFailure = "bad slot name";
         Debug::LogWarning("Game services: refused the saved-game name \"" + filename + "\".");
         return answer(SavedGameRequestStatus::BadInputError, {});
     }
     std::string error;
     if (!FolderUsable(error)) {
+        m_lastFailure = FolderFailureInWords();
         Debug::LogWarning("Game services: the saved games cannot be opened (" + error + ").");
         return answer(SavedGameRequestStatus::InternalError, {});
     }
@@ -190,11 +224,13 @@ void LocalGameServices::OpenWithAutomaticConflictResolution(const std::string& f
             slot.stored = m_folder.Read(*slot.version);
             slot.stored.data.reset();
         } catch (const SavedGameFileError& failure) {
+            m_lastFailure = "slot unreadable";
             Debug::LogWarning(std::string("Game services: ") + failure.what());
             return answer(SavedGameRequestStatus::BadInputError, {});
         }
     } else if (!m_folder.VersionsOf(filename).empty()) {
         // Only unreadable versions: refuse, so that no save overwrites them.
+        m_lastFailure = "slot unreadable";
         Debug::LogWarning("Game services: no version of the saved game \"" + filename +
                           "\" can be read; it is left as it is.");
         return answer(SavedGameRequestStatus::BadInputError, {});
@@ -224,6 +260,7 @@ void LocalGameServices::ReadBinaryData(const SavedGameMetadata& game, ReadCallba
     try {
         answer(SavedGameRequestStatus::Success, m_folder.Read(*open->second.version).data);
     } catch (const SavedGameFileError& failure) {
+        m_lastFailure = "slot unreadable";
         Debug::LogWarning(std::string("Game services: ") + failure.what());
         answer(SavedGameRequestStatus::BadInputError, std::nullopt);
     }
@@ -272,6 +309,7 @@ void LocalGameServices::DeliverFinishedWrites() {
             continue;
         }
         if (!result.ok) {
+            m_lastFailure = WriteFailureInWords(result.error);
             Debug::LogWarning("Game services: the saved game \"" +
                               pending->second.metadata.filename + "\" could not be written (" +
                               result.error + ").");

@@ -45,6 +45,10 @@ public:
     // --- IGameServicesClient ---
     void Activate(bool savedGamesEnabled, bool debugLog) override;
     bool IsAuthenticated() const override { return m_signedIn; }
+    std::string SignedInPlayerName() const override {
+        return m_signedIn ? m_config.playerName : std::string();
+    }
+    std::string LastFailure() const override { return m_lastFailure; }
     void Authenticate(SignInCallback callback) override;
     void SignOut() override;
     void SetDefaultLeaderboardForUI(const std::string& leaderboardId) override;
@@ -92,6 +96,8 @@ private:
     };
 
     void Later(std::function<void()> answer);
+    // Why the saved-games folder cannot be used, in a player's words.
+    std::string FolderFailureInWords() const;
     void DeliverFinishedWrites();
     void WriteProfile();
     bool FolderUsable(std::string& error) const;
@@ -108,6 +114,7 @@ private:
     std::optional<SavedGamePicker> m_picker;
     SelectCallback m_pickerCallback;
     bool m_achievementsOpen = false;
+    std::string m_lastFailure; // why the last failed saved-game request did
     std::map<std::string, OpenSlot, std::less<>> m_open;
     std::map<std::uint64_t, PendingCommit> m_commits;
     std::deque<std::function<void()>> m_answers;

@@ -16,6 +16,9 @@ struct SavedGamePicker {
     std::vector<std::string> unreadable;    // slots that cannot be read (damaged, too large)
     bool offersCreate = false;
     bool offersDelete = false;
+    // Shown to a signed-out player: no slots can be listed; closing it
+    // answers that sign-in is needed.
+    bool signedOut = false;
 };
 
 } // namespace tessivane

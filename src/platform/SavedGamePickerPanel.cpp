@@ -4,6 +4,7 @@
 #include "engine/Text.hpp"
 
 #include <string>
+#include <utility>
 
 namespace tessivane {
 
@@ -21,6 +22,7 @@ void SavedGamePickerPanel::Update() {
     const bool open = services != nullptr && services->picker().has_value();
     Show(panel, open);
     if (!open) {
+        Decline(); // a picker closed by the services takes its question with it
         return;
     }
     const SavedGamePicker& picker = *services->picker();
@@ -40,6 +42,7 @@ void SavedGamePickerPanel::Update() {
     }
     Show(newButton, picker.offersCreate);
     if (emptyText != nullptr) {
+        emptyText->text = picker.signedOut ? kSignInNeeded : kNoSavedGames;
         Show(emptyText->gameObject(), picker.entries.empty() && picker.unreadable.empty());
     }
     if (unreadableText != nullptr) {
@@ -52,10 +55,56 @@ void SavedGamePickerPanel::Update() {
     }
 }
 
-void SavedGamePickerPanel::Pick(std::size_t entry) {
-    if (services != nullptr) {
-        services->PickSlot(entry);
+std::string SavedGamePickerPanel::EntryName(const SavedGameMetadata& entry) {
+    return entry.description.empty() ? entry.filename : entry.description;
+}
+
+void SavedGamePickerPanel::Ask(Question::Kind kind, std::size_t entry) {
+    if (services == nullptr || !services->picker() || entry >= services->picker()->entries.size()) {
+        return;
     }
+    const SavedGameMetadata& chosen = services->picker()->entries[entry];
+    m_asked = Question{kind, entry, chosen.filename};
+    if (confirmationText != nullptr) {
+        confirmationText->text =
+            kind == Question::Kind::Load
+                ? "Load \"" + EntryName(chosen) + "\"? It replaces the game you are playing."
+                : "Delete \"" + EntryName(chosen) + "\"? This cannot be undone.";
+    }
+    Show(confirmation, true);
+}
+
+void SavedGamePickerPanel::Pick(std::size_t entry) {
+    if (services == nullptr || !services->picker()) {
+        return;
+    }
+    if (!services->picker()->offersCreate) {
+        Ask(Question::Kind::Load, entry); // a load: the game being played is replaced
+        return;
+    }
+    services->PickSlot(entry);
+}
+
+void SavedGamePickerPanel::Confirm() {
+    const std::optional<Question> asked = std::exchange(m_asked, std::nullopt);
+    Show(confirmation, false);
+    if (!asked || services == nullptr || !services->picker()) {
+        return;
+    }
+    const auto& listed = services->picker()->entries;
+    if (asked->entry >= listed.size() || listed[asked->entry].filename != asked->slot) {
+        return; // the list changed under the question
+    }
+    if (asked->kind == Question::Kind::Load) {
+        services->PickSlot(asked->entry);
+    } else {
+        services->DeleteSlot(asked->entry);
+    }
+}
+
+void SavedGamePickerPanel::Decline() {
+    m_asked.reset();
+    Show(confirmation, false);
 }
 
 void SavedGamePickerPanel::PickNew() {
@@ -65,12 +114,11 @@ void SavedGamePickerPanel::PickNew() {
 }
 
 void SavedGamePickerPanel::Delete(std::size_t entry) {
-    if (services != nullptr) {
-        services->DeleteSlot(entry);
-    }
+    Ask(Question::Kind::Delete, entry);
 }
 
 void SavedGamePickerPanel::Close() {
+    Decline();
     if (services != nullptr) {
         services->ClosePicker();
     }

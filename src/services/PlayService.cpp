@@ -20,6 +20,7 @@
 #include <exception>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tessivane {
@@ -102,9 +103,33 @@ void PlayService::SaveToDisk(const GameData& gd) {
 
 void PlayService::SaveProgressNow(const GameData& gd) {
     SaveToDisk(gd);
-    if (!m_lastSaveFailed) {
-        Notify(std::string(SavedNotice));
+    m_announceCloudSave = false;
+    if (m_lastSaveFailed) {
+        return; // SaveToDisk said so
     }
+    if (!Authenticated()) {
+        Notify(std::string(SavedNotice));
+        return;
+    }
+    // The cloud save that follows tells whether it was written.
+    m_announceCloudSave = true;
+    Notify(std::string(SavingToCloudNotice));
+}
+
+std::string PlayService::FailureReason(std::string_view status) const {
+    const std::string reason = client != nullptr ? client->LastFailure() : std::string();
+    return reason.empty() ? std::string(status) : reason;
+}
+
+void PlayService::AnnounceCloudSaveFailed(const std::string& reason) {
+    if (m_announceCloudSave) {
+        m_announceCloudSave = false;
+        Notify(std::string(SavedOnThisDeviceOnly) + reason);
+    }
+}
+
+void PlayService::AnnounceCloudLoadFailed(const std::string& reason) {
+    Notify(std::string(NotLoadedFromCloud) + reason);
 }
 
 void PlayService::Notify(const std::string& text) const {
@@ -257,6 +282,10 @@ bool PlayService::Authenticated() const {
     return client != nullptr && client->IsAuthenticated();
 }
 
+std::string PlayService::SignedInPlayerName() const {
+    return Authenticated() ? client->SignedInPlayerName() : std::string();
+}
+
 void PlayService::Authenticate() {
     if (Authenticated() || m_authenticating) {
         Debug::LogWarning("Ignoring repeated call to Authenticate().");
@@ -318,6 +347,7 @@ void PlayService::SaveProgress() {
 
 void PlayService::SaveToCloud(const std::optional<std::string>& filename) {
     if (!Authenticated()) {
+        m_announceCloudSave = false;
         return; // the local save has been written already
     }
     Debug::Log("Saving progress to the cloud...");
@@ -346,6 +376,7 @@ void PlayService::LoadFromCloud() {
     }
     if (!Authenticated()) {
         LoadFromDisk();
+        Notify(std::string(LoadSignedOutNotice));
     }
 }
 
@@ -361,6 +392,18 @@ void PlayService::SavedGameSelected(SelectUIStatus status, const SavedGameMetada
     Debug::LogWarning("Select screen");
     if (status != SelectUIStatus::SavedGameSelected) {
         Debug::LogWarning("Error selecting save game: " + std::string(ToString(status)));
+        if (!m_saving && (status == SelectUIStatus::AuthenticationError ||
+                          status == SelectUIStatus::UserClosedUI)) {
+            return; // the player closed it, or signed out the local save was loaded and said so
+        }
+        const std::string reason = status == SelectUIStatus::UserClosedUI
+                                       ? std::string(NoSlotChosen)
+                                       : FailureReason(ToString(status));
+        if (m_saving) {
+            AnnounceCloudSaveFailed(reason);
+        } else {
+            AnnounceCloudLoadFailed(reason);
+        }
         return;
     }
     std::string name = game.filename;
@@ -376,6 +419,12 @@ void PlayService::SavedGameSelected(SelectUIStatus status, const SavedGameMetada
 void PlayService::SavedGameOpened(SavedGameRequestStatus status, const SavedGameMetadata& game) {
     if (status != SavedGameRequestStatus::Success) {
         Debug::LogWarning("Error opening game: " + std::string(ToString(status)));
+        const std::string reason = FailureReason(ToString(status));
+        if (m_saving) {
+            AnnounceCloudSaveFailed(reason);
+        } else {
+            AnnounceCloudLoadFailed(reason);
+        }
         return;
     }
     if (m_saving) {
@@ -419,20 +468,41 @@ void PlayService::Commit(PendingWrite write) {
         return;
     }
     // The answer may come after the component is gone (a save written as the game ends).
-    client->CommitUpdate(write.game, builder.Build(), std::move(write.data),
-                         [](SavedGameRequestStatus status, const SavedGameMetadata& written) {
-                             ReportWritten(status, written);
-                         });
+    const bool announce = std::exchange(m_announceCloudSave, false);
+    client->CommitUpdate(
+        write.game, builder.Build(), std::move(write.data),
+        [self = std::weak_ptr<PlayService*>(m_self), announce](SavedGameRequestStatus status,
+                                                               const SavedGameMetadata& written) {
+            ReportWritten(status, written);
+            const auto service = self.lock();
+            if (!announce || !service) {
+                return;
+            }
+            if (status == SavedGameRequestStatus::Success) {
+                (*service)->Notify(std::string(SavedToCloudNotice));
+            } else {
+                (*service)->m_announceCloudSave = true;
+                (*service)->AnnounceCloudSaveFailed((*service)->FailureReason(ToString(status)));
+            }
+        });
 }
 
 void PlayService::SavedGameLoaded(SavedGameRequestStatus status,
                                   const std::optional<std::vector<std::uint8_t>>& data) {
     if (status != SavedGameRequestStatus::Success) {
         Debug::LogWarning("Error reading game: " + std::string(ToString(status)));
+        AnnounceCloudLoadFailed(FailureReason(ToString(status)));
         return;
     }
     Debug::Log("SaveGameLoaded, success=" + std::string(ToString(status)));
-    ProcessCloudData(data);
+    if (!data) {
+        ProcessCloudData(data);
+        AnnounceCloudLoadFailed("slot empty");
+    } else if (ProcessCloudData(data)) {
+        Notify(std::string(LoadedFromCloudNotice));
+    } else {
+        AnnounceCloudLoadFailed("slot unreadable");
+    }
 }
 
 void PlayService::SavedDataWritten(SavedGameRequestStatus status, const SavedGameMetadata& game) {
@@ -543,6 +613,9 @@ void PlayService::UnlockAchievement(const std::string& id) {
 }
 
 void PlayService::ShowAchievementsUI() {
+    if (!Authenticated()) {
+        Notify(std::string(AchievementsSignedOutNotice));
+    }
     if (client != nullptr) {
         client->ShowAchievementsUI();
     }

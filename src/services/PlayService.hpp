@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,9 +67,19 @@ public:
     // --- local save ---
     // Writes gd as the current local record.
     void SaveToDisk(const GameData& gd);
-    // SaveToDisk at the player's request: a notice says how it went.
+    // SaveToDisk at the player's request: a notice says how it went, and,
+    // signed in, the cloud save that follows says how that went too.
     void SaveProgressNow(const GameData& gd);
-    static constexpr std::string_view SavedNotice = "Progress saved";
+    static constexpr std::string_view SavedNotice = "Saved here only: not signed in";
+    static constexpr std::string_view SavingToCloudNotice = "Saved here. Saving to the cloud...";
+    static constexpr std::string_view SavedToCloudNotice = "Saved here and to the cloud";
+    static constexpr std::string_view SavedOnThisDeviceOnly = "Saved here only: ";
+    static constexpr std::string_view NoSlotChosen = "no slot chosen";
+    static constexpr std::string_view LoadedFromCloudNotice = "Game loaded from the cloud";
+    static constexpr std::string_view NotLoadedFromCloud = "Not loaded: ";
+    static constexpr std::string_view LoadSignedOutNotice = "Not signed in: local save loaded";
+    static constexpr std::string_view AchievementsSignedOutNotice =
+        "Sign in to see the achievements";
     // The last SaveToDisk could not make the record durable.
     bool lastSaveFailed() const { return m_lastSaveFailed; }
     // Installs the stored record into the live state. When it cannot be
@@ -98,6 +109,8 @@ public:
 
     // --- sign-in ---
     bool Authenticated() const;
+    // The signed-in player's name, empty when signed out.
+    std::string SignedInPlayerName() const;
     bool Authenticating() const { return m_authenticating; }
     void Authenticate();
     // Authenticate at the player's request: a success is a notice too (a
@@ -157,6 +170,12 @@ private:
     void Commit(PendingWrite write);
     bool CoverReady() const;
     static void ReportWritten(SavedGameRequestStatus status, const SavedGameMetadata& game);
+    // The outcome of the request under way, in a player's words, when the
+    // player asked for it (a save from the save control, any load).
+    void AnnounceCloudSaveFailed(const std::string& reason);
+    void AnnounceCloudLoadFailed(const std::string& reason);
+    // Why the client's last request failed, else the status's name.
+    std::string FailureReason(std::string_view status) const;
     const std::vector<std::uint8_t>& CoverPng();
 
     ISettingsStore* m_store = nullptr;
@@ -167,6 +186,9 @@ private:
     bool m_authenticating = false;
     bool m_announceSignIn = false; // the sign-in under way was the player's request
     bool m_saving = false;
+    bool m_announceCloudSave = false; // the save under way was the player's request
+    // Reaches this component from a commit's answer, which may come after it is gone.
+    std::shared_ptr<PlayService*> m_self = std::make_shared<PlayService*>(this);
     std::optional<std::string> m_slotName;
     std::optional<Texture2D> m_cover;
     std::vector<std::uint8_t> m_coverPng; // the cover's PNG, made once

@@ -188,6 +188,7 @@ void TextManager::CheckServiceLogin() {
     const bool signedIn = pServ != nullptr && pServ->Authenticated();
     Write(_serviceLoginText, signedIn ? "You are signed in with:" : "Sign in with:");
     Write(_serviceLoginButtonText, signedIn ? "Sign out" : "Sign in");
+    Write(_servicePlayerName, signedIn ? pServ->SignedInPlayerName() : std::string());
 }
 
 void TextManager::CheckResetCurrency() {

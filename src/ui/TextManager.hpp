@@ -159,6 +159,7 @@ public:
         nullptr; // else AchievementsManager::achievementsInstance()
     Text* _serviceLoginText = nullptr;
     Text* _serviceLoginButtonText = nullptr; // the sign-in toggle's caption
+    Text* _servicePlayerName = nullptr;      // the signed-in player's name
 
     // Looks up the named texts and writes the version label.
     void Awake() override;

@@ -64,6 +64,12 @@ TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAnotherMachineAndTakesTheNextSave) {
     EXPECT_GT(picker.InkIn(layout().PixelRect("SavedGamePickerTitle", 1)).pixels, 200)
         << "the picker's title is not on screen";
     EXPECT_GT(picker.InkIn(layout().PixelRect("SavedGameNewButton", 10)).pixels, 100);
+    // The notices: the local save at once, the cloud one once it was written.
+    ExpectLabelReads(picker, "NoticeText", "Saved here. Saving to the cloud...");
+    ExpectLabelReads(Shot("saved-notice.png"), "NoticeText", "Saved here and to the cloud",
+                     "Saved here. Saving to the cloud...");
+    // The sign-in row names the player signed in.
+    ExpectLabelReads(Shot("settings-signed-in.png"), "ServicePlayerName", "Player");
 
     // The cover is the screen at its own size, a compressed PNG: a small part of the slot.
     const auto slotFile = cloud() / slots[0];
@@ -94,6 +100,21 @@ TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAnotherMachineAndTakesTheNextSave) {
     own["gameInfo"]["tutorialFinised"] = true;
     other.Store(own);
     ExpectRan(other.PlayText(ByFinger(GameWorkspace::ReadScript("cloud-load"))));
+    // Loading over the game being played asks first; "No" changes nothing.
+    const Screenshot confirm = Screenshot::Load(other.File("load-confirm.png"));
+    EXPECT_GT(confirm.InkIn(layout().PixelRect("SavedGameConfirmationText", 1)).pixels, 500)
+        << "the question is not asked";
+    EXPECT_EQ(other.State("declined.json")["floorInfo"]["CompanyName"], "Other Works");
+    EXPECT_LT(Screenshot::Load(other.File("load-declined.png"))
+                  .InkIn(layout().PixelRect("SavedGameConfirmButton", 1))
+                  .pixels,
+              Screenshot::Load(other.File("load-confirm.png"))
+                      .InkIn(layout().PixelRect("SavedGameConfirmButton", 1))
+                      .pixels /
+                  4)
+        << "the question is gone";
+    ExpectLabelReads(Screenshot::Load(other.File("loaded-notice.png")), "NoticeText",
+                     "Game loaded from the cloud");
     const nlohmann::json loaded = other.State("loaded.json");
     EXPECT_EQ(loaded["gameInfo"]["PlayerName"], "Ada");
     EXPECT_EQ(loaded["floorInfo"]["CompanyName"], saved["floorInfo"]["CompanyName"]);
@@ -136,6 +157,42 @@ TEST_F(ServicesE2eTest, UnreadableSlotsAreNamedInThePicker) {
     const std::string log = Log(game);
     EXPECT_TRUE(HasWarning(log, "\"broken\" is listed as unreadable")) << log;
     EXPECT_TRUE(HasWarning(log, "is larger than 8388608 bytes")) << log;
+}
+
+TEST_F(ServicesE2eTest, DeletingASlotAsksFirst) {
+    FoundPastTutorial();
+    ExpectRan(game.PlayText(ByFinger(GameWorkspace::ReadScript("cloud-save"))));
+    ASSERT_EQ(Slots().size(), 1U);
+    ExpectRan(game.PlayText(ByFinger(GameWorkspace::ReadScript("cloud-delete"))));
+    const SDL_Rect entry = layout().PixelRect("SavedGameEntryButton0Caption", 1);
+    EXPECT_GT(
+        Shot("delete-confirm.png").InkIn(layout().PixelRect("SavedGameConfirmationText", 1)).pixels,
+        500)
+        << "no question asked";
+    EXPECT_GT(Shot("delete-declined.png").InkIn(entry).pixels, 200) << "\"No\" keeps the slot";
+    ExpectLabelReads(Shot("deleted.png"), "SavedGamePickerEmpty", "No saved games yet");
+    ExpectLabelReads(Shot("no-slot-notice.png"), "NoticeText", "Saved here only: no slot chosen");
+    EXPECT_TRUE(Slots().empty());
+}
+
+TEST_F(ServicesE2eTest, SignedOutLoadShowsThePickerAndLoadsTheLocalSaveAndAchievementsSayWhy) {
+    const nlohmann::json stored =
+        FoundAndStore([](nlohmann::json& s) { s["gameInfo"]["shouldLogin"] = false; });
+    ExpectRan(game.PlayText(ByFinger(GameWorkspace::ReadScript("signed-out-load"))));
+    const Screenshot load = Shot("signed-out-load.png");
+    ExpectLabelReads(load, "SavedGamePickerTitle", "Select saved game to load");
+    ExpectLabelReads(load, "SavedGamePickerEmpty", "Sign in to see your saved games",
+                     "No saved games yet");
+    ExpectLabelReads(load, "NoticeText", "Not signed in: local save loaded");
+    EXPECT_EQ(game.State("signed-out-load.json")["gameInfo"]["ClickCounter"],
+              stored["gameInfo"]["ClickCounter"])
+        << "the game saved on this device, loaded at once (the taps since are not in it)";
+    const Screenshot achievements = Shot("signed-out-achievements.png");
+    ExpectLabelReads(achievements, "NoticeText", "Sign in to see the achievements");
+    // The settings stay in view: the achievements screen would cover them.
+    ExpectLabelReads(achievements, "ServiceLoginText", "Sign in with:");
+    EXPECT_LT(achievements.InkIn(layout().PixelRect("ServicePlayerName", 1)).pixels, 5)
+        << "no player is named while signed out";
 }
 
 TEST_F(ServicesE2eTest, RewardedAdPaysOnlyWhenWatchedToItsEnd) {
@@ -286,30 +343,33 @@ TEST_F(ServicesE2eTest, UnusableCloudFolderFailsTheCloudSaveOnly) {
         std::function<std::filesystem::path()> make; // the cloud folder the run is given
         const char* script;                          // cloud-save-refused: no picker to answer
         const char* warning;
+        const char* notice; // what the player is told
     };
     const std::filesystem::path base = game.folder();
     const std::vector<Case> cases{
-        {"missing", [&] { return base / "absent"; }, "cloud-save-refused", "absent does not exist"},
+        {"missing", [&] { return base / "absent"; }, "cloud-save-refused", "absent does not exist",
+         "Saved here only: no cloud folder"},
         {"a file",
          [&] {
              std::ofstream(base / "file") << "a file where the folder should be";
              return base / "file";
          },
-         "cloud-save-refused", "file is not a folder"},
+         "cloud-save-refused", "file is not a folder", "Saved here only: cloud not a folder"},
         {"read-only", // listed, a new slot chosen, its write refused
          [&] {
              std::filesystem::create_directories(base / "read-only");
              game.MakeReadOnly(base / "read-only");
              return base / "read-only";
          },
-         "cloud-save", "could not be written"},
+         "cloud-save", "could not be written", "Saved here only: cloud read-only"},
     };
     for (const Case& c : cases) {
         const std::filesystem::path folder = c.make();
         game.UseCloudFolder(folder);
         const int taps = game.StoredState()["gameInfo"]["ClickCounter"];
         const std::size_t logged = Log(game).size();
-        const GameWorkspace::Result run = game.Play({c.script});
+        const GameWorkspace::Result run =
+            game.PlayText(ByFinger(GameWorkspace::ReadScript(c.script)));
         if (run.exitCode == GameWorkspace::kNoReadOnlyMount) {
             GTEST_SKIP() << "no mount namespace here to make a folder read-only for root";
         }
@@ -318,6 +378,8 @@ TEST_F(ServicesE2eTest, UnusableCloudFolderFailsTheCloudSaveOnly) {
         EXPECT_TRUE(HasWarning(log, c.warning)) << c.name << ":\n" << log;
         EXPECT_EQ(game.StoredState()["gameInfo"]["ClickCounter"], taps + 20)
             << c.name << ": the local save stands";
+        ExpectLabelReads(Shot("saved-notice.png"), "NoticeText", c.notice,
+                         "Saved here and to the cloud");
         EXPECT_EQ(std::filesystem::exists(base / "absent"), false) << "a named folder is not made";
         if (std::filesystem::is_directory(folder)) {
             EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.name;

@@ -103,9 +103,19 @@ TEST_F(LocalGameServicesTest, RequestsWhileSignedOutAreRefused) {
     services->ReportProgress("ach_one", 100, [&](bool ok) { answers.push_back(ok ? "ok" : "no"); });
     EXPECT_TRUE(answers.empty());
     services->Poll();
-    EXPECT_EQ(answers,
-              (std::vector<std::string>{"AuthenticationError", "AuthenticationError", "no"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"AuthenticationError", "no"}));
+    // The picker shows, listing nothing and offering nothing; closed, it answers sign-in.
+    ASSERT_TRUE(services->picker());
+    EXPECT_TRUE(services->picker()->signedOut);
+    EXPECT_TRUE(services->picker()->entries.empty());
+    EXPECT_FALSE(services->picker()->offersCreate);
+    EXPECT_FALSE(services->picker()->offersDelete);
+    services->ClosePicker();
+    services->Poll();
+    EXPECT_EQ(answers.back(), "AuthenticationError");
+    EXPECT_EQ(services->LastFailure(), "not signed in");
     EXPECT_FALSE(services->picker());
+    EXPECT_EQ(services->SignedInPlayerName(), "");
 }
 
 TEST_F(LocalGameServicesTest, PickerListsAtMostTheAskedEntriesAndAnswersTheChoice) {

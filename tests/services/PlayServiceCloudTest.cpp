@@ -161,6 +161,8 @@ TEST_F(PlayServiceCloudTest, LoadedSlotReplacesTheStateAndTakesLaterSaves) {
 }
 
 TEST_F(PlayServiceCloudTest, SignedOutSaveIsLocalAndLoadFallsBackToTheLocalSave) {
+    std::vector<std::string> notices;
+    service->onNotice = [&](const std::string& text) { notices.push_back(text); };
     info().totalCash = BigInt(55);
     service->AutoSave();
     Settle();
@@ -170,8 +172,20 @@ TEST_F(PlayServiceCloudTest, SignedOutSaveIsLocalAndLoadFallsBackToTheLocalSave)
     info().totalCash = BigInt(1);
     service->LoadFromCloud();
     EXPECT_EQ(info().totalCash, BigInt(55)) << "the local save, at once";
+    ASSERT_TRUE(client->picker()) << "the picker shows all the same";
+    EXPECT_TRUE(client->picker()->signedOut);
+    EXPECT_EQ(notices, (std::vector<std::string>{std::string(PlayService::LoadSignedOutNotice)}));
+    client->ClosePicker();
     Settle();
     EXPECT_TRUE(h.Logged(LogLevel::Warning, "Error selecting save game: AuthenticationError"));
+    EXPECT_EQ(notices.size(), 1U) << "closing it adds nothing to what was said";
+    EXPECT_EQ(info().totalCash, BigInt(55));
+
+    notices.clear();
+    service->ShowAchievementsUI();
+    EXPECT_EQ(notices,
+              (std::vector<std::string>{std::string(PlayService::AchievementsSignedOutNotice)}));
+    EXPECT_FALSE(client->achievementsScreenOpen());
 }
 
 TEST_F(PlayServiceCloudTest, BadCloudDataLeavesTheStateUnchanged) {

@@ -41,8 +41,8 @@ SceneNode ServicesPanel::PickerNode() {
     std::vector<SceneNode> contents{
         Label("SavedGamePickerTitle", 0.0f, 540.0f, 860.0f, 100.0f, {}, Bold(52))
             .Bind<Text>(Into(&SavedGamePickerPanel::title)),
-        Label("SavedGamePickerEmpty", 0.0f, 250.0f, 800.0f, 80.0f, "No saved games yet",
-              Plain(40, colour::kMuted))
+        Label("SavedGamePickerEmpty", 0.0f, 250.0f, 800.0f, 80.0f,
+              SavedGamePickerPanel::kNoSavedGames, Plain(40, colour::kMuted))
             .Bind<Text>(Into(&SavedGamePickerPanel::emptyText)),
         // Below the entries: slots that are there but cannot be read.
         Label("SavedGamePickerUnreadable", 0.0f, -275.0f, 860.0f, 60.0f, {},
@@ -71,6 +71,23 @@ SceneNode ServicesPanel::PickerNode() {
     contents.push_back(CaptionButton("SavedGamePickerCloseButton", 0.0f, -540.0f, 500.0f, 120.0f,
                                      "Cancel", colour::kOrange)
                            .OnClick([this] { m_picker->Close(); }));
+    // Over the list, while a load or a delete waits for the player's word;
+    // it takes the presses meant for the entries below it.
+    contents.push_back(Card("SavedGameConfirmation", 0.0f, 100.0f, 880.0f, 560.0f, colour::kCard)
+                           .Inactive()
+                           .With<Button>()
+                           .BindObject(Into(&SavedGamePickerPanel::confirmation))
+                           .Children({
+                               Label("SavedGameConfirmationText", 0.0f, 110.0f, 800.0f, 260.0f, {},
+                                     Bold(42, colour::kInk))
+                                   .Bind<Text>(Into(&SavedGamePickerPanel::confirmationText)),
+                               CaptionButton("SavedGameConfirmButton", -200.0f, -170.0f, 340.0f,
+                                             120.0f, "Yes", colour::kGreen)
+                                   .OnClick([this] { m_picker->Confirm(); }),
+                               CaptionButton("SavedGameDeclineButton", 200.0f, -170.0f, 340.0f,
+                                             120.0f, "No", colour::kOrange)
+                                   .OnClick([this] { m_picker->Decline(); }),
+                           }));
     return Modal("SavedGamePicker", "SavedGamePickerCard", 960.0f, 1300.0f, colour::kCream,
                  std::move(contents))
         .BindObject(Into(&SavedGamePickerPanel::panel));

@@ -82,9 +82,13 @@ std::vector<SceneNode> SettingsPanel::Nodes(const PanelContext& context) {
                             [&parts] { parts.menu->SoundToggle(); }),
                   Card("ServiceRow", 0.0f, 130.0f, 880.0f, 150.0f, colour::kCardBlue)
                       .Children({
-                          Label("ServiceLoginText", -200.0f, 0.0f, 420.0f, 70.0f,
+                          Label("ServiceLoginText", -200.0f, 28.0f, 420.0f, 60.0f,
                                 "Sign in with:", Bold(38, colour::kInk, kLeft))
                               .Bind<Text>(Into(&TextManager::_serviceLoginText)),
+                          // Who is signed in (empty while signed out).
+                          Label("ServicePlayerName", -200.0f, -34.0f, 420.0f, 56.0f, {},
+                                Plain(36, colour::kMuted, kLeft))
+                              .Bind<Text>(Into(&TextManager::_servicePlayerName)),
                           // "Sign in" or "Sign out", as the label says.
                           Card("SignInButton", 250.0f, 0.0f, 320.0f, 100.0f, colour::kPurple)
                               .With<Button>()
