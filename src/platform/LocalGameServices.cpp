@@ -285,6 +285,9 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& game, SavedGameMet
     if (update.pngCoverImage) {
         content.pngCover = std::move(*update.pngCoverImage);
     }
+    if (update.summary) {
+        content.metadata.summary = std::move(*update.summary);
+    }
     content.metadata.lastModifiedTimestamp = DateTime::Now();
     content.metadata.hasCoverImage = !content.pngCover.empty();
     content.data = std::move(data);

@@ -80,7 +80,11 @@ std::string MetadataJson(const SavedGameMetadata& metadata) {
         {"playedTimeTicks", metadata.totalTimePlayed.Ticks()},
         {"modifiedTicks", metadata.lastModifiedTimestamp.Ticks()},
     };
-    return json.dump();
+    nlohmann::json withSummary = json;
+    if (!metadata.summary.empty()) {
+        withSummary["summary"] = metadata.summary;
+    }
+    return withSummary.dump();
 }
 
 SavedGameMetadata MetadataFromJson(std::span<const std::uint8_t> bytes, const BlockReader& reader) {
@@ -99,6 +103,13 @@ SavedGameMetadata MetadataFromJson(std::span<const std::uint8_t> bytes, const Bl
     metadata.description = json["description"].get<std::string>();
     metadata.totalTimePlayed = TimeSpan(played);
     metadata.lastModifiedTimestamp = DateTime(modified);
+    // The summary is only shown: one that is not a short text is left out.
+    constexpr std::size_t kMaxSummaryBytes = 200;
+    if (const auto summary = json.find("summary");
+        summary != json.end() && summary->is_string() &&
+        summary->get_ref<const std::string&>().size() <= kMaxSummaryBytes) {
+        metadata.summary = summary->get<std::string>();
+    }
     return metadata;
 }
 

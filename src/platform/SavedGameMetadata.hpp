@@ -18,6 +18,9 @@ struct SavedGameMetadata {
     TimeSpan totalTimePlayed;
     DateTime lastModifiedTimestamp;
     bool hasCoverImage = false;
+    // What the game wrote of the saved game for the picker (its company,
+    // office level and money); empty when it wrote nothing.
+    std::string summary;
     bool isOpen = false;
 
     // The text form the log shows.

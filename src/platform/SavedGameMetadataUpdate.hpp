@@ -23,6 +23,7 @@ struct SavedGameMetadataUpdate {
     std::optional<std::string> description;
     std::optional<TimeSpan> playedTime;
     std::optional<std::vector<std::uint8_t>> pngCoverImage;
+    std::optional<std::string> summary;
 
     class Builder;
 };
@@ -39,6 +40,10 @@ public:
     }
     Builder& WithUpdatedPngCoverImage(std::vector<std::uint8_t> png) {
         m_update.pngCoverImage = std::move(png);
+        return *this;
+    }
+    Builder& WithUpdatedSummary(std::string text) {
+        m_update.summary = std::move(text);
         return *this;
     }
     SavedGameMetadataUpdate Build() { return std::move(m_update); }

@@ -39,6 +39,9 @@ void SavedGamePickerPanel::Update() {
             const SavedGameMetadata& entry = picker.entries[i];
             entryTexts[i]->text = entry.description.empty() ? entry.filename : entry.description;
         }
+        if (used && i < entryDetails.size() && entryDetails[i] != nullptr) {
+            entryDetails[i]->text = picker.entries[i].summary;
+        }
     }
     Show(newButton, picker.offersCreate);
     if (emptyText != nullptr) {

@@ -27,6 +27,7 @@ public:
     Text* title = nullptr;
     std::vector<GameObject*> entries; // one button per shown entry
     std::vector<Text*> entryTexts;
+    std::vector<Text*> entryDetails; // the summary the game wrote, and when it was saved
     std::vector<GameObject*> deleteButtons;
     GameObject* newButton = nullptr;
     Text* emptyText = nullptr;          // shown when there is no saved game

@@ -81,6 +81,17 @@ GameData PlayService::Savable(const GameData& gd) {
     return savable;
 }
 
+std::string PlayService::SlotSummary(const GameData& gd) const {
+    const std::string company = gd.floorInfo.CompanyName.value_or("?");
+    const BigInt& money = gd.gameInfo.totalCash;
+    std::string coins;
+    if (!money.IsNull()) {
+        coins = moneyText ? moneyText(money) : money.ToString();
+    }
+    return company + " · office level " + std::to_string(gd.floorInfo.FloorLevel) + " · " + coins +
+           " coins";
+}
+
 void PlayService::SaveToDisk(const GameData& gd) {
     LocalSaveStore local = Local();
     if (!m_loadedText.empty()) {
@@ -444,8 +455,9 @@ void PlayService::WriteOpenedSlot(const SavedGameMetadata& game) {
     }
     Debug::Log("Saving to " + game.ToString());
     // The record is the state of this frame, whenever the commit goes out.
-    PendingWrite write{
-        game, GameDataRecordWriter(codeModuleName).Write(Savable(GameData::dataInstance()))};
+    const GameData savable = Savable(GameData::dataInstance());
+    PendingWrite write{game, GameDataRecordWriter(codeModuleName).Write(savable),
+                       SlotSummary(savable)};
     if (CoverReady()) {
         Commit(std::move(write));
     } else {
@@ -464,6 +476,7 @@ void PlayService::Commit(PendingWrite write) {
     } else {
         Debug::Log("No image avail");
     }
+    builder.WithUpdatedSummary(std::move(write.summary));
     if (client == nullptr) {
         return;
     }

@@ -49,10 +49,11 @@ public:
     // --- settings and references, set by the scene builder ---
     // The code module name written as the record's library (a setting).
     std::string codeModuleName{SaveRecordSchema::DefaultModuleName};
-    std::string leaderboardId;             // the default leaderboard (a setting)
-    IGameServicesClient* client = nullptr; // not owned
-    std::function<void()> onStateReplaced; // a cloud load installed a new state
-    std::function<void()> onSignInChanged; // signed in or out (the sign-in label)
+    std::string leaderboardId;                           // the default leaderboard (a setting)
+    IGameServicesClient* client = nullptr;               // not owned
+    std::function<void()> onStateReplaced;               // a cloud load installed a new state
+    std::function<void()> onSignInChanged;               // signed in or out (the sign-in label)
+    std::function<std::string(const BigInt&)> moneyText; // money as the screen shows it
 
     static constexpr std::string_view SaveFailedNotice = "Progress could not be saved!";
     static constexpr std::string_view StartedFreshNotice =
@@ -154,6 +155,8 @@ private:
     // `gd` as a record may hold it (amounts that outgrew the limit
     // saturated, each with a warning), for writing.
     static GameData Savable(const GameData& gd);
+    // What the picker tells of a saved game: its company, office level and money.
+    std::string SlotSummary(const GameData& gd) const;
     ISettingsStore& Store() const;
     // The record's keys in the store, with the backups on the data folder's shelf.
     LocalSaveStore Local() const;
@@ -164,6 +167,7 @@ private:
     struct PendingWrite {
         SavedGameMetadata game;
         std::vector<std::uint8_t> data;
+        std::string summary;
     };
     void OpenSlot(const std::string& name);
     void WriteOpenedSlot(const SavedGameMetadata& game);

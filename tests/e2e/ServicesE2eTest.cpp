@@ -124,6 +124,12 @@ TEST_F(ServicesE2eTest, SavedSlotLoadsBackOnAnotherMachineAndTakesTheNextSave) {
         << "the saved slot is not listed";
     EXPECT_LT(loadPicker.InkIn(layout().PixelRect("SavedGameNewButton", 10)).pixels, 20)
         << "a load offers no new save";
+    // The entry tells the saved game apart: when it was saved, its company, level and money.
+    ExpectLabelReads(loadPicker, "SavedGameEntryButton0Caption", content.metadata.description);
+    ExpectLabelReads(loadPicker, "SavedGameEntryButton0Detail",
+                     saved["floorInfo"]["CompanyName"].get<std::string>() + " · office level " +
+                         std::to_string(saved["floorInfo"]["FloorLevel"].get<int>()) + " · " +
+                         saved["gameInfo"]["totalCash"].get<std::string>() + " coins");
     const Screenshot after = Screenshot::Load(other.File("loaded.png"));
     EXPECT_LT(
         after.ChangedShare(Shot("save-picker.png"), layout().PixelRect("SavedGamePickerCard")),

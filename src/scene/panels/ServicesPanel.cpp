@@ -56,9 +56,14 @@ SceneNode ServicesPanel::PickerNode() {
                                .With<Button>()
                                .BindObject(Into(&SavedGamePickerPanel::entries))
                                .OnClick([this, i] { m_picker->Pick(i); })
-                               .Child(Label(entry + "Caption", 0.0f, 0.0f, 660.0f, 120.0f, {},
-                                            Plain(34, colour::kInk))
-                                          .Bind<Text>(Into(&SavedGamePickerPanel::entryTexts))));
+                               .Children({
+                                   Label(entry + "Caption", 0.0f, 32.0f, 660.0f, 60.0f, {},
+                                         Plain(34, colour::kInk))
+                                       .Bind<Text>(Into(&SavedGamePickerPanel::entryTexts)),
+                                   Label(entry + "Detail", 0.0f, -34.0f, 660.0f, 52.0f, {},
+                                         Plain(30, colour::kMuted))
+                                       .Bind<Text>(Into(&SavedGamePickerPanel::entryDetails)),
+                               }));
         contents.push_back(CaptionButton(Numbered("SavedGameDeleteButton", i), 375.0f, y, 150.0f,
                                          150.0f, "🗑", colour::kOrange, 56)
                                .BindObject(Into(&SavedGamePickerPanel::deleteButtons))
@@ -223,6 +228,9 @@ void ServicesPanel::OnBuilt(const PanelContext& context) {
         }
     };
     parts.playService->onSignInChanged = [&parts] { parts.texts->CheckServiceLogin(); };
+    parts.playService->moneyText = [&parts](const BigInt& money) {
+        return parts.texts->CashFormatting(money);
+    };
     parts.texts->CheckServiceLogin();
     if (parts.floorTimer != nullptr && !parts.floorTimer->hooks.newFloorNotification) {
         parts.floorTimer->hooks.newFloorNotification = [&parts] {
