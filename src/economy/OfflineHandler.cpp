@@ -99,7 +99,9 @@ void OfflineHandler::PlugInFloorTimer(Timer* floorTimer) {
         return;
     }
     countdowns.floorIsRunning = [floorTimer] { return floorTimer->timerIsRunning; };
-    countdowns.floorTimeRemaining = [floorTimer] { return floorTimer->timeRemaining; };
+    countdowns.floorTimeRemaining = [floorTimer] {
+        return static_cast<float>(floorTimer->timeRemaining);
+    };
     countdowns.floorClearBar = [floorTimer] { floorTimer->barFilling = 0.0f; };
     countdowns.floorSetTimerAgain = [floorTimer](std::int32_t seconds, std::int32_t floor) {
         floorTimer->SetTimerAgain(seconds, floor);
@@ -257,9 +259,20 @@ void OfflineHandler::CheckOffMoney() {
     const float bonusLeft = data.gameInfo.bonusTimeLeft;
     const std::int32_t seconds = WholeSeconds(away);
 
-    // The bonus goes on with what is left; one that ran out ends a second after the return.
-    // Without a bonus bought there is nothing to restart: restarting anyway would
-    // double every sale of the first second after each return.
+    if (away.TotalMinutes() > kShortestPaidMinutes) {
+        const double capMinutes = static_cast<double>(level) * kCapMinutesPerLevel;
+        const double wholeMinutes = std::floor(away.TotalMinutes());
+        const float paid =
+            wholeMinutes < capMinutes
+                ? static_cast<float>(away.TotalSeconds())
+                : static_cast<float>(static_cast<double>(level) * kCapSecondsPerLevel);
+        OfflineMoneyWindow(paid, bonusLeft);
+    }
+    // Then the bonus goes on with what is left; one that ran out ends a second
+    // after the return. The offer is made first, so that the restarted bonus
+    // doubles nothing of it. Without a bonus bought there is nothing to
+    // restart: restarting anyway would double every sale of the first second
+    // after each return and leave a bonus time in the save that none bought.
     const bool bonusWasOn = data.gameInfo.bonusNumber > 0 || bonusLeft > 0.0f;
     if (countdowns.bonusSetTimerAgain && bonusWasOn) {
         const std::int32_t left = bonusLeft > static_cast<float>(seconds)
@@ -267,15 +280,6 @@ void OfflineHandler::CheckOffMoney() {
                                       : 1;
         countdowns.bonusSetTimerAgain(left, data.gameInfo.bonusNumber);
     }
-    if (away.TotalMinutes() <= kShortestPaidMinutes) {
-        return;
-    }
-    const double capMinutes = static_cast<double>(level) * kCapMinutesPerLevel;
-    const double wholeMinutes = std::floor(away.TotalMinutes());
-    const float paid = wholeMinutes < capMinutes
-                           ? static_cast<float>(away.TotalSeconds())
-                           : static_cast<float>(static_cast<double>(level) * kCapSecondsPerLevel);
-    OfflineMoneyWindow(paid, bonusLeft);
 }
 
 void OfflineHandler::OfflineMoneyWindow(float howLong, float bonusSeconds) {

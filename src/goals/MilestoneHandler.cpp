@@ -46,8 +46,13 @@ void MilestoneHandler::Start() {
 }
 
 void MilestoneHandler::Update() {
+    // Both ladders read the airplane as the frame found it: a step of each
+    // due in the same frame is paid in that frame, though the first step
+    // sends the airplane off.
+    m_airplaneAtFrameStart = airplaneCheck != nullptr && airplaneCheck->airplaneMoving;
     ClickerMilestoneObserver();
     FloorLevelObserver();
+    m_airplaneAtFrameStart.reset();
     Write(clickCounter, std::to_string(State().gameInfo.ClickCounter));
 }
 
@@ -70,7 +75,8 @@ bool MilestoneHandler::TakeStep(Ladder ladder, std::int32_t& reached, std::int32
         return false;
     }
     const MilestoneStep& step = steps[static_cast<std::size_t>(reached)];
-    const bool flying = airplaneCheck != nullptr && airplaneCheck->airplaneMoving;
+    const bool flying =
+        m_airplaneAtFrameStart.value_or(airplaneCheck != nullptr && airplaneCheck->airplaneMoving);
     if (count < step.threshold || flying) {
         return false;
     }

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,8 @@ private:
     // Takes step `reached` of `ladder` if `count` has reached it and no
     // airplane flies; returns whether it did.
     bool TakeStep(Ladder ladder, std::int32_t& reached, std::int32_t count);
+    // Whether the airplane flew when this frame's Update began (set during Update only).
+    std::optional<bool> m_airplaneAtFrameStart;
     void PayBonus(Ladder ladder, const MilestoneBonus& bonus);
     void PayLetter(const LetterPrize& prize);
     Routine FranchiseShow();

@@ -53,7 +53,7 @@ void Timer::NeedTimer(std::int32_t playerLevel) {
 
 void Timer::SetTimer(std::int32_t seconds) {
     Raise();
-    timeRemaining = static_cast<float>(seconds);
+    timeRemaining = seconds;
     maxTime = static_cast<float>(seconds);
     barFilling = 0.0f; // the bar starts full
     fillPercentageOffline = 0.0f;
@@ -63,7 +63,7 @@ void Timer::SetTimer(std::int32_t seconds) {
 }
 
 void Timer::SetTimerAgain(std::int32_t seconds, std::int32_t floor) {
-    timeRemaining = static_cast<float>(seconds);
+    timeRemaining = seconds;
     timerIsRunning = true;
     barFilling = 0.0f;
     if (const auto step = FloorConstruction::ForFloor(floor)) {
@@ -76,9 +76,9 @@ void Timer::SetTimerAgain(std::int32_t seconds, std::int32_t floor) {
 
 void Timer::UnlockFaster() {
     const std::int32_t floor = Game().whichFloorBuilding;
-    if (timeRemaining > static_cast<float>(kFasterSeconds)) {
-        SetTimerAgain(static_cast<std::int32_t>(timeRemaining - static_cast<float>(kFasterSeconds)),
-                      floor);
+    if (timeRemaining > static_cast<double>(kFasterSeconds)) {
+        SetTimerAgain(
+            static_cast<std::int32_t>(timeRemaining - static_cast<double>(kFasterSeconds)), floor);
     } else {
         SetTimerAgain(1, floor); // finishes one second later
     }
@@ -88,8 +88,8 @@ void Timer::UnlockFaster() {
 
 void Timer::Update() {
     if (timerIsRunning) {
-        if (timeRemaining > 0.0f) {
-            timeRemaining = std::max(0.0f, timeRemaining - Time::deltaTime());
+        if (timeRemaining > 0.0) {
+            timeRemaining = std::max(0.0, timeRemaining - static_cast<double>(Time::deltaTime()));
             if (timeText != nullptr) {
                 timeText->text = CountdownText(timeRemaining);
             }
@@ -109,7 +109,7 @@ void Timer::Update() {
 
 void Timer::Finish() {
     Debug::Log("Time has run out!");
-    timeRemaining = 0.0f;
+    timeRemaining = 0.0;
     maxTime = 0.0f;
     ShowAdButton(false);
     if (_imgHandler != nullptr) {
@@ -127,8 +127,8 @@ float Timer::CheckBarFilling() {
     return maxValue - (fillPercentage + fillPercentageOffline);
 }
 
-std::string Timer::CountdownText(float seconds) {
-    const TimeSpan span = TimeSpan::FromSeconds(std::floor(static_cast<double>(seconds)));
+std::string Timer::CountdownText(double seconds) {
+    const TimeSpan span = TimeSpan::FromSeconds(std::floor(seconds));
     const auto hours = static_cast<int>(span.TotalHours());
     return TwoDigits(hours) + ":" + TwoDigits(span.Minutes()) + ":" + TwoDigits(span.Seconds());
 }

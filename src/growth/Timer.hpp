@@ -40,7 +40,9 @@ public:
     };
 
     // --- countdown ---
-    float timeRemaining = 0.0f;
+    // Counted in double: a float loses most of a frame's 1/60 s at hours left
+    // and would run the clock fast. Stored (at pause) as the state's float.
+    double timeRemaining = 0.0;
     float maxTime = 0.0f; // full length of the construction; 0 when none
     bool timerIsRunning = false;
 
@@ -81,7 +83,7 @@ public:
     // Advances the bar one frame and returns the part still to go (1 full, 0 done).
     float CheckBarFilling();
     // The countdown as the pop-up shows it.
-    static std::string CountdownText(float seconds);
+    static std::string CountdownText(double seconds);
     // A claim does something only while a finished floor waits.
     bool CanClaim() const;
 

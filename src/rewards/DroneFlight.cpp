@@ -49,6 +49,12 @@ bool DroneFlight::AnotherOfItsKindFlies() const {
 }
 
 void DroneFlight::OpenPopUp(std::int32_t index) {
+    // One flight brings one present: the caught drone leaves with it, so a
+    // second tap on it cannot open (and pay) another.
+    if (m_caught) {
+        return;
+    }
+    m_caught = true;
     StopSound();
     const std::int32_t quantity = DrawQuantity(index);
     if (gameManager != nullptr) {
@@ -56,6 +62,7 @@ void DroneFlight::OpenPopUp(std::int32_t index) {
     }
     GameInformation& info = GameData::dataInstance().gameInfo;
     info.droneCounter = SaturatingAdd(info.droneCounter, 1);
+    scene()->Destroy(gameObject());
 }
 
 void DroneFlight::Leave() {

@@ -54,6 +54,8 @@ protected:
 
 private:
     bool AnotherOfItsKindFlies() const;
+
+    bool m_caught = false; // tapped: its present is on the pop-up
 };
 
 } // namespace tessivane

@@ -145,7 +145,8 @@ std::string TextManager::CashFormatting(float value) {
 }
 
 std::string TextManager::DurationText(const TimeSpan& span) {
-    return TwoDigits(span.Hours()) + ":" + TwoDigits(span.Minutes()) + ":" +
+    const auto hours = static_cast<std::int64_t>(span.TotalHours());
+    return (hours < 10 ? "0" : "") + std::to_string(hours) + ":" + TwoDigits(span.Minutes()) + ":" +
            TwoDigits(span.Seconds());
 }
 

@@ -168,7 +168,8 @@ public:
     std::string CashFormatting(const BigInt& value) const; // short notation
     static std::string CashFormatting(std::int32_t value); // plain decimal
     static std::string CashFormatting(float value);        // general float form
-    // "hh:mm:ss" from the hour (0-23), minute and second components.
+    // "hh:mm:ss", the hours counted whole: a day and more reads "25:03:00",
+    // never wrapped back to "01:03:00".
     static std::string DurationText(const TimeSpan& span);
 
     // --- names and balance ------------------------------------------------

@@ -103,6 +103,26 @@ TEST_F(DronesE2eTest, ADroneComesWithinItsWaitAndPaysItsPresentOfCoins) {
               present);
 }
 
+TEST_F(DronesE2eTest, ACaughtDronePaysOncePerFlight) {
+    PlayedCompany(0);
+    const nlohmann::json stored = game.StoredState();
+    EXPECT_NE(Early("Drone").exitCode, 0); // the office before any drone: drone-none.png
+    game.Store(stored);
+    const GameWorkspace::Result run = game.Play(
+        {"drone-once"}, {{"LATE", std::to_string(kMaxWait)}, {"DRONE", "Drone"}}, {"--seed", "7"});
+    EXPECT_NE(run.exitCode, 0) << "the second tap found a drone";
+    EXPECT_NE(run.err.find("no active object named 'Drone'"), std::string::npos) << run.err;
+    const nlohmann::json before = game.State("drone-before.json");
+    const nlohmann::json paid = game.State("drone-paid-once.json");
+    EXPECT_EQ(paid["gameInfo"]["droneCounter"], before["gameInfo"]["droneCounter"].get<int>() + 1);
+    EXPECT_GT(StateRules::Balance(paid), StateRules::Balance(before));
+    // The office shows no drone once its present is taken.
+    EXPECT_LT(Shot("drone-after.png")
+                  .ChangedShare(Shot("drone-none.png"), layout().PixelRect("OfficeView")),
+              0.01)
+        << "the caught drone flies on";
+}
+
 TEST_F(DronesE2eTest, TheGoldenDroneFliesOnlyAfterACompanyReset) {
     nlohmann::json stored = PlayedCompany(0);
     const GameWorkspace::Result none = Catch("GoldenDrone", "3");

@@ -5,6 +5,8 @@
 
 #include "e2e/E2eTest.hpp"
 
+#include <fstream>
+
 namespace tessivane::e2e {
 namespace {
 
@@ -269,6 +271,41 @@ TEST_F(GoalsE2eTest, EnoughTaskPointsUnlockTheFirstColourFromTheMissionsMenu) {
     EXPECT_EQ(after["gameInfo"]["TaskPoints"], 30);
     EXPECT_EQ(after["gameInfo"]["TaskPointsToReward"], 200);
     ExpectLabelReads(Shot("reward-after.png"), "TaskRewardText", "30/200", "Get Reward");
+}
+
+TEST_F(GoalsE2eTest, TheFirstTaskRewardEarnsTheColourAchievement) {
+    FoundAndStore([](nlohmann::json& s) {
+        PastFirstReset(s);
+        s["gameInfo"]["TaskPoints"] = 130;
+    });
+    ExpectRan(game.PlayText(ByFinger(GameWorkspace::ReadScript("task-reward-achievement"))));
+    EXPECT_TRUE(game.State("reward-after.json")["gameInfo"]["isColorOpen"][1].get<bool>());
+    // Reported to the game services: in their ledger under the configured id...
+    // (ordered: the screen lists the achievements in the file's order)
+    const nlohmann::ordered_json services = nlohmann::ordered_json::parse(
+        std::ifstream(std::string(TESSIVANE_DATA_DIR) + "/services.json"));
+    const nlohmann::ordered_json& renovation =
+        services["achievements"]["ids"]["achievement_under_renovation"];
+    ASSERT_EQ(renovation["title"], "Under Renovation");
+    const nlohmann::json ledger =
+        nlohmann::json::parse(std::ifstream(game.dataFolder() / "achievements.json"));
+    EXPECT_TRUE(ledger["unlocked"].contains(renovation["id"].get<std::string>())) << ledger;
+    EXPECT_EQ(ledger["unlocked"].size(), 1U) << ledger;
+    // ...and on the achievements screen, its row marked unlocked with the time.
+    std::size_t row = 0;
+    for (const auto& [name, entry] : services["achievements"]["ids"].items()) {
+        if (name == "achievement_under_renovation") {
+            break;
+        }
+        ++row;
+    }
+    const Screenshot screen = Shot("achievements-after-reward.png");
+    ExpectLabelReads(screen, "AchievementsSummary", "1 of 15 unlocked");
+    const Screenshot::Ink unlocked =
+        screen.InkIn(layout().PixelRect("AchievementRow" + std::to_string(row), 1));
+    const Screenshot::Ink locked =
+        screen.InkIn(layout().PixelRect("AchievementRow" + std::to_string(row + 1), 1));
+    EXPECT_GT(unlocked.box.w, locked.box.w + 100) << "the row carries the time it was earned";
 }
 
 TEST_F(GoalsE2eTest, AFranchisePaysEachCycleAndALevelHalvesIt) {

@@ -310,6 +310,22 @@ TEST_F(IdleLoopE2eTest, TheFloorConstructionGoesOnWhileAway) {
     EXPECT_GE(left, 380.0);
 }
 
+// Ten minutes played at 60 frames a second near 20,000 s left take ten
+// minutes off the construction: counted in single precision, each frame's
+// 1/60 s would round to a larger step and take about 33 s more.
+TEST_F(IdleLoopE2eTest, TheFloorCountdownKeepsTimeOverLongPlay) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["whichFloorBuilding"] = 5; // an eight-hour construction
+        s["gameInfo"]["timeLeftToBuildFloor"] = 20000.0;
+        s["floorInfo"]["FloorLevel"] = 80;
+    });
+    ExpectRan(game.PlayText("frames 2\nwait 600\nframes 1\n"));
+    const double left = game.StoredState()["gameInfo"]["timeLeftToBuildFloor"].get<double>();
+    // The restart keeps whole seconds, and the real seconds before the run count too.
+    EXPECT_LE(left, 19400.0);
+    EXPECT_GE(left, 19390.0) << "the countdown ran fast";
+}
+
 TEST_F(IdleLoopE2eTest, AMinuteAwayOpensNoWindow) {
     FoundSelling();
     // The run's own first frame is time too: 59 s away and that frame are a minute.

@@ -43,6 +43,19 @@ TEST_F(MilestonesE2eTest, TheFirstTapMilestoneFliesInAndDoublesTheTap) {
     ExpectLabelReads(menu, "ClickCounter", "251");
 }
 
+TEST_F(MilestonesE2eTest, BothLaddersDueInOneFrameArePaidInThatFrame) {
+    FoundAndStore([](nlohmann::json& s) {
+        s["gameInfo"]["ClickCounter"] = 250; // the first tap step
+        s["floorInfo"]["FloorLevel"] = 3;    // the first office step
+    });
+    ExpectRan(game.Play({"both-milestones"}));
+    const nlohmann::json both = game.State("both-due.json");
+    EXPECT_EQ(both["gameInfo"]["ClickMilestone"], 1);
+    EXPECT_EQ(both["gameInfo"]["FloorMilestone"], 1) << "the office step waited for the airplane";
+    EXPECT_EQ(both["gameInfo"]["ClickMilestoneMultiplier"], "2");
+    EXPECT_EQ(both["gameInfo"]["FloorMilestoneMultiplier"], 2);
+}
+
 TEST_F(MilestonesE2eTest, ALetterArrivesWithItsStepAndPaysWhenCollected) {
     FoundAndStore([](nlohmann::json& s) {
         s["gameInfo"]["ClickCounter"] = 999;

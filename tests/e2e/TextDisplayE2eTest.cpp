@@ -37,6 +37,22 @@ TEST_F(TextDisplayE2eTest, TheTrackerShowsTheCountersOfTheSave) {
 // Pressed without the coins, tap income warns on the line above the open
 // menu; 5 s and the fade later the line is gone. A locked diamond row warns
 // too. Nothing is bought.
+TEST_F(TextDisplayE2eTest, ADayAndMoreAwayIsShownInWholeHours) {
+    // The offline level's cap (an hour a level) is above the time away.
+    const nlohmann::json stored =
+        FoundAndStore([](nlohmann::json& s) { s["floorInfo"]["OfflineIncomeLevel"] = 30; });
+    ExpectRan(game.Play({"away-a-day"}, {{"AWAY", "90180"}, {"SHOT", "away-a-day.png"}}));
+    const Screenshot day = Shot("away-a-day.png"); // 25 h 3 min
+    ExpectLabelReads(day, "OfflineTime", "25:03:00");
+    // An hour and three minutes reads otherwise: the day is not dropped.
+    game.Store(stored);
+    ExpectRan(game.Play({"away-a-day"}, {{"AWAY", "3780"}, {"SHOT", "away-an-hour.png"}}));
+    const Screenshot hour = Shot("away-an-hour.png");
+    ExpectLabelReads(hour, "OfflineTime", "01:03:00");
+    EXPECT_GT(day.ChangedShare(hour, layout().PixelRect("OfflineTime", 1)), 0.02)
+        << "25 h 3 min reads as 1 h 3 min";
+}
+
 TEST_F(TextDisplayE2eTest, RefusedPressesWarnAboveTheOpenMenuThenFade) {
     const nlohmann::json stored = FoundAndStore([](nlohmann::json& s) {
         s["gameInfo"]["totalCash"] = "10";

@@ -385,6 +385,27 @@ TEST_F(OfflineHandlerTest, WithoutABonusTheReturnStartsNone) {
     EXPECT_TRUE(bonusRestarts.empty()) << "a return without a bonus doubled its first second";
 }
 
+TEST_F(OfflineHandlerTest, ASpentBonusRestartsForItsLastSecondAfterTheOfferIsMade) {
+    struct Restart {
+        std::int32_t seconds;
+        std::int32_t stage;
+        bool offerMade; // the window was open when the bonus restarted
+    };
+    std::vector<Restart> restarts;
+    offline->countdowns.bonusSetTimerAgain = [&](std::int32_t seconds, std::int32_t stage) {
+        restarts.push_back({seconds, stage, WindowOpen()});
+    };
+    info().bonusTimeLeft = 600;
+    info().bonusNumber = 1;
+    h.scene().Pause();
+    h.AdvanceClock(TimeSpan::FromHours(3));
+    h.scene().Resume();
+    ASSERT_EQ(restarts.size(), 1U);
+    EXPECT_EQ(restarts[0].seconds, 1) << "a spent bonus ends a second after the return";
+    EXPECT_EQ(restarts[0].stage, 1);
+    EXPECT_TRUE(restarts[0].offerMade) << "the offer comes first";
+}
+
 TEST_F(OfflineHandlerTest, AnUnreadableStampIsNoTimeAwayWithAWarning) {
     for (const std::optional<std::string>& stamp :
          {std::optional<std::string>("yesterday-ish"), std::optional<std::string>()}) {

@@ -212,7 +212,7 @@ TEST_F(DronesTest, NoDroneStaysBeforeTheTutorialEndsNorAGoldenOneBeforeAReset) {
     }
 }
 
-TEST_F(DronesTest, ATapStopsTheSoundOpensThePopUpAndCountsTheDrone) {
+TEST_F(DronesTest, ATapStopsTheSoundOpensThePopUpCountsTheDroneAndTakesItAway) {
     GameData::dataInstance().gameInfo.resetCount = 1;
     GameData::dataInstance().floorInfo.FloorLevel = 50;
     struct Case {
@@ -239,7 +239,16 @@ TEST_F(DronesTest, ATapStopsTheSoundOpensThePopUpAndCountsTheDrone) {
         EXPECT_GE(controller->quantityRef, c.low);
         EXPECT_LE(controller->quantityRef, c.high);
         EXPECT_EQ(GameData::dataInstance().gameInfo.droneCounter, ++counter);
-        EXPECT_TRUE(drone->activeInHierarchy()) << "the tap leaves the drone flying";
+        // One flight, one present: a second tap in the same frame opens nothing more,
+        // and the drone is gone at the frame's end.
+        const std::int32_t quantity = controller->quantityRef;
+        controller->dronePopUp->SetActive(false);
+        drone->GetComponent<Button>()->Click();
+        EXPECT_FALSE(controller->dronePopUp->activeSelf()) << "a second present";
+        EXPECT_EQ(controller->quantityRef, quantity);
+        EXPECT_EQ(GameData::dataInstance().gameInfo.droneCounter, counter);
+        h.RunFrame();
+        EXPECT_TRUE(h.scene().FindObjectsOfType<DroneFlight>().empty()) << "the drone flies on";
     }
 }
 

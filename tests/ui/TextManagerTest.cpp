@@ -423,12 +423,12 @@ TEST_F(TextManagerTest, StatisticsTexts) {
     EXPECT_EQ(manager->allTimeResetCurrency->text, "123.4K"); // no "$"
 }
 
-TEST_F(TextManagerTest, PlayedTimesShowOnlyTheHourComponent) {
+TEST_F(TextManagerTest, PlayedTimesCountTheirHoursWhole) {
     // The state was made at the harness clock; the last reset two hours later.
     Game().lastResetTime = (harness.Now() + TimeSpan(2, 0, 0)).ToString();
     harness.AdvanceClock(TimeSpan(1, 1, 3, 0)); // 25 h 3 min
     manager->StatisticsUpdate();
-    EXPECT_EQ(manager->allTimePlayed->text, "01:03:00");
+    EXPECT_EQ(manager->allTimePlayed->text, "25:03:00");
     EXPECT_EQ(manager->thisProductTime->text, "23:03:00");
 }
 
@@ -453,7 +453,7 @@ TEST_F(TextManagerTest, UnreadableStoredTimeStampKeepsItsText) {
     EXPECT_EQ(harness.ErrorCount(), 0U);
 }
 
-TEST(TextManagerDuration, TwoDigitsPerComponent) {
+TEST(TextManagerDuration, TwoDigitsPerComponentAndTheHoursWhole) {
     const struct {
         TimeSpan span;
         const char* text;
@@ -461,7 +461,11 @@ TEST(TextManagerDuration, TwoDigitsPerComponent) {
         {TimeSpan(0, 0, 0), "00:00:00"},
         {TimeSpan(9, 8, 7), "09:08:07"},
         {TimeSpan(23, 59, 59), "23:59:59"},
-        {TimeSpan(3, 0, 0, 5), "00:00:05"}, // whole days are not shown
+        {TimeSpan(1, 0, 0, 0), "24:00:00"}, // a day and more never wraps
+        {TimeSpan(1, 1, 3, 0), "25:03:00"},
+        {TimeSpan(3, 0, 0, 5), "72:00:05"},
+        {TimeSpan(41, 15, 0, 0), "999:00:00"},
+        {TimeSpan(10000, 0, 0, 1), "240000:00:01"},
         {TimeSpan::FromSeconds(59.9), "00:00:59"},
     };
     for (const auto& c : cases) {

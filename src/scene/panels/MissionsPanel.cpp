@@ -15,6 +15,7 @@
 #include "growth/FloorManager.hpp"
 #include "scene/ScenePieces.hpp"
 #include "scene/panels/Modal.hpp"
+#include "services/AchievementsManager.hpp"
 #include "ui/TextManager.hpp"
 
 #include <string>
@@ -168,6 +169,12 @@ void MissionsPanel::OnBuilt(const PanelContext& context) {
     });
     missions.later.unlockColor = [&parts](std::int32_t colour) {
         parts.floorManager->UnlockColor(colour);
+    };
+    // The first points reward's colour earns "Under Renovation".
+    missions.later.colorAchievement = [] {
+        if (AchievementsManager* achievements = AchievementsManager::achievementsInstance()) {
+            achievements->ColorAchievement();
+        }
     };
     for (CardParts& made : m_cards) {
         TaskCard& card = *made.card;
