@@ -67,7 +67,8 @@ protected:
     ServerProcess server;
 };
 
-// A save to a new slot, then a load of it, so that later saves go there.
+// A save to a new slot, then a load of it (the question answered "Yes"), so
+// that later saves go there.
 const std::string kSaveAndLoadNewSlot = R"(click SettingsButton
 click SaveProgressButton
 realwait 1
@@ -76,6 +77,8 @@ realwait 1
 click LoadProgressButton
 realwait 1
 click SavedGameEntryButton0
+frames 1
+click SavedGameConfirmButton
 realwait 1
 click SettingsCloseButton
 )";
@@ -100,6 +103,8 @@ click SettingsButton
 click LoadProgressButton
 realwait 1
 click SavedGameEntryButton0
+frames 1
+click SavedGameConfirmButton
 realwait 1
 click SettingsCloseButton
 tap 100
