@@ -12,8 +12,11 @@
 #include "engine/Scene.hpp"
 #include "scene/MainScene.hpp"
 #include "state/GameData.hpp"
+#include "state/save/SaveRecordLimits.hpp"
 
+#include <exception>
 #include <memory>
+#include <string>
 
 namespace tessivane::bench {
 
@@ -38,16 +41,26 @@ struct RunningScene {
     }
 
     // The late game with the upgrade menu open (and slid in); `cashDigits`
-    // sets the balance's length.
-    void MakeLateGame(std::size_t cashDigits) {
+    // sets the balance's length. Returns what does not hold of that state
+    // (empty when it all does): a balance no save record could hold, a
+    // menu that did not open.
+    std::string MakeLateGame(std::size_t cashDigits) {
         bench::MakeLateGameState(GameData::dataInstance());
         GameData::dataInstance().gameInfo.totalCash = bench::Digits(cashDigits, '7');
+        try {
+            SaveRecordLimits::Check(GameData::ToCloudData());
+        } catch (const std::exception& error) {
+            return error.what();
+        }
         main->parts().gameManager->CheckSpeed();
         main->parts().production->StartRoutineAfterTutorial();
-        main->Press("UpgradeTabButton");
+        if (!main->Press("UpgradeTabButton")) {
+            return "the upgrade menu did not open";
+        }
         for (int frame = 0; frame < 60; ++frame) {
             scene.Frame(kFrameStep);
         }
+        return {};
     }
 
     ~RunningScene() {

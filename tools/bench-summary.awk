@@ -1,6 +1,8 @@
 # Summarises Google Benchmark CSV output of repeated runs: for every
 # benchmark, the minimum and the median over the repetitions of its time and
-# of each of its counters. Aggregate rows the library adds are skipped.
+# of each of its counters. Aggregate rows the library adds are skipped. A
+# benchmark that failed in any repetition (its set-up did not hold, ...) is
+# listed as FAILED with its message and no figure, and the exit status is 1.
 BEGIN { FS = "," }
 
 function unquote(s) { gsub(/"/, "", s); return s }
@@ -22,7 +24,10 @@ function minimum(list, n,    i, m) {
 
 $1 == "name" {
     columns = NF
-    for (i = 1; i <= NF; ++i) header[i] = unquote($i)
+    for (i = 1; i <= NF; ++i) {
+        header[i] = unquote($i)
+        if (header[i] == "error_occurred") errorColumn = i
+    }
     next
 }
 
@@ -31,7 +36,14 @@ columns == 0 || $1 !~ /^"/ { next }
 {
     name = unquote($1)
     if (name ~ /_(mean|median|stddev|cv)$/) next
-    if (!(name in runs)) { order[++names] = name; unit[name] = $5 }
+    if (!(name in runs) && !(name in failed)) order[++names] = name
+    if (unquote($errorColumn) == "true") {
+        message = unquote($(errorColumn + 1))
+        for (i = errorColumn + 2; i <= NF && $i !~ /^$/; ++i) message = message "," unquote($i)
+        failed[name] = message
+        next
+    }
+    if (!(name in runs)) unit[name] = $5
     n = ++runs[name]
     value[name, 3, n] = $3
     for (i = 11; i <= columns; ++i) if ($i != "") { value[name, i, n] = $i; used[name, i] = 1 }
@@ -40,6 +52,11 @@ columns == 0 || $1 !~ /^"/ { next }
 END {
     for (k = 1; k <= names; ++k) {
         name = order[k]
+        if (name in failed) {
+            printf "%-64s FAILED: %s\n", name, failed[name]
+            ++failures
+            continue
+        }
         n = runs[name]
         for (i = 1; i <= n; ++i) t[i] = value[name, 3, i]
         line = sprintf("%-64s %s min %10.4g  median %10.4g", name, unit[name], minimum(t, n), median(t, n))
@@ -50,4 +67,5 @@ END {
         }
         printf "%s  (%d runs)\n", line, n
     }
+    exit failures > 0
 }

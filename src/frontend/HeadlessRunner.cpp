@@ -147,6 +147,16 @@ void HeadlessRunner::Tap() {
     Frame();
 }
 
+bool HeadlessRunner::Reaches(const GameObject& control) {
+    if (!m_view) {
+        return false;
+    }
+    if (!m_pictureCurrent) {
+        m_view->UpdateTargets(m_scene);
+    }
+    return m_view->PressableAtCentreOf(control) == &control;
+}
+
 // A tap where the control is drawn, refused (before anything is pressed)
 // when something else would take it there: the control is off the canvas,
 // or covered by a panel, an overlay or another control.
@@ -154,10 +164,7 @@ void HeadlessRunner::PressLikeAFinger(const GameObject& control, int line) {
     if (!m_view) {
         Fail(line, "'press' needs the drawing (it taps where the control is drawn)");
     }
-    if (!m_pictureCurrent) {
-        m_view->UpdateTargets(m_scene);
-    }
-    if (m_view->PressableAtCentreOf(control) != &control) {
+    if (!Reaches(control)) {
         const GameObject* catcher = m_view->CatcherAtCentreOf(control);
         Fail(line, "'" + control.name + "' cannot be pressed where it is drawn: " +
                        (catcher != nullptr ? "'" + catcher->name + "' is on top of it"

@@ -68,6 +68,9 @@ public:
     // Brings the offscreen picture up to the scene's state.
     void Draw();
     void Tap();
+    // Whether a tap at the centre of `control` would press it now (nothing
+    // covers it there); needs the drawing.
+    bool Reaches(const GameObject& control);
     void PressLikeAFinger(const GameObject& control, int line);
     void SaveScreenshot(const std::filesystem::path& file);
 
