@@ -29,7 +29,8 @@ void AudioMixer::Follow(const Scene& scene) {
         return; // nothing plays: no volumes to follow
     }
     std::unordered_map<std::uint64_t, float> volumes;
-    for (const AudioSource* source : scene.FindObjectsOfType<AudioSource>(true)) {
+    // The game makes its sources as AudioSource itself, never a kind of it.
+    for (const AudioSource* source : scene.FindObjectsOfExactType<AudioSource>(true)) {
         volumes[source->id()] = source->mute ? 0.0f : source->volume;
     }
     SetSourceVolumes(volumes);

@@ -124,6 +124,7 @@ private:
     bool m_startQueued = false;
     bool m_destroyed = false;
     bool m_fixedStepped = false;                   // its class has a FixedUpdate of its own
+    bool m_updated = true;                         // its class may have an Update of its own
     PointerRole m_pointerRole = PointerRole::None; // set when attached, from its type
 };
 

@@ -142,6 +142,8 @@ T* GameObject::AddComponent(Args&&... args) {
     }
     // Only these get the fixed steps: most components have no FixedUpdate.
     raw->m_fixedStepped = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    // Nor Update: the frame visits only the components that have one.
+    raw->m_updated = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     Attach(std::move(component), cloner);
     return raw;
 }

@@ -85,6 +85,7 @@ GameObject& Scene::CopyTree(const GameObject& original, GameObject* parent, Refe
         }
         std::unique_ptr<Component> clone = component->Clone();
         clone->m_fixedStepped = component->m_fixedStepped;
+        clone->m_updated = component->m_updated;
         Component& cloned = copy.Attach(std::move(clone), component->m_cloner);
         map.Add(*component, cloned);
     }
@@ -187,11 +188,31 @@ void Scene::Destroy(Component* component) {
 void Scene::Register(Component& component) {
     const Component& typed = component;
     m_byType[std::type_index(typeid(typed))].push_back(&component);
-    m_fixedSteppedStale = true;
+    const GameObject& object = *component.m_gameObject;
+    const bool last = !m_objects.empty() && m_objects.back().get() == &object &&
+                      object.m_components.back().get() == &component;
+    if (!last) {
+        m_steppedStale = true;
+    } else if (!m_steppedStale) {
+        if (component.m_updated) {
+            m_updated.push_back(&component);
+        }
+        if (component.m_fixedStepped) {
+            m_fixedStepped.push_back(&component);
+        }
+    }
 }
 
 void Scene::Unregister(const Component& component) {
-    m_fixedSteppedStale = true;
+    // Between steps: the lists are not being walked.
+    if (!m_steppedStale) {
+        if (component.m_updated) {
+            std::erase(m_updated, &component);
+        }
+        if (component.m_fixedStepped) {
+            std::erase(m_fixedStepped, &component);
+        }
+    }
     auto& list = m_byType[std::type_index(typeid(component))];
     list.erase(std::remove(list.begin(), list.end(), &component), list.end());
     m_startQueue.erase(std::remove(m_startQueue.begin(), m_startQueue.end(), &component),
@@ -324,50 +345,48 @@ void Scene::RunPendingStarts() {
     }
 }
 
-void Scene::DeliverToStarted(void (Component::*moment)(), const char* what) {
-    // Objects made during the step have not started: no need to look at them.
-    const std::size_t count = m_objects.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject& object = *m_objects[i];
-        if (!object.m_activeInHierarchy) {
-            continue;
-        }
-        // NOLINTNEXTLINE(modernize-loop-convert): callbacks may add to the list walked.
-        for (std::size_t j = 0; j < object.m_components.size(); ++j) {
-            Component& component = *object.m_components[j];
-            if (component.m_started && component.m_live && !component.m_destroyed) {
-                Deliver(component, moment, what);
+void Scene::RefreshSteppedLists() {
+    if (!m_steppedStale) {
+        return;
+    }
+    m_updated.clear();
+    m_fixedStepped.clear();
+    for (const auto& object : m_objects) {
+        for (const auto& component : object->m_components) {
+            if (component->m_updated) {
+                m_updated.push_back(component.get());
             }
+            if (component->m_fixedStepped) {
+                m_fixedStepped.push_back(component.get());
+            }
+        }
+    }
+    m_steppedStale = false;
+}
+
+void Scene::DeliverTo(const std::vector<Component*>& list, void (Component::*moment)(),
+                      const char* what) {
+    // In creation order, only what had started when the step began (what
+    // joins the list meanwhile has not); nothing is freed, so nothing
+    // leaves it, before the frame's end.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *list[i];
+        if (component.m_gameObject->m_activeInHierarchy && component.m_started &&
+            component.m_live && !component.m_destroyed) {
+            Deliver(component, moment, what);
         }
     }
 }
 
 void Scene::DeliverFixedStep() {
-    if (m_fixedSteppedStale) {
-        m_fixedStepped.clear();
-        for (const auto& object : m_objects) {
-            for (const auto& component : object->m_components) {
-                if (component->m_fixedStepped) {
-                    m_fixedStepped.push_back(component.get());
-                }
-            }
-        }
-        m_fixedSteppedStale = false;
-    }
-    // As DeliverToStarted: in creation order, only what had started when
-    // the step began; nothing is freed before the frame's end.
-    const std::size_t count = m_fixedStepped.size();
-    for (std::size_t i = 0; i < count && i < m_fixedStepped.size(); ++i) {
-        Component& component = *m_fixedStepped[i];
-        if (component.m_gameObject->m_activeInHierarchy && component.m_started &&
-            component.m_live && !component.m_destroyed) {
-            Deliver(component, &Component::FixedUpdate, "FixedUpdate");
-        }
-    }
+    RefreshSteppedLists();
+    DeliverTo(m_fixedStepped, &Component::FixedUpdate, "FixedUpdate");
 }
 
 void Scene::RunUpdates() {
-    DeliverToStarted(&Component::Update, "Update");
+    RefreshSteppedLists();
+    DeliverTo(m_updated, &Component::Update, "Update");
 }
 
 void Scene::RunFixedSteps() {

@@ -92,6 +92,10 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The components of exactly type T (not derived from it), in the order
+    // they were added: a look-up by type, without walking the scene.
+    template <typename T>
+    std::vector<T*> FindObjectsOfExactType(bool includeInactive = false) const;
     // The first active object with this name, or nullptr.
     GameObject* Find(std::string_view name) const;
 
@@ -140,8 +144,11 @@ private:
     void DeliverEnd(const std::vector<GameObject*>& objects);
     void RunPendingAwakes();
     void RunPendingStarts();
-    // Delivers a moment to every started, live component, in creation order.
-    void DeliverToStarted(void (Component::*moment)(), const char* what);
+    // Delivers Update or FixedUpdate to the started, live components of a
+    // list made at the start of the step.
+    void DeliverTo(const std::vector<Component*>& list, void (Component::*moment)(),
+                   const char* what);
+    void RefreshSteppedLists();
     // One fixed step for the components with a FixedUpdate of their own.
     void DeliverFixedStep();
     void RunUpdates();
@@ -162,8 +169,12 @@ private:
     std::unordered_map<std::type_index, std::vector<Component*>> m_byType;
     std::vector<Component*> m_startQueue;
     std::vector<Component*> m_destroyedComponents;
-    std::vector<Component*> m_fixedStepped; // creation order; rebuilt when stale
-    bool m_fixedSteppedStale = true;
+    // The components with an Update and with a FixedUpdate of their own, in
+    // creation order. A component on the newest object joins at the end; any
+    // other change of the order makes them stale, and they are made again.
+    std::vector<Component*> m_updated;
+    std::vector<Component*> m_fixedStepped;
+    bool m_steppedStale = true;
     RoutineScheduler m_routines;
     double m_fixedAccumulator = 0.0;
     std::size_t m_fixedSteps = 0;
@@ -220,6 +231,24 @@ T* Scene::FindDerived(bool includeInactive) const {
         }
     }
     return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Scene::FindObjectsOfExactType(bool includeInactive) const {
+    std::vector<T*> found;
+    const auto listed = m_byType.find(std::type_index(typeid(T)));
+    if (listed == m_byType.end()) {
+        return found;
+    }
+    for (Component* component : listed->second) {
+        const GameObject& object = *component->gameObject();
+        if (component->destroyed() || object.destroyed() ||
+            (!includeInactive && !object.activeInHierarchy())) {
+            continue;
+        }
+        found.push_back(static_cast<T*>(component));
+    }
+    return found;
 }
 
 template <typename T>
