@@ -428,7 +428,7 @@ void MissionHandler::CheckBarFill() {
         const MissionInfo& m = *mission;
         if (m.missionType == MissionKind::Money) {
             if (!m.cashThatPlayerHas.IsNull() && !m.cashToComplete.IsNull()) {
-                fill->SetFillAmount(CashBarFloatCalculator(m.cashThatPlayerHas, m.cashToComplete));
+                fill->SetFillAmount(CashBarFill(slot, m.cashThatPlayerHas, m.cashToComplete));
             }
         } else if (const auto counter = MissionKind::CounterOf(m.missionType)) {
             fill->SetFillAmount(Ratio(m.*counter->progress, m.*counter->target));
@@ -466,6 +466,14 @@ void MissionHandler::CheckRewardTaskPoints() {
                                  : TextManager::CashFormatting(info.TaskPoints) + "/" +
                                        TextManager::CashFormatting(info.TaskPointsToReward);
     }
+}
+
+float MissionHandler::CashBarFill(std::int32_t slot, const BigInt& cashHas, const BigInt& cashMax) {
+    CashBar& bar = m_cashBars.at(static_cast<std::size_t>(slot));
+    if (!bar.has.SameObject(cashHas) || !bar.max.SameObject(cashMax)) {
+        bar = {cashHas, cashMax, CashBarFloatCalculator(cashHas, cashMax)};
+    }
+    return bar.fill;
 }
 
 float MissionHandler::CashBarFloatCalculator(const BigInt& cashHas, const BigInt& cashMax) {

@@ -131,6 +131,16 @@ private:
     void SetControlsInteractable(std::int32_t listIndex, bool interactable) const;
     // A whole number from low to high, both included.
     std::int32_t DrawBetween(const MissionTable::Range& range);
+    // A money mission's bar, worked out again only when either amount is
+    // another value object than the last time (each is immutable).
+    float CashBarFill(std::int32_t slot, const BigInt& cashHas, const BigInt& cashMax);
+
+    struct CashBar {
+        BigInt has = BigInt::Null();
+        BigInt max = BigInt::Null();
+        float fill = 0.0f;
+    };
+    std::array<CashBar, kSlots> m_cashBars;
 };
 
 } // namespace tessivane

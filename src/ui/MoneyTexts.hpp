@@ -24,14 +24,27 @@ public:
     const std::string& Format(const IBigIntParse& notation, const BigInt& value);
 
 private:
+    // By the value's hash and numeric value; formatted when not kept.
+    const std::string& Lookup(const IBigIntParse& notation, const BigInt& value);
+
     struct Entry {
         BigInt value;
         std::string text;
     };
     static constexpr std::size_t MostKept = 64;
+    static constexpr std::size_t MostSeen = 256;
+
+    // The text of a value object already looked up (values are immutable):
+    // found without hashing or comparing its words. The handle keeps the
+    // object, so its address is not reused meanwhile.
+    struct Seen {
+        BigInt value;
+        const std::string* text = nullptr;
+    };
 
     const IBigIntParse* m_notation = nullptr;
     std::unordered_multimap<std::int32_t, Entry> m_entries; // by the value's hash
+    std::unordered_map<const void*, Seen> m_seen;           // by the value's identity
 };
 
 } // namespace tessivane
