@@ -8,9 +8,14 @@
 // glyphs are laid out and drawn by the back end's own fonts.
 
 #include "client/ShapePixels.hpp"
+#include "client/StringViewHash.hpp"
 #include "client/TextureSource.hpp"
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tessivane {
@@ -51,10 +56,16 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    // Looked up by a view of a key built in m_key, which keeps its storage
+    // between look-ups: a texture drawn again costs no allocation.
     template <typename Make>
-    const TextureRef* Remember(std::string key, bool kept, Make make);
+    const TextureRef* Remember(std::string_view key, bool kept, Make make);
+    // m_key made `prefix` followed by each part.
+    std::string_view Key(std::string_view prefix, std::initializer_list<std::string_view> parts);
+    std::string_view Key(std::string_view prefix, std::string_view name, int width, int height);
 
-    std::unordered_map<std::string, Entry> m_entries;
+    std::unordered_map<std::string, Entry, StringViewHash, std::equal_to<>> m_entries;
+    std::string m_key;
     TextureId m_nextId = 1;
     std::uint64_t m_frame = 1;
 };

@@ -7,7 +7,8 @@
 
 namespace tessivane {
 
-CanvasView::CanvasView(int outputWidth, int outputHeight) {
+CanvasView::CanvasView(int outputWidth, int outputHeight)
+    : m_outputWidth(std::max(outputWidth, 1)), m_outputHeight(std::max(outputHeight, 1)) {
     const auto width = static_cast<float>(std::max(outputWidth, 1));
     const auto height = static_cast<float>(std::max(outputHeight, 1));
     m_scale = std::min(width / Canvas::width, height / Canvas::height);

@@ -23,6 +23,8 @@ public:
     float scale() const noexcept { return m_scale; }
     // The canvas area, in output pixels.
     const PixelRect& area() const noexcept { return m_area; }
+    // The whole output, canvas and bars.
+    PixelBox output() const noexcept { return {0, 0, m_outputWidth, m_outputHeight}; }
     int screenWidth() const noexcept;
     int screenHeight() const noexcept;
 
@@ -36,6 +38,8 @@ public:
 private:
     float m_scale = 0.5f;
     PixelRect m_area{0.0f, 0.0f, 540.0f, 960.0f};
+    int m_outputWidth = 540;
+    int m_outputHeight = 960;
 };
 
 } // namespace tessivane

@@ -63,7 +63,54 @@ std::vector<PixelBox> Merge(std::vector<PixelBox> regions) {
     return regions;
 }
 
+// The pixels between two edges of a rectangle that moved (one side of a
+// fill that grew or shrank), across its rows or columns.
+PixelBox EdgeStrip(float from, float to, float start, float length, bool columns) {
+    const float low = std::min(from, to);
+    const float high = std::max(from, to);
+    return columns ? Cover(PixelRect{low, start, high - low, length})
+                   : Cover(PixelRect{start, low, length, high - low});
+}
+
 } // namespace
+
+bool DisplayList::FillResized(const Command& old, const Command& now,
+                              std::vector<PixelBox>& damage) {
+    if (old.kind != Kind::Fill || now.kind != Kind::Fill || old.colour != now.colour ||
+        old.hasClip != now.hasClip || (old.hasClip && old.clip != now.clip)) {
+        return false;
+    }
+    const PixelRect& a = old.area;
+    const PixelRect& b = now.area;
+    const bool sameRows = a.y == b.y && a.h == b.h;
+    const bool sameColumns = a.x == b.x && a.w == b.w;
+    if (!sameRows && !sameColumns) {
+        return false;
+    }
+    const PixelBox within = old.bounds.Union(now.bounds);
+    const auto add = [&](const PixelBox& strip) {
+        const PixelBox clipped = strip.Intersection(within);
+        if (!clipped.empty()) {
+            damage.push_back(clipped);
+        }
+    };
+    if (sameRows) {
+        if (a.x != b.x) {
+            add(EdgeStrip(a.x, b.x, a.y, a.h, true));
+        }
+        if (a.x + a.w != b.x + b.w) {
+            add(EdgeStrip(a.x + a.w, b.x + b.w, a.y, a.h, true));
+        }
+    } else {
+        if (a.y != b.y) {
+            add(EdgeStrip(a.y, b.y, a.x, a.w, false));
+        }
+        if (a.y + a.h != b.y + b.h) {
+            add(EdgeStrip(a.y + a.h, b.y + b.h, a.x, a.w, false));
+        }
+    }
+    return true;
+}
 
 void DisplayList::Clear() {
     m_commands.clear();
@@ -208,21 +255,44 @@ std::vector<PixelBox> DisplayList::DamageSince(const DisplayList& previous) cons
     }
     const std::size_t end = count - tail;
     const std::size_t oldEnd = oldCount - tail;
+    // With as many commands as before, most of those between are where they
+    // were (a few things changed in place): those match in place.
+    std::vector<bool> matched(oldEnd - same, false);
+    std::vector<bool> inPlaceMatch(end - same, false);
+    if (count == oldCount) {
+        for (std::size_t i = same; i < end; ++i) {
+            if (Same(m_commands[i], previous, previous.m_commands[i])) {
+                inPlaceMatch[i - same] = true;
+                matched[i - same] = true;
+            }
+        }
+    }
     // The other old commands by hash, in drawing order within a hash; each
     // can match once, the first unmatched one like it.
     std::vector<std::pair<std::size_t, std::size_t>> byHash; // (hash, old index)
-    byHash.reserve(oldEnd - same);
     for (std::size_t i = same; i < oldEnd; ++i) {
-        byHash.emplace_back(previous.m_commands[i].hash, i);
+        if (!matched[i - same]) {
+            byHash.emplace_back(previous.m_commands[i].hash, i);
+        }
     }
     std::sort(byHash.begin(), byHash.end());
     std::vector<std::size_t> taken(byHash.size(), 0); // by the first entry of a hash
-    std::vector<bool> matched(oldEnd - same, false);
     std::vector<PixelBox> damage;
+    std::vector<PixelBox> resizedEdges; // fills resized in place: their edges
+    std::vector<PixelBox> resizedWhole; // the same fills, old and new bounds
+    bool inPlace = true;                // each matched command where it was
     std::size_t lastMatched = same == 0 ? 0 : same - 1;
     bool anyMatched = same > 0;
     for (std::size_t index = same; index < end; ++index) {
         const Command& command = m_commands[index];
+        if (inPlaceMatch[index - same]) {
+            if (anyMatched && index < lastMatched) {
+                damage.push_back(command.bounds);
+            }
+            lastMatched = std::max(lastMatched, index);
+            anyMatched = true;
+            continue;
+        }
         const auto first = std::lower_bound(byHash.begin(), byHash.end(),
                                             std::pair<std::size_t, std::size_t>{command.hash, 0});
         if (first != byHash.end() && first->first == command.hash) {
@@ -230,8 +300,9 @@ std::vector<PixelBox> DisplayList::DamageSince(const DisplayList& previous) cons
             std::size_t& next = taken[group];
             if (group + next < byHash.size() && byHash[group + next].first == command.hash) {
                 const std::size_t old = byHash[group + next].second;
-                if (Same(command, previous, previous.m_commands[old])) {
+                if (!matched[old - same] && Same(command, previous, previous.m_commands[old])) {
                     ++next;
+                    inPlace = inPlace && old == index;
                     matched[old - same] = true;
                     // Drawn in another order than before: what it covers changed.
                     if (anyMatched && old < lastMatched) {
@@ -243,6 +314,16 @@ std::vector<PixelBox> DisplayList::DamageSince(const DisplayList& previous) cons
                 }
             }
         }
+        // A fill in the place of one of the same colour that only grew or
+        // shrank (a bar filling): only the pixels its edges crossed.
+        // That holds only where every other command kept its place.
+        const std::size_t place = index - same;
+        if (index < oldEnd && !matched[place] &&
+            FillResized(previous.m_commands[index], command, resizedEdges)) {
+            matched[place] = true;
+            resizedWhole.push_back(command.bounds.Union(previous.m_commands[index].bounds));
+            continue;
+        }
         damage.push_back(command.bounds);
     }
     for (std::size_t i = same; i < oldEnd; ++i) {
@@ -250,6 +331,9 @@ std::vector<PixelBox> DisplayList::DamageSince(const DisplayList& previous) cons
             damage.push_back(previous.m_commands[i].bounds);
         }
     }
+    const bool edgesSuffice = inPlace && count == oldCount;
+    const std::vector<PixelBox>& resized = edgesSuffice ? resizedEdges : resizedWhole;
+    damage.insert(damage.end(), resized.begin(), resized.end());
     return Merge(std::move(damage));
 }
 

@@ -63,6 +63,9 @@ public:
 
 private:
     void Add(Command command);
+    // When `now` is `old` filled over a rectangle grown or shrunk on its
+    // sides, adds the pixels that changed and returns true.
+    static bool FillResized(const Command& old, const Command& now, std::vector<PixelBox>& damage);
     bool Same(const Command& mine, const DisplayList& other, const Command& theirs) const;
     std::size_t Hash(const Command& command) const;
 

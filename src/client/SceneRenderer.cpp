@@ -119,8 +119,12 @@ SceneRenderer::SceneRenderer(DrawTarget& target, TextureSource& textures)
     : m_target(target), m_cache(textures) {}
 
 void SceneRenderer::Draw(const Scene& scene, const CanvasView& view) {
-    const bool sameView = m_view != nullptr && m_view->scale() == view.scale() &&
-                          m_view->area().x == view.area().x && m_view->area().y == view.area().y;
+    // The view is compared with the one last drawn by value: its owner may
+    // change it in place.
+    const bool sameView = m_drawnView.scale() == view.scale() &&
+                          m_drawnView.area() == view.area() &&
+                          m_drawnView.output() == view.output();
+    m_drawnView = view;
     m_view = &view;
     m_hitTargets.clear();
     m_list.Clear();
@@ -130,19 +134,27 @@ void SceneRenderer::Draw(const Scene& scene, const CanvasView& view) {
     const PixelRect& area = view.area();
     const PixelBox canvas{static_cast<int>(area.x), static_cast<int>(area.y),
                           static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
-    if (m_incremental && m_hasPrevious && sameView) {
-        for (const PixelBox& region : m_list.DamageSince(m_previous)) {
+    m_painted.clear();
+    const bool kept = m_hasPrevious && sameView;
+    std::vector<PixelBox> damage;
+    if (kept) {
+        damage = m_list.DamageSince(m_previous);
+    }
+    if (kept && m_incremental) {
+        for (const PixelBox& region : damage) {
             const PixelBox bounded = region.Intersection(canvas);
             if (!bounded.empty()) {
                 m_target.Repaint(m_list, bounded);
+                m_painted.push_back(bounded);
             }
         }
-    } else {
+    } else if (!kept || !damage.empty()) {
         // Around the canvas: the camera's clear colour (the colour scheme's background).
         const Color clear = Camera::main() != nullptr ? Camera::main()->backgroundColor
                                                       : Color(0.07f, 0.07f, 0.094f, 1.0f);
         m_target.Clear(Rgba{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255});
         m_target.Repaint(m_list, canvas);
+        m_painted.push_back(view.output());
     }
     std::swap(m_list, m_previous);
     m_hasPrevious = true;
@@ -409,11 +421,15 @@ void SceneRenderer::DrawRawImage(const RawImage& raw, const PixelRect& area, flo
 
 int SceneRenderer::BestFitSize(const Text& text, const PixelRect& area) {
     const float scale = m_view->scale();
-    std::string key = std::to_string(static_cast<int>(area.w)) + "x" +
-                      std::to_string(static_cast<int>(area.h)) + "|" +
-                      std::to_string(text.resizeTextMinSize) + "-" +
-                      std::to_string(text.resizeTextMaxSize) + "|" + text.text;
-    if (auto found = m_bestFit.find(key); found != m_bestFit.end()) {
+    // The key is built in storage kept between texts: no allocation per text.
+    std::string& key = m_bestFitKey;
+    key.clear();
+    for (const int number : {static_cast<int>(area.w), static_cast<int>(area.h),
+                             text.resizeTextMinSize, text.resizeTextMaxSize}) {
+        key.append(reinterpret_cast<const char*>(&number), sizeof number);
+    }
+    key.append(text.text);
+    if (auto found = m_bestFit.find(std::string_view(key)); found != m_bestFit.end()) {
         found->second.lastUsed = m_frames;
         return found->second.size;
     }
@@ -430,7 +446,7 @@ int SceneRenderer::BestFitSize(const Text& text, const PixelRect& area) {
             high = middle - 1;
         }
     }
-    m_bestFit.emplace(std::move(key), BestFit{low, m_frames});
+    m_bestFit.emplace(key, BestFit{low, m_frames});
     return low;
 }
 
@@ -444,9 +460,11 @@ void SceneRenderer::DrawText(const Text& text, const PixelRect& area, float alph
         text.bestFit ? BestFitSize(text, area)
                      : std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) *
                                                                 m_view->scale())));
-    std::string shown = text.text;
+    std::string withCursor;
+    std::string_view shown = text.text;
     if (focused && (m_frames / 30) % 2 == 0) {
-        shown += "|";
+        withCursor = text.text + "|";
+        shown = withCursor;
     }
     TextRequest request{shown,
                         pixelSize,

@@ -12,13 +12,16 @@
 #include "client/CanvasView.hpp"
 #include "client/DisplayList.hpp"
 #include "client/DrawTarget.hpp"
+#include "client/StringViewHash.hpp"
 #include "client/TextureSource.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Rect.hpp"
 #include "engine/TextAnchor.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,12 +46,18 @@ public:
 
     void Draw(const Scene& scene, const CanvasView& view);
     // With incremental drawing the target keeps the last frame, and only
-    // what changed since is drawn again (offscreen surfaces). A window's
-    // back buffer is not kept between frames, so it draws everything.
+    // what changed since is drawn again (offscreen surfaces, a window
+    // surface drawn in software). A target that does not keep it (a GPU
+    // back buffer) is drawn whole, and only when something changed.
     void SetIncremental(bool incremental) noexcept {
         m_incremental = incremental;
         m_hasPrevious = false;
     }
+    // The next drawing draws everything (the target lost its pixels).
+    void Invalidate() noexcept { m_hasPrevious = false; }
+    // The regions of the output the last Draw painted: none when the
+    // picture did not change, the whole output when it drew everything.
+    const std::vector<PixelBox>& painted() const noexcept { return m_painted; }
 
     // Pressable things of the last drawing, bottom first.
     const std::vector<HitTarget>& hitTargets() const noexcept { return m_hitTargets; }
@@ -82,6 +91,7 @@ private:
     DrawTarget& m_target;
     TextureSource& m_cache;
     const CanvasView* m_view = nullptr;
+    CanvasView m_drawnView; // the placement of the last drawing
     std::vector<HitTarget> m_hitTargets;
     const GameObject* m_pressed = nullptr;
     const GameObject* m_focused = nullptr;
@@ -91,9 +101,11 @@ private:
         std::uint64_t lastUsed = 0; // the frame it was last drawn in
     };
     static constexpr std::uint64_t kBestFitKeptFrames = 600;
-    std::unordered_map<std::string, BestFit> m_bestFit;
+    std::unordered_map<std::string, BestFit, StringViewHash, std::equal_to<>> m_bestFit;
+    std::string m_bestFitKey; // the key being looked up
     DisplayList m_list;
     DisplayList m_previous;
+    std::vector<PixelBox> m_painted;
     bool m_incremental = false;
     bool m_hasPrevious = false;
     std::uint64_t m_frames = 0;

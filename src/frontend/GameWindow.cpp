@@ -47,6 +47,13 @@ GameWindow::GameWindow(Scene& scene, FrontendHooks hooks, std::unique_ptr<AudioM
     m_fonts = std::make_unique<FontLibrary>();
     m_sdlView = std::make_unique<SdlView>(*m_renderer, *m_fonts);
     m_view = &m_sdlView->view();
+    // SDL's software renderer draws into the window's surface, which keeps
+    // its pixels between frames; any other renderer draws into a back
+    // buffer that is lost at each present.
+    SDL_RendererInfo info{};
+    m_keepsFrame = SDL_GetRendererInfo(m_renderer.get(), &info) == 0 &&
+                   (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_view->sceneRenderer().SetIncremental(m_keepsFrame);
     Resize();
     Screen::SetCaptureHook([this] { return m_view->Capture(); });
     Clipboard::SetHooks([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
@@ -84,6 +91,32 @@ void GameWindow::Resize() {
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
     m_view->Resize(width, height);
+    // A new size is a new surface: everything is drawn again.
+    m_view->sceneRenderer().Invalidate();
+}
+
+void GameWindow::Present() {
+    const std::vector<PixelBox>& painted = m_view->sceneRenderer().painted();
+    if (!m_keepsFrame) {
+        if (!painted.empty()) {
+            SDL_RenderPresent(m_renderer.get());
+        }
+        return;
+    }
+    SDL_RenderFlush(m_renderer.get());
+    if (m_presentWhole) {
+        m_presentWhole = false;
+        SDL_UpdateWindowSurface(m_window.get());
+        return;
+    }
+    if (painted.empty()) {
+        return;
+    }
+    m_rects.clear();
+    for (const PixelBox& box : painted) {
+        m_rects.push_back(SDL_Rect{box.x, box.y, box.w, box.h});
+    }
+    SDL_UpdateWindowSurfaceRects(m_window.get(), m_rects.data(), static_cast<int>(m_rects.size()));
 }
 
 void GameWindow::PixelPosition(int windowX, int windowY, float& x, float& y) const {
@@ -124,6 +157,14 @@ void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         Resize();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // The surface still holds the picture; the screen lost it.
+        if (m_keepsFrame) {
+            m_presentWhole = true;
+        } else {
+            m_view->sceneRenderer().Invalidate();
+        }
         break;
     default:
         break;
@@ -242,7 +283,7 @@ void GameWindow::Run() {
             AudioEvents::Drain();
         }
         m_view->Draw(m_scene);
-        SDL_RenderPresent(m_renderer.get());
+        Present();
         if (!m_shownOnce) {
             m_shownOnce = true;
             Debug::Log("Window: first frame shown.");

@@ -2,7 +2,10 @@
 
 // GameWindow: the game in a resizable portrait window. Each frame it turns
 // window events into input, steps the scene by the real time that passed,
-// hands the sounds to the mixer and draws. Losing focus or being minimised
+// hands the sounds to the mixer and draws. Drawn in software, the window's
+// surface keeps the last frame: only what changed is drawn again and only
+// those regions are presented, and a frame in which nothing on screen
+// changed presents nothing. Losing focus or being minimised
 // pauses the game as a phone app is paused (OnApplicationPause(true));
 // coming back resumes it; closing the window pauses first, so the game
 // saves before it ends.
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tessivane {
 
@@ -53,6 +57,8 @@ private:
     void AnswerShowRequest(std::uint64_t now, double frequency);
     void Resize();
     void PixelPosition(int windowX, int windowY, float& x, float& y) const;
+    // Puts what the last drawing painted on screen.
+    void Present();
 
     Scene& m_scene;
     FrontendHooks m_hooks;
@@ -68,6 +74,9 @@ private:
     bool m_shownOnce = false; // the first frame has been presented (and logged)
     std::function<bool()> m_showRequested;
     std::uint64_t m_lastShowCheck = 0; // performance counter of the last ask
+    bool m_keepsFrame = false;         // the renderer draws into the window's own surface
+    bool m_presentWhole = false;       // the window lost what it showed (exposed)
+    std::vector<SDL_Rect> m_rects;     // the regions presented
 };
 
 } // namespace tessivane

@@ -126,5 +126,73 @@ TEST_F(IncrementalDrawingTest, MatchesAFullRedrawThroughEveryKindOfChange) {
     }
 }
 
+// Bars that fill frame by frame are drawn again only where their edges
+// moved; every way a fill can grow or shrink must still give the pixels of
+// a full redraw, over a pattern, under a translucent overlay, and when
+// another command moves in the same frame.
+TEST_F(IncrementalDrawingTest, BarsResizedFrameByFrameMatchAFullRedraw) {
+    GameObject* background = harness.Create("Background");
+    background->transform.sizeDelta = {1080, 1920};
+    auto* dots = background->AddComponent<RawImage>();
+    dots->texture = "dots";
+    dots->uvRect = {0, 0, 6, 10};
+    GameObject* track = Box("Track", {0, -400}, {900, 80}, Color(0.9f, 0.9f, 0.9f, 1));
+    GameObject* bar = Box("Bar", {0, -400}, {900, 80}, Color::green(), "rounded");
+    auto* fill = bar->GetComponent<Image>();
+    fill->type = Image::Type::Filled;
+    fill->SetFillAmount(0.0f);
+    GameObject* plain = Box("Plain", {-200, 200}, {300, 40}, Color(0.2f, 0.4f, 0.9f, 1));
+    GameObject* tall = Box("Tall", {300, 300}, {60, 500}, Color(0.8f, 0.3f, 0.1f, 0.7f));
+    GameObject* mover = Box("Mover", {-300, -700}, {100, 100}, Color::red());
+    Box("Veil", {0, 0}, {1080, 1920}, Color(0, 0, 0, 0.2f));
+    static_cast<void>(track);
+    EXPECT_EQ(DrawAndCompare(), 0);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"a bar starts filling", [&] { fill->SetFillAmount(0.013f); }},
+        {"a bar fills by a fraction of a pixel", [&] { fill->SetFillAmount(0.0141f); }},
+        {"a bar fills by many pixels", [&] { fill->SetFillAmount(0.58f); }},
+        {"a bar empties", [&] { fill->SetFillAmount(0.21f); }},
+        {"a fill widens to its right",
+         [&] {
+             plain->transform.sizeDelta = {340.5f, 40};
+             plain->transform.anchoredPosition = {-179.75f, 200};
+         }},
+        {"a fill widens to its left",
+         [&] {
+             plain->transform.anchoredPosition = {-199.5f, 200};
+         }},
+        {"a translucent fill grows downwards",
+         [&] {
+             tall->transform.sizeDelta = {60, 640.3f};
+             tall->transform.anchoredPosition = {300, 230};
+         }},
+        {"a fill grows while another thing moves",
+         [&] {
+             fill->SetFillAmount(0.66f);
+             mover->transform.anchoredPosition = {-250, -650};
+         }},
+        {"a fill grows on both axes",
+         [&] {
+             plain->transform.sizeDelta = {360, 60};
+         }},
+        {"a bar fills while drawn in another order",
+         [&] {
+             fill->SetFillAmount(0.9f);
+             mover->SetAsFirstSibling();
+         }},
+        {"a bar full", [&] { fill->SetFillAmount(1.0f); }},
+        {"a bar empty", [&] { fill->SetFillAmount(0.0f); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(DrawAndCompare(), 0) << "after: " << step.what;
+    }
+}
+
 } // namespace
 } // namespace tessivane
