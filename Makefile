@@ -123,17 +123,19 @@ web-e2e: web web-tools game
 	$(PAGE_TEST)
 
 # The web build's figures: a scene frame in WebAssembly under node beside
-# the native one (the same states), the page's program compressed, and the
-# page opened on a phone profile: first frame and bytes of a first and a
-# repeat open, over the local network and "Fast 3G".
+# the native one (the same states, the same harness and warm-up, run
+# alternately three times), the page's program compressed, and the page
+# opened on a phone profile: first frame and bytes of a first and a repeat
+# open, over the local network and "Fast 3G".
 web-bench: web web-tools
 	$(WEB_BUILD) --target bench_scene_frame_wasm
 	cmake --preset bench
-	cmake --build --preset bench -j $(JOBS) --target bench_SceneFrameBench
-	@echo "--- native"
-	build/bench/bench/bench_SceneFrameBench --benchmark_filter='FreshCompany|LateGame/cash_digits:300$$'
-	@echo "--- WebAssembly (node)"
-	node --no-experimental-fetch build/web/bench/web/bench_scene_frame_wasm.js
+	cmake --build --preset bench -j $(JOBS) --target scene_frame_timed
+	@for run in 1 2 3; do \
+	  echo "--- native, run $$run"; build/bench/bench/scene_frame_timed || exit 1; \
+	  echo "--- WebAssembly (node), run $$run"; \
+	  node --no-experimental-fetch build/web/bench/web/bench_scene_frame_wasm.js || exit 1; \
+	done
 	@echo "--- the page's program: $$(brotli -q 11 -c build/web/tessivane.wasm | wc -c) bytes brotli, $$(gzip -9 -c build/web/tessivane.wasm | wc -c) gzip"
 	@echo "--- the page opened on a phone profile (CPU 4x slower)"
 	node tools/web/phone-bench.mjs build/web/site 3
