@@ -132,6 +132,15 @@ bool SetUpHolds(benchmark::State& state, FoundedCompany& company, Stage stage, b
     return true;
 }
 
+// The timed loop on its own, so that an instruction count can be limited
+// to it (valgrind --tool=callgrind --toggle-collect='*TimedFrames*').
+[[gnu::noinline]] void TimedFrames(benchmark::State& state, HeadlessRunner& runner) {
+    for (auto _ : state) {
+        runner.Frame();
+        runner.Draw();
+    }
+}
+
 void Frames(benchmark::State& state, bool draw, Stage stage) {
     const Sdl sdl(state);
     if (!sdl.ok()) {
@@ -141,10 +150,12 @@ void Frames(benchmark::State& state, bool draw, Stage stage) {
     if (!SetUpHolds(state, company, stage, draw)) {
         return;
     }
-    for (auto _ : state) {
+    // Warm-up: the first drawing makes every texture.
+    for (int frame = 0; frame < 60; ++frame) {
         company.runner().Frame();
         company.runner().Draw();
     }
+    TimedFrames(state, company.runner());
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -9,11 +9,14 @@
 
 #include "LateGameState.hpp"
 #include "engine/PlayerPrefs.hpp"
+#include "goals/MilestoneStep.hpp"
+#include "scene/SceneData.hpp"
 #include "state/GameData.hpp"
 #include "state/save/SaveRecordLimits.hpp"
 #include "state/save/SaveRecordText.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace tessivane::bench {
@@ -23,6 +26,15 @@ enum class Stage {
     Producing, // production unlocked and running
     LateGame,  // LateGameState, production running
 };
+
+// The office milestones a company at `officeLevel` has reached.
+inline std::int32_t MilestonesReached(std::int32_t officeLevel) {
+    std::int32_t reached = 0;
+    for (const MilestoneStep& step : SceneData::Load(TESSIVANE_DATA_DIR).milestones.officeLadder) {
+        reached += step.threshold <= officeLevel ? 1 : 0;
+    }
+    return reached;
+}
 
 inline GameData StoredState(Stage stage, std::size_t cashDigits = 300) {
     GameData::ResetDataInstance();
@@ -34,9 +46,13 @@ inline GameData StoredState(Stage stage, std::size_t cashDigits = 300) {
     }
     if (stage == Stage::LateGame) {
         MakeLateGameState(live);
-        // Twelve resets in: the reset tutorial was seen long ago.
+        // Twelve resets in: the reset tutorial was seen long ago, the office
+        // milestones up to its level were reached (their notices shown) and
+        // the rating pop-up answered.
         live.gameInfo.resetTutorialMiddleFinished = true;
         live.gameInfo.resetTutorialFinised = true;
+        live.gameInfo.FloorMilestone = MilestonesReached(live.floorInfo.FloorLevel);
+        live.gameInfo.RemindLater = false;
         live.gameInfo.totalCash = Digits(cashDigits, '7');
     }
     GameData stored = GameData::ToCloudData();

@@ -12,13 +12,25 @@ namespace tessivane {
 
 namespace {
 
+// std::floor and std::ceil for values well inside int's range, without the
+// library calls a baseline x86-64 build makes of them.
+int Floor(float value) {
+    const int truncated = static_cast<int>(value);
+    return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
+}
+
+int Ceil(float value) {
+    const int truncated = static_cast<int>(value);
+    return static_cast<float>(truncated) < value ? truncated + 1 : truncated;
+}
+
 // Whole pixels covering a rectangle, with one pixel of margin for
 // filtering and anti-aliasing.
 PixelBox Cover(const PixelRect& area) {
-    const int left = static_cast<int>(std::floor(area.x)) - 1;
-    const int top = static_cast<int>(std::floor(area.y)) - 1;
-    const int right = static_cast<int>(std::ceil(area.x + area.w)) + 1;
-    const int bottom = static_cast<int>(std::ceil(area.y + area.h)) + 1;
+    const int left = Floor(area.x) - 1;
+    const int top = Floor(area.y) - 1;
+    const int right = Ceil(area.x + area.w) + 1;
+    const int bottom = Ceil(area.y + area.h) + 1;
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
@@ -112,16 +124,21 @@ bool DisplayList::FillResized(const Command& old, const Command& now,
     return true;
 }
 
-void DisplayList::Clear() {
+void DisplayList::Clear(const PixelBox& visible) {
     m_commands.clear();
     m_vertices.clear();
+    m_visible = visible;
 }
 
 void DisplayList::Add(Command command) {
     if (command.hasClip) {
         command.bounds = command.bounds.Intersection(command.clip);
     }
-    if (command.bounds.w <= 0 || command.bounds.h <= 0) {
+    if (command.bounds.w <= 0 || command.bounds.h <= 0 ||
+        command.bounds.Intersection(m_visible).empty()) {
+        if (command.vertexCount > 0) {
+            m_vertices.resize(command.firstVertex); // its corners go with it
+        }
         return;
     }
     command.hash = Hash(command);

@@ -42,8 +42,12 @@ public:
         }
     };
 
-    void Clear();
+    // Empties the list; from then on only commands that touch `visible` are
+    // kept (what lies wholly outside it is never drawn).
+    void Clear(const PixelBox& visible = kEverywhere);
     std::size_t size() const noexcept { return m_commands.size(); }
+    // Where commands are kept (see Clear).
+    const PixelBox& visible() const noexcept { return m_visible; }
     const std::vector<Command>& commands() const noexcept { return m_commands; }
     const std::vector<DrawVertex>& vertices() const noexcept { return m_vertices; }
 
@@ -62,6 +66,8 @@ public:
     std::vector<PixelBox> DamageSince(const DisplayList& previous) const;
 
 private:
+    static constexpr PixelBox kEverywhere{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
+
     void Add(Command command);
     // When `now` is `old` filled over a rectangle grown or shrunk on its
     // sides, adds the pixels that changed and returns true.
@@ -71,6 +77,7 @@ private:
 
     std::vector<Command> m_commands;
     std::vector<DrawVertex> m_vertices;
+    PixelBox m_visible = kEverywhere;
 };
 
 } // namespace tessivane

@@ -4,17 +4,6 @@
 
 namespace tessivane {
 
-PixelBox PixelBox::Intersection(const PixelBox& other) const noexcept {
-    const int left = std::max(x, other.x);
-    const int top = std::max(y, other.y);
-    const int right = std::min(x + w, other.x + other.w);
-    const int bottom = std::min(y + h, other.y + other.h);
-    if (empty() || other.empty() || right <= left || bottom <= top) {
-        return {};
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 PixelBox PixelBox::Union(const PixelBox& other) const noexcept {
     if (empty()) {
         return other;

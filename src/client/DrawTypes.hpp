@@ -31,8 +31,18 @@ struct PixelBox {
 
     bool empty() const noexcept { return w <= 0 || h <= 0; }
     bool operator==(const PixelBox&) const = default;
-    // The common part; empty when they do not overlap.
-    PixelBox Intersection(const PixelBox& other) const noexcept;
+    // The common part; empty when they do not overlap. Inline: it is asked
+    // for every command of every frame.
+    PixelBox Intersection(const PixelBox& other) const noexcept {
+        const int left = x > other.x ? x : other.x;
+        const int top = y > other.y ? y : other.y;
+        const int right = x + w < other.x + other.w ? x + w : other.x + other.w;
+        const int bottom = y + h < other.y + other.h ? y + h : other.y + other.h;
+        if (empty() || other.empty() || right <= left || bottom <= top) {
+            return {};
+        }
+        return {left, top, right - left, bottom - top};
+    }
     // The smallest box holding both.
     PixelBox Union(const PixelBox& other) const noexcept;
     // Overlapping or sharing an edge.

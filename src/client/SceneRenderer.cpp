@@ -105,6 +105,25 @@ std::string Elided(const std::string& text, bool readOnly, std::size_t lineChara
     return cut ? broken + "…" : broken;
 }
 
+// Whole pixels a picture drawn in `area` may touch, turned any way: the
+// square around the circle through its corners, and a pixel of margin.
+PixelBox Reach(const PixelRect& area) {
+    const float half = std::hypot(area.w, area.h) / 2.0f + 2.0f;
+    const float cx = area.x + area.w / 2.0f;
+    const float cy = area.y + area.h / 2.0f;
+    return {static_cast<int>(std::floor(cx - half)), static_cast<int>(std::floor(cy - half)),
+            static_cast<int>(std::ceil(2.0f * half)) + 1,
+            static_cast<int>(std::ceil(2.0f * half)) + 1};
+}
+
+// A text wraps at its box's width, so only a word longer than that, or
+// more lines than fit, leave the box: one whose box, grown by its own size
+// each way, misses `visible` is not drawn there.
+bool TextMayShow(const PixelRect& area, const PixelBox& visible) {
+    const PixelRect grown{area.x - area.w, area.y - area.h, area.w * 3.0f, area.h * 3.0f};
+    return Reach(grown).Touches(visible);
+}
+
 // The rectangle on whole pixels, at least one each way.
 PixelRect Snapped(const PixelRect& area) {
     const float x = std::round(area.x);
@@ -127,13 +146,15 @@ void SceneRenderer::Draw(const Scene& scene, const CanvasView& view) {
     m_drawnView = view;
     m_view = &view;
     m_hitTargets.clear();
-    m_list.Clear();
-    for (GameObject* root : scene.roots()) {
-        DrawObject(*root, 1.0f, GameObject::CanvasPlacement());
-    }
     const PixelRect& area = view.area();
     const PixelBox canvas{static_cast<int>(area.x), static_cast<int>(area.y),
                           static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
+    // Only the canvas is ever painted: what lies outside it (the floors
+    // beside the one shown, ...) is not kept.
+    m_list.Clear(canvas);
+    for (GameObject* root : scene.roots()) {
+        DrawObject(*root, 1.0f, GameObject::CanvasPlacement());
+    }
     m_painted.clear();
     const bool kept = m_hasPrevious && sameView;
     std::vector<PixelBox> damage;
@@ -184,6 +205,9 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha,
     const Rect canvasRect = placement.CanvasRect();
     const PixelRect area = m_view->CanvasToPixel(canvasRect);
     if (alpha > 0.0f) {
+        // Pictures lie in their box (a turned one in the circle through its
+        // corners): one wholly off the canvas is never painted, nor recorded.
+        const bool pictureShown = Reach(area).Touches(m_list.visible());
         for (const auto& component : object.components()) {
             if (!component->enabled) {
                 continue;
@@ -192,10 +216,17 @@ void SceneRenderer::DrawObject(GameObject& object, float parentAlpha,
             const Component* c = component.get();
             const std::type_info& type = typeid(*c);
             if (type == typeid(Image)) {
-                DrawImage(*static_cast<const Image*>(c), area, alpha);
+                if (pictureShown) {
+                    DrawImage(*static_cast<const Image*>(c), area, alpha);
+                }
             } else if (type == typeid(RawImage)) {
-                DrawRawImage(*static_cast<const RawImage*>(c), area, alpha);
+                if (pictureShown) {
+                    DrawRawImage(*static_cast<const RawImage*>(c), area, alpha);
+                }
             } else if (type == typeid(Text)) {
+                if (!TextMayShow(area, m_list.visible())) {
+                    continue;
+                }
                 DrawText(*static_cast<const Text*>(c), area, alpha, &object == m_focused,
                          object.GetComponent<Outline>());
             } else if (type == typeid(ParticleSystem)) {
