@@ -19,15 +19,27 @@ namespace {
 using bench::kFrameStep;
 using bench::RunningScene;
 
+// Times the frames; counts how often a frame changed the balance (a
+// production cycle, a franchise's pay): only then may a frame cost more
+// with a longer balance.
+void TimeFrames(benchmark::State& state, RunningScene& running) {
+    std::int64_t balanceChanges = 0;
+    for (auto _ : state) {
+        const void* before = GameData::dataInstance().gameInfo.totalCash.Identity();
+        running.scene.Frame(kFrameStep);
+        balanceChanges += GameData::dataInstance().gameInfo.totalCash.Identity() != before ? 1 : 0;
+    }
+    state.counters["cash_digits"] =
+        static_cast<double>(GameData::dataInstance().gameInfo.totalCash.ToString().size());
+    state.counters["balance_changes"] =
+        static_cast<double>(balanceChanges) / static_cast<double>(state.iterations());
+}
+
 void BM_FrameFreshCompany(benchmark::State& state) {
     RunningScene running;
     running.UnlockProduction();
     running.scene.Frame(kFrameStep);
-    for (auto _ : state) {
-        running.scene.Frame(kFrameStep);
-    }
-    state.counters["cash_digits"] =
-        static_cast<double>(GameData::dataInstance().gameInfo.totalCash.ToString().size());
+    TimeFrames(state, running);
 }
 BENCHMARK(BM_FrameFreshCompany)->Unit(benchmark::kMicrosecond);
 
@@ -39,18 +51,7 @@ void BM_FrameLateGame(benchmark::State& state) {
         return;
     }
     running.scene.Frame(kFrameStep);
-    // How often the balance changes (a production cycle, a franchise's pay):
-    // only then may a frame cost more with a longer balance.
-    std::int64_t balanceChanges = 0;
-    for (auto _ : state) {
-        const void* before = GameData::dataInstance().gameInfo.totalCash.Identity();
-        running.scene.Frame(kFrameStep);
-        balanceChanges += GameData::dataInstance().gameInfo.totalCash.Identity() != before ? 1 : 0;
-    }
-    state.counters["cash_digits"] =
-        static_cast<double>(GameData::dataInstance().gameInfo.totalCash.ToString().size());
-    state.counters["balance_changes"] =
-        static_cast<double>(balanceChanges) / static_cast<double>(state.iterations());
+    TimeFrames(state, running);
 }
 BENCHMARK(BM_FrameLateGame)
     ->ArgName("cash_digits")
