@@ -8,6 +8,7 @@
 // when it does not. The tap is timed in HeadlessTapBench.
 
 #include "FoundedCompany.hpp"
+#include "MainWithWriter.hpp"
 #include "state/save/SaveRecordText.hpp"
 
 #include <benchmark/benchmark.h>
@@ -83,18 +84,6 @@ int WriteStoredLateGame(const std::string& path) {
 // `--write-stored=PATH` writes the late game's record and stops, so that
 // tools/bench-idle.sh plays the very same state in a window.
 int main(int argc, char** argv) {
-    const std::string writeOption = "--write-stored=";
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument.rfind(writeOption, 0) == 0) {
-            return tessivane::WriteStoredLateGame(argument.substr(writeOption.size()));
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessivane::bench::MainWithWriter(argc, argv,
+                                            "--write-stored=", tessivane::WriteStoredLateGame);
 }

@@ -8,6 +8,7 @@
 // timed alone.
 
 #include "LateGameState.hpp"
+#include "MainWithWriter.hpp"
 #include "base/nrbf/Reader.hpp"
 #include "engine/MemorySettingsStore.hpp"
 #include "services/PlayService.hpp"
@@ -127,18 +128,5 @@ int WriteRecord(const std::string& path) {
 } // namespace tessivane
 
 int main(int argc, char** argv) {
-    const std::string writeOption = "--write-record=";
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument.rfind(writeOption, 0) == 0) {
-            return tessivane::WriteRecord(argument.substr(writeOption.size()));
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessivane::bench::MainWithWriter(argc, argv, "--write-record=", tessivane::WriteRecord);
 }

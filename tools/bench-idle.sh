@@ -14,6 +14,8 @@
 #   tools/bench-idle.sh [BENCH_BUILD_DIR]     (default build/bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/bench-lib.sh
+. "$root/tools/bench-lib.sh"
 build=${1:-$root/build/bench}
 game=$build/src/tessivane
 bench=$build/bench/bench_HeadlessFpsBench
@@ -35,13 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.05
-done
+start_xvfb
 
 # The CPU time of every thread of a process so far, in nanoseconds.
 cpu_ns() {
@@ -82,13 +78,6 @@ idle_run() {
   awk -v ns=$((after - before)) -v s="$measured" 'BEGIN { printf "%.2f\n", ns / 1e6 / s }'
 }
 
-summary() { # label, then the values
-  local label=$1
-  shift
-  printf '%s\n' "$@" | sort -n | awk -v label="$label" '
-    { v[NR] = $1 }
-    END { printf "%-40s min %8s  median %8s  (%d runs)\n", label, v[1], v[int((NR + 1) / 2)], NR }'
-}
 
 ours=()
 theirs=()
@@ -97,5 +86,5 @@ for ((run = 1; run <= repeats; ++run)); do
   [ -z "$reference" ] || theirs+=("$(idle_run "$reference")")
 done
 echo "window idle, late game, 540x960 at 60 fps; load $(cut -d' ' -f1-3 /proc/loadavg)"
-summary "game: CPU ms a second" "${ours[@]}"
-[ -z "$reference" ] || summary "reference: CPU ms a second" "${theirs[@]}"
+summary 40 "game: CPU ms a second" "${ours[@]}"
+[ -z "$reference" ] || summary 40 "reference: CPU ms a second" "${theirs[@]}"

@@ -15,6 +15,8 @@
 #   tools/bench-start.sh [TESSIVANE]     (default build/release/src/tessivane)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/bench-lib.sh
+. "$root/tools/bench-lib.sh"
 game=${1:-$root/build/release/src/tessivane}
 repeats=${REPEATS:-5}
 [ -x "$game" ] || { echo "no $game: make game" >&2; exit 2; }
@@ -33,13 +35,6 @@ fresh_data() {
   rm -rf "$work/data" && mkdir -p "$work/data"
   [ -z "${STATE:-}" ] || cp "$STATE" "$work/data/settings.json"
 }
-summary() { # label, then the values
-  local label=$1
-  shift
-  printf '%s\n' "$@" | sort -n | awk -v label="$label" '
-    { v[NR] = $1 }
-    END { printf "%-28s min %8s  median %8s  (%d runs)\n", label, v[1], v[int((NR + 1) / 2)], NR }'
-}
 
 # --- headless ---------------------------------------------------------------
 printf 'frames 1\nscreenshot %s\n' "$work/first.png" > "$work/first.txt"
@@ -54,17 +49,11 @@ for ((run = 1; run <= repeats; ++run)); do
   headless_ms+=($(($(now_ms) - start)))
   headless_kb+=("$(tail -1 "$work/time.txt")")
 done
-summary "headless first frame (ms)" "${headless_ms[@]}"
-summary "headless peak memory (KB)" "${headless_kb[@]}"
+summary 28 "headless first frame (ms)" "${headless_ms[@]}"
+summary 28 "headless peak memory (KB)" "${headless_kb[@]}"
 
 # --- window -----------------------------------------------------------------
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.05
-done
+start_xvfb
 window_ms=()
 window_kb=()
 for ((run = 1; run <= repeats; ++run)); do
@@ -82,5 +71,5 @@ for ((run = 1; run <= repeats; ++run)); do
   kill -TERM "$pid"
   wait "$pid" || true
 done
-summary "window first frame (ms)" "${window_ms[@]}"
-summary "window peak memory (KB)" "${window_kb[@]}"
+summary 28 "window first frame (ms)" "${window_ms[@]}"
+summary 28 "window peak memory (KB)" "${window_kb[@]}"

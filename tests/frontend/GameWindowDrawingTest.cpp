@@ -12,6 +12,7 @@
 #include "engine/Text.hpp"
 #include "frontend/GameWindow.hpp"
 #include "frontend/SdlView.hpp"
+#include "support/PixelCompare.hpp"
 #include "support/SceneHarness.hpp"
 
 #include <SDL2/SDL.h>
@@ -41,11 +42,6 @@ public:
         SDL_PushEvent(&quit);
     }
 };
-
-// What the player sees: the window's surface has no alpha of its own.
-bool SameColour(const Color32& a, const Color32& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b;
-}
 
 class GameWindowDrawingTest : public ::testing::Test {
 protected:
@@ -134,15 +130,7 @@ TEST_F(GameWindowDrawingTest, WhatTheWindowKeepsIsWhatAFullRedrawDraws) {
     const std::optional<Texture2D> full = FullRedraw();
     ASSERT_TRUE(shown.has_value());
     ASSERT_TRUE(full.has_value());
-    ASSERT_EQ(shown->width(), full->width());
-    ASSERT_EQ(shown->height(), full->height());
-    int differing = 0;
-    for (int y = 0; y < full->height(); ++y) {
-        for (int x = 0; x < full->width(); ++x) {
-            differing += SameColour(shown->GetPixel(x, y), full->GetPixel(x, y)) ? 0 : 1;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(*shown, *full, Channels::Colour), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/RawImage.hpp"
 #include "engine/Text.hpp"
 #include "frontend/SdlView.hpp"
+#include "support/PixelCompare.hpp"
 #include "support/SceneHarness.hpp"
 
 #include <gtest/gtest.h>
@@ -71,13 +72,17 @@ protected:
         full.view->Draw(harness.scene());
         const auto a = incremental.view->Capture();
         const auto b = full.view->Capture();
-        int differing = 0;
-        for (int y = 0; y < a->height(); ++y) {
-            for (int x = 0; x < a->width(); ++x) {
-                differing += a->GetPixel(x, y) == b->GetPixel(x, y) ? 0 : 1;
-            }
-        }
-        return differing;
+        return test::DifferingPixels(*a, *b, test::Channels::ColourAndAlpha);
+    }
+
+    // A dotted pattern over the whole canvas, under everything.
+    RawImage* Background() {
+        GameObject* background = harness.Create("Background");
+        background->transform.sizeDelta = {1080, 1920};
+        auto* dots = background->AddComponent<RawImage>();
+        dots->texture = "dots";
+        dots->uvRect = {0, 0, 6, 10};
+        return dots;
     }
 
     test::SceneHarness harness;
@@ -87,11 +92,7 @@ protected:
 };
 
 TEST_F(IncrementalDrawingTest, MatchesAFullRedrawThroughEveryKindOfChange) {
-    GameObject* background = harness.Create("Background");
-    background->transform.sizeDelta = {1080, 1920};
-    auto* dots = background->AddComponent<RawImage>();
-    dots->texture = "dots";
-    dots->uvRect = {0, 0, 6, 10};
+    RawImage* dots = Background();
     GameObject* card = Box("Card", {0, 300}, {700, 300}, Color(1, 1, 1, 0.9f), "rounded");
     GameObject* mover = Box("Mover", {-300, -300}, {200, 200}, Color::red());
     GameObject* label = harness.Create("Label");
@@ -131,11 +132,7 @@ TEST_F(IncrementalDrawingTest, MatchesAFullRedrawThroughEveryKindOfChange) {
 // a full redraw, over a pattern, under a translucent overlay, and when
 // another command moves in the same frame.
 TEST_F(IncrementalDrawingTest, BarsResizedFrameByFrameMatchAFullRedraw) {
-    GameObject* background = harness.Create("Background");
-    background->transform.sizeDelta = {1080, 1920};
-    auto* dots = background->AddComponent<RawImage>();
-    dots->texture = "dots";
-    dots->uvRect = {0, 0, 6, 10};
+    Background();
     GameObject* track = Box("Track", {0, -400}, {900, 80}, Color(0.9f, 0.9f, 0.9f, 1));
     GameObject* bar = Box("Bar", {0, -400}, {900, 80}, Color::green(), "rounded");
     auto* fill = bar->GetComponent<Image>();
