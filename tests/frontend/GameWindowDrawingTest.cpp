@@ -123,7 +123,9 @@ TEST_F(GameWindowDrawingTest, WhatTheWindowKeepsIsWhatAFullRedrawDraws) {
         [&] { h.scene().Destroy(mover); },
     };
     h.RunFrame();
-    GameWindow window(h.scene(), {}, nullptr, {540, 960, false});
+    GameWindow::Options options;
+    options.sound = false;
+    GameWindow window(h.scene(), {}, nullptr, std::move(options));
     window.Run();
     ASSERT_EQ(changes->done, changes->steps.size()) << "the window closed before the changes";
     const std::optional<Texture2D> shown = Screen::Capture();
