@@ -67,14 +67,9 @@ protected:
     ServerProcess server;
 };
 
-// A save to a new slot, then a load of it (the question answered "Yes"), so
-// that later saves go there.
-const std::string kSaveAndLoadNewSlot = R"(click SettingsButton
-click SaveProgressButton
-realwait 1
-click SavedGameNewButton
-realwait 1
-click LoadProgressButton
+// From the open settings: the first slot loaded over the game (the question
+// answered "Yes"), the settings closed.
+const std::string kLoadFirstSlot = R"(click LoadProgressButton
 realwait 1
 click SavedGameEntryButton0
 frames 1
@@ -82,6 +77,14 @@ click SavedGameConfirmButton
 realwait 1
 click SettingsCloseButton
 )";
+
+// A save to a new slot, then a load of it, so that later saves go there.
+const std::string kSaveAndLoadNewSlot = R"(click SettingsButton
+click SaveProgressButton
+realwait 1
+click SavedGameNewButton
+realwait 1
+)" + kLoadFirstSlot;
 
 // The desk saves a new slot and loads it, plays on, and stays in the
 // background until the phone has played its turn.
@@ -98,16 +101,7 @@ state desk-kept.json
 )";
 
 // The phone loads the slot, plays more, and saves.
-constexpr const char* kPhoneTurn = R"(realwait 1
-click SettingsButton
-click LoadProgressButton
-realwait 1
-click SavedGameEntryButton0
-frames 1
-click SavedGameConfirmButton
-realwait 1
-click SettingsCloseButton
-tap 100
+const std::string kPhoneTurn = "realwait 1\nclick SettingsButton\n" + kLoadFirstSlot + R"(tap 100
 click SettingsButton
 click SaveProgressButton
 realwait 1
